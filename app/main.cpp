@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("Vemlo: the calculator window is not built yet.");
+    return 0;
+}

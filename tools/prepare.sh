@@ -1,0 +1,54 @@
+# Shared set-up of ./run and ./test: installs the Debian packages that are
+# missing, then configures and builds the project in ./build.
+# Sourced, not run: the caller has `set -euo pipefail`.
+
+readonly PROJECT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+readonly BUILD_DIR="${PROJECT_DIR}/build"
+
+readonly REQUIRED_PACKAGES=(
+    cmake ninja-build g++
+    qt6-base-dev qt6-svg-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation locales-all
+)
+
+fail() {
+    echo "error: $*" >&2
+    exit 1
+}
+
+missing_packages() {
+    local package
+    for package in "${REQUIRED_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$package"
+        fi
+    done
+}
+
+install_missing_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages)
+    [ "${#missing[@]}" -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || fail "packages are missing (${missing[*]}) and sudo is not available"
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq || fail "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        || fail "apt-get install failed for: ${missing[*]}"
+}
+
+build_project() {
+    if [ ! -f "${BUILD_DIR}/build.ninja" ]; then
+        cmake -S "$PROJECT_DIR" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            || fail "CMake configuration failed"
+    fi
+    cmake --build "$BUILD_DIR" || fail "the build failed"
+}
+
+install_missing_packages
+build_project
