@@ -3,6 +3,7 @@
 #include "calc/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace calc {
 namespace {
@@ -13,34 +14,37 @@ constexpr double Pi = 3.14159265358979;
 constexpr double SmallestInnerCornerRadius = 0.3; // mm
 constexpr double CubicMillimetresPerCubicCentimetre = 1e6;
 
-// Thrown by any step that cannot go on: a text that is no number, a pipe that
-// cannot exist, or a value beyond the double range.
-struct Failure {};
+// Runs the steps of one recomputation and remembers whether any of them
+// failed: a text that is no number, a pipe that cannot exist, or a value
+// beyond the double range. A failed step gives NaN, so later steps go on
+// harmlessly and the outcome is decided once, at the end.
+class Steps {
+public:
+    bool failed() const { return failed_; }
 
-double number(const std::string& text) {
-    const std::optional<double> value = NumberFromText(text);
-    if (!value)
-        throw Failure{};
-    return *value;
-}
+    double number(const std::string& text) {
+        const std::optional<double> value = NumberFromText(text);
+        failIf(!value);
+        return value.value_or(NotANumber);
+    }
 
-double finite(double value) {
-    if (!std::isfinite(value))
-        throw Failure{};
-    return value;
-}
+    double finite(double value) {
+        failIf(!std::isfinite(value));
+        return value;
+    }
 
-double rounded(double value, const std::string& decimals) {
-    const std::optional<double> result = RoundToDecimals(value, decimals);
-    if (!result)
-        throw Failure{};
-    return *result;
-}
+    double rounded(double value, const std::string& decimals) {
+        const std::optional<double> result = RoundToDecimals(value, decimals);
+        failIf(!result);
+        return result.value_or(NotANumber);
+    }
 
-void failIf(bool condition) {
-    if (condition)
-        throw Failure{};
-}
+    void failIf(bool condition) { failed_ = failed_ || condition; }
+
+private:
+    static constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+    bool failed_ = false;
+};
 
 struct Tube {
     double lateralArea; // all pipes, unrounded
@@ -48,71 +52,75 @@ struct Tube {
     double wall;
 };
 
-Tube roundTube(const PipeInputs& in) {
-    const double d = number(in.mainDimension);
-    const double t = number(in.wall);
-    const double section = finite((Pi * t) * (d - t));
-    const double lateral = finite(((Pi * d) * number(in.count)) * number(in.length));
+Tube roundTube(const PipeInputs& in, Steps& steps) {
+    const double d = steps.number(in.mainDimension);
+    const double t = steps.number(in.wall);
+    const double section = steps.finite((Pi * t) * (d - t));
+    const double lateral =
+        steps.finite(((Pi * d) * steps.number(in.count)) * steps.number(in.length));
     return {lateral, section, t};
 }
 
-Tube squareOrRectangularTube(const PipeInputs& in) {
+Tube squareOrRectangularTube(const PipeInputs& in, Steps& steps) {
     const bool rectangular = in.shape == ShapeKind::Rectangular;
-    const double a = number(in.mainDimension);
-    const double h = rectangular ? number(in.height) : a;
-    const double r = number(in.cornerRadius);
-    const double t = number(in.wall);
+    const double a = steps.number(in.mainDimension);
+    const double h = rectangular ? steps.number(in.height) : a;
+    const double r = steps.number(in.cornerRadius);
+    const double t = steps.number(in.wall);
 
-    const double radiusLessWall = finite(r - t);
+    const double radiusLessWall = steps.finite(r - t);
     const double innerRadius =
         radiusLessWall > SmallestInnerCornerRadius ? radiusLessWall : SmallestInnerCornerRadius;
 
-    failIf(r > a / 2);
+    steps.failIf(r > a / 2);
     if (rectangular) {
-        failIf(r > h / 2);
-        failIf(t > h / 2);
+        steps.failIf(r > h / 2);
+        steps.failIf(t > h / 2);
     }
 
     const double perimeter = (((a * 2) + (h * 2)) - (8 * r)) + ((r * Pi) * 2);
-    const double lateral = finite((perimeter * number(in.length)) * number(in.count));
+    const double lateral =
+        steps.finite((perimeter * steps.number(in.length)) * steps.number(in.count));
 
     const double outer = ((a * h) - (4 * (r * r))) + ((r * r) * Pi);
     const double innerSquare = innerRadius * innerRadius;
     const double inner = (((a - (2 * t)) * (h - (2 * t))) - (innerSquare * 4)) + (innerSquare * Pi);
-    return {lateral, finite(outer - inner), t};
+    return {lateral, steps.finite(outer - inner), t};
 }
 
-PipeResults computeTube(const PipeInputs& in) {
-    const Tube tube = in.shape == ShapeKind::Round ? roundTube(in) : squareOrRectangularTube(in);
+PipeResults computeTube(const PipeInputs& in, Steps& steps) {
+    const Tube tube =
+        in.shape == ShapeKind::Round ? roundTube(in, steps) : squareOrRectangularTube(in, steps);
     // The box shows the unrounded area with fifteen digits, and the rounding
     // starts from that text, not from the full double.
     const std::string lateralText = TextFromNumber(tube.lateralArea);
 
-    failIf(tube.wall > number(in.mainDimension) / 2);
+    steps.failIf(tube.wall > steps.number(in.mainDimension) / 2);
 
-    const double lateral = rounded(number(lateralText), in.decimals);
-    const double volume = tube.sectionArea * number(in.length);
-    const double mass =
-        finite(((volume * number(in.count)) * in.density) / CubicMillimetresPerCubicCentimetre);
-    return {TextFromNumber(lateral), TextFromNumber(rounded(mass, in.decimals))};
+    const double lateral = steps.rounded(steps.number(lateralText), in.decimals);
+    const double volume = tube.sectionArea * steps.number(in.length);
+    const double mass = steps.finite(((volume * steps.number(in.count)) * in.density) /
+                                     CubicMillimetresPerCubicCentimetre);
+    return {TextFromNumber(lateral), TextFromNumber(steps.rounded(mass, in.decimals))};
 }
 
-PipeResults computeGivenArea(const PipeInputs& in) {
-    const double mass =
-        finite((((number(in.length) * number(in.mainDimension)) * number(in.count)) * in.density) /
-               CubicMillimetresPerCubicCentimetre);
-    return {std::nullopt, TextFromNumber(rounded(mass, in.decimals))};
+PipeResults computeGivenArea(const PipeInputs& in, Steps& steps) {
+    const double mass = steps.finite(
+        (((steps.number(in.length) * steps.number(in.mainDimension)) * steps.number(in.count)) *
+         in.density) /
+        CubicMillimetresPerCubicCentimetre);
+    return {std::nullopt, TextFromNumber(steps.rounded(mass, in.decimals))};
 }
 
 } // namespace
 
 PipeResults ComputePipe(const PipeInputs& inputs) {
-    try {
-        return inputs.shape == ShapeKind::GivenArea ? computeGivenArea(inputs)
-                                                    : computeTube(inputs);
-    } catch (const Failure&) {
+    Steps steps;
+    PipeResults results = inputs.shape == ShapeKind::GivenArea ? computeGivenArea(inputs, steps)
+                                                               : computeTube(inputs, steps);
+    if (steps.failed())
         return {std::string{}, std::string{}};
-    }
+    return results;
 }
 
 } // namespace calc
