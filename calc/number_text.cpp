@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace calc {
@@ -97,8 +98,9 @@ std::optional<ParsedNumber> parse(std::string_view text) {
 int lastNonZeroDigitPosition(double magnitude) {
     int binaryExponent = 0;
     const double fraction = std::frexp(magnitude, &binaryExponent);
-    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64 - 11));
-    binaryExponent -= 64 - 11;
+    constexpr int MantissaBits = std::numeric_limits<double>::digits;
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, MantissaBits));
+    binaryExponent -= MantissaBits;
     const int trailingZeroBits = std::countr_zero(mantissa);
     mantissa >>= trailingZeroBits;
     binaryExponent += trailingZeroBits;

@@ -11,6 +11,7 @@ readonly REQUIRED_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales-all
     desktop-file-utils appstream dpkg-dev
+    xvfb xdotool libx11-dev
 )
 
 fail() {
