@@ -27,6 +27,8 @@ struct SettingsValues {
 
     QString& text(InputText which) { return inputTexts[static_cast<int>(which)]; }
     const QString& text(InputText which) const { return inputTexts[static_cast<int>(which)]; }
+
+    friend bool operator==(const SettingsValues&, const SettingsValues&) = default;
 };
 
 } // namespace settings

@@ -1,0 +1,338 @@
+#include "settings/settings_codec.h"
+
+#include "settings/codepage_1251.h"
+#include "settings/crc32.h"
+#include "settings/settings_layout.h"
+
+#include <QIODevice>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace settings {
+namespace {
+
+using namespace layout;
+
+// The encoded texts, indexed by InputText; the extension block holds them in
+// this order.
+using TextBytes = std::array<QByteArray, InputTextCount>;
+
+static_assert(sizeof(std::uint16_t) == TagSize && sizeof(std::uint16_t) == TextCountSize);
+static_assert(sizeof(std::int16_t) == Int16Size && sizeof(std::uint8_t) == ByteSize);
+static_assert(sizeof(double) == DoubleSize);
+static_assert(sizeof(std::uint32_t) == ExtensionChecksumSize &&
+              sizeof(std::uint32_t) == ExtensionTextCountSize);
+static_assert(std::count_if(Records.begin(), Records.end(), [](const Record& record) {
+                  return record.encoding == Encoding::Text;
+              }) == InputTextCount);
+
+std::optional<InputText> InputOf(Field field) {
+    switch (field) {
+    case Field::MainDimension:
+        return InputText::MainDimension;
+    case Field::Height:
+        return InputText::Height;
+    case Field::Wall:
+        return InputText::Wall;
+    case Field::CornerRadius:
+        return InputText::CornerRadius;
+    case Field::Length:
+        return InputText::Length;
+    case Field::Count:
+        return InputText::Count;
+    default:
+        return std::nullopt;
+    }
+}
+
+int TextIndex(Field field) {
+    return static_cast<int>(*InputOf(field));
+}
+
+QByteArray MagicBytes() {
+    return QByteArray(ExtensionMagic.data(), ExtensionMagicSize);
+}
+
+template <typename T> T FromLittleEndian(const QByteArray& bytes) {
+    return qFromLittleEndian<T>(bytes.constData());
+}
+
+template <typename T> QByteArray ToLittleEndian(T value) {
+    QByteArray bytes(sizeof(T), '\0');
+    qToLittleEndian<T>(value, bytes.data());
+    return bytes;
+}
+
+// Reads at the file's 1-based positions. Everything that lies even partly
+// beyond the end reads as nothing, which is also what an unreadable device
+// gives: the load treats both alike.
+class RecordReader {
+public:
+    explicit RecordReader(QIODevice& file) : file_(file), size_(file.size()) {}
+
+    std::optional<QByteArray> bytes(qint64 position, qint64 count) const {
+        if (position < 1 || count < 0 || count > size_ || position - 1 > size_ - count)
+            return std::nullopt;
+        if (!file_.seek(position - 1))
+            return std::nullopt;
+        QByteArray data = file_.read(count);
+        if (data.size() != count)
+            return std::nullopt;
+        return data;
+    }
+
+    template <typename T> std::optional<T> number(qint64 position) const {
+        const auto data = bytes(position, sizeof(T));
+        if (!data)
+            return std::nullopt;
+        return FromLittleEndian<T>(*data);
+    }
+
+    // A record holding a value of another kind than its own is damage or
+    // a foreign file, and reads as empty.
+    bool hasTag(qint64 position, std::uint16_t tag) const {
+        return number<std::uint16_t>(position) == tag;
+    }
+
+private:
+    QIODevice& file_;
+    qint64 size_;
+};
+
+std::optional<int> ReadInteger(const RecordReader& reader, const Record& record) {
+    std::optional<int> value;
+    if (record.encoding == Encoding::Int16 && reader.hasTag(record.position, TagInt16))
+        value = reader.number<std::int16_t>(record.position + TagSize);
+    if (record.encoding == Encoding::Byte && reader.hasTag(record.position, TagByte))
+        value = reader.number<std::uint8_t>(record.position + TagSize);
+    if (value && (*value < record.minValue || *value > record.maxValue))
+        return std::nullopt;
+    return value;
+}
+
+struct StoredText {
+    QByteArray bytes;
+    qint64 end; // 1-based position of the first byte after the text
+};
+
+std::optional<StoredText> ReadText(const RecordReader& reader, const Record& record) {
+    if (!reader.hasTag(record.position, TagText))
+        return std::nullopt;
+    const auto count = reader.number<std::uint16_t>(record.position + TagSize);
+    if (!count)
+        return std::nullopt;
+    const qint64 start = record.position + TagSize + TextCountSize;
+    auto bytes = reader.bytes(start, *count);
+    if (!bytes)
+        return std::nullopt;
+    return StoredText{std::move(*bytes), start + *count};
+}
+
+double ReadDouble(const RecordReader& reader, const Record& record) {
+    const auto value = reader.number<double>(record.position);
+    // No number text converts to an infinity or a NaN, so such a value is
+    // damage, not a number of decimals.
+    return value && std::isfinite(*value) ? *value : 0.0;
+}
+
+// The full texts of the extension block at `position`, or nothing when there
+// is no block there or it does not belong to the fixed records before it.
+std::optional<TextBytes> ReadExtension(const RecordReader& reader, qint64 position) {
+    if (reader.bytes(position, ExtensionMagicSize) != MagicBytes())
+        return std::nullopt;
+    const auto stored = reader.number<std::uint32_t>(position + ExtensionMagicSize);
+    const auto fixedRecords = reader.bytes(1, position - 1);
+    if (!stored || !fixedRecords)
+        return std::nullopt;
+    Crc32 checksum;
+    checksum.add(*fixedRecords);
+    TextBytes texts;
+    qint64 next = position + ExtensionMagicSize + ExtensionChecksumSize;
+    for (QByteArray& text : texts) {
+        const auto count = reader.number<std::uint32_t>(next);
+        if (!count)
+            return std::nullopt;
+        auto bytes = reader.bytes(next + ExtensionTextCountSize, *count);
+        if (!bytes)
+            return std::nullopt;
+        checksum.add(ToLittleEndian<std::uint32_t>(*count));
+        checksum.add(*bytes);
+        text = std::move(*bytes);
+        next += ExtensionTextCountSize + *count;
+    }
+    if (checksum.value() != *stored)
+        return std::nullopt;
+    return texts;
+}
+
+// Writes at the file's 1-based positions. A write beyond the end first fills
+// the gap with zeros, so that the skipped bytes are zero on every device and
+// file system.
+class RecordWriter {
+public:
+    explicit RecordWriter(QIODevice& file) : file_(file), size_(file.size()) {}
+
+    bool write(qint64 position, const QByteArray& bytes) {
+        const qint64 offset = position - 1;
+        if (offset > size_ && !writeAt(size_, QByteArray(offset - size_, '\0')))
+            return false;
+        return writeAt(offset, bytes);
+    }
+
+    const QString& error() const { return error_; }
+
+private:
+    // A short write is retried, as a disk may take part of the bytes; the
+    // retry that takes none tells why.
+    bool writeAt(qint64 offset, const QByteArray& bytes) {
+        if (!file_.seek(offset)) {
+            error_ = file_.errorString();
+            return false;
+        }
+        for (qint64 done = 0; done < bytes.size();) {
+            const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0) {
+                error_ = file_.errorString();
+                return false;
+            }
+            done += written;
+            size_ = std::max(size_, offset + done);
+        }
+        return true;
+    }
+
+    QIODevice& file_;
+    qint64 size_;
+    QString error_;
+};
+
+QByteArray Tagged(std::uint16_t tag, const QByteArray& data = {}) {
+    return ToLittleEndian(tag) + data;
+}
+
+QByteArray EncodeText(const QByteArray& text, int room) {
+    const QByteArray inPlace = text.left(room);
+    return Tagged(TagText, ToLittleEndian(static_cast<std::uint16_t>(inPlace.size())) + inPlace);
+}
+
+} // namespace
+
+SettingsValues ReadSettings(QIODevice& file) {
+    const RecordReader reader(file);
+    SettingsValues values; // the first-start values
+    TextBytes texts;
+    std::optional<qint64> extensionPosition;
+    for (const Record& record : Records) {
+        switch (record.encoding) {
+        case Encoding::Int16:
+        case Encoding::Byte: {
+            const int value = ReadInteger(reader, record).value_or(0);
+            if (record.field == Field::AlloyPosition)
+                values.alloyPosition = static_cast<std::int16_t>(value);
+            else if (record.field == Field::ShapeKind)
+                values.shapeKind = static_cast<std::uint8_t>(value);
+            else if (record.field == Field::AlloyListHidden)
+                values.alloyListHidden = static_cast<std::int16_t>(value);
+            break;
+        }
+        case Encoding::Text:
+            if (const auto text = ReadText(reader, record)) {
+                texts[TextIndex(record.field)] = text->bytes;
+                if (record.position == CountPosition)
+                    extensionPosition = text->end;
+            }
+            break;
+        case Encoding::Double:
+            values.decimals = ReadDouble(reader, record);
+            break;
+        case Encoding::Empty:
+            break;
+        }
+    }
+    if (extensionPosition) {
+        if (auto fullTexts = ReadExtension(reader, *extensionPosition))
+            texts = std::move(*fullTexts);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        values.inputTexts[i] = DecodeCp1251(texts[i]);
+    return values;
+}
+
+bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error) {
+    if (file.isSequential()) {
+        error = QStringLiteral("the settings file is not a random-access file");
+        return false;
+    }
+    RecordWriter writer(file);
+    TextBytes texts;
+    bool needsExtension = false;
+    qint64 extensionPosition = 0;
+    for (const Record& record : Records) {
+        QByteArray bytes;
+        switch (record.encoding) {
+        case Encoding::Int16:
+            bytes = Tagged(TagInt16, ToLittleEndian(record.field == Field::AlloyPosition
+                                                        ? values.alloyPosition
+                                                        : values.alloyListHidden));
+            break;
+        case Encoding::Byte:
+            bytes = Tagged(TagByte, QByteArray(1, static_cast<char>(values.shapeKind)));
+            break;
+        case Encoding::Text: {
+            const QByteArray& text = texts[TextIndex(record.field)] =
+                EncodeCp1251(values.inputTexts[TextIndex(record.field)]);
+            needsExtension = needsExtension || text.size() > record.room;
+            bytes = EncodeText(text, record.room);
+            if (record.position == CountPosition)
+                extensionPosition = record.position + bytes.size();
+            break;
+        }
+        case Encoding::Double:
+            // Without a number the decimals keep what the file holds.
+            if (values.decimals)
+                bytes = ToLittleEndian(*values.decimals);
+            break;
+        case Encoding::Empty:
+            bytes = Tagged(TagEmpty);
+            break;
+        }
+        if (!bytes.isEmpty() && !writer.write(record.position, bytes)) {
+            error = writer.error();
+            return false;
+        }
+    }
+
+    const RecordReader reader(file);
+    if (needsExtension) {
+        const auto fixedRecords = reader.bytes(1, extensionPosition - 1);
+        if (!fixedRecords) {
+            error = QStringLiteral("the records just written cannot be read back");
+            return false;
+        }
+        Crc32 checksum;
+        checksum.add(*fixedRecords);
+        QByteArray payload;
+        for (const QByteArray& text : texts)
+            payload += ToLittleEndian(static_cast<std::uint32_t>(text.size())) + text;
+        checksum.add(payload);
+        const QByteArray block = MagicBytes() + ToLittleEndian(checksum.value()) + payload;
+        if (!writer.write(extensionPosition, block)) {
+            error = writer.error();
+            return false;
+        }
+    } else if (reader.bytes(extensionPosition, ExtensionMagicSize) == MagicBytes()) {
+        // A long text cut to its room and the same first bytes typed as a
+        // short text give the same fixed records, so an earlier block would
+        // still match them and bring the long text back.
+        if (!writer.write(extensionPosition, QByteArray(ExtensionMagicSize, '\0'))) {
+            error = writer.error();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace settings
