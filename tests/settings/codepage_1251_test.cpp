@@ -32,13 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CodePageCase{"SubstituteControlCharacterIsItself", "\x1a", "1a"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Every byte that the code page defines comes back as the same byte, so a text
-// that another writer stored survives a load and a save unchanged.
-TEST(CodePage, EveryDefinedByteSurvivesDecodingAndEncoding) {
-    constexpr int UndefinedByte = 0x98;
+// Every byte comes back as the same byte, so a text that another writer
+// stored survives a load and a save unchanged.
+TEST(CodePage, EveryByteSurvivesDecodingAndEncoding) {
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte == UndefinedByte)
-            continue;
         const QByteArray stored(1, static_cast<char>(byte));
         EXPECT_EQ(EncodeCp1251(DecodeCp1251(stored)), stored) << "byte " << byte;
     }

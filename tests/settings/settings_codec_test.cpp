@@ -154,6 +154,24 @@ std::vector<LoadCase> LoadCases() {
          Patched(file, {{111, "0800070031323334353637"}, {121, "080002003230"}}),
          typicalWith([](auto& v) { v.text(InputText::MainDimension) = "123456\x08"; })},
 
+        // The extension block written out byte by byte: the marker, the CRC-32
+        // of bytes 1-256 followed by the counted texts, and the six texts,
+        // each after its 4-byte count.
+        {"ExtensionBlockAfterTheLastText",
+         Patched(file, {{151, "08000600363030303030"},
+                        {201, "02000100"},
+                        {257, "56454d4c4f45585429c8fc55"
+                              "020000003430"
+                              "020000003230"
+                              "0100000032"
+                              "03000000312c35"
+                              "0700000036303030303030"
+                              "020000003130"}}),
+         typicalWith([](auto& v) {
+             v.text(InputText::Length) = "6000000";
+             v.alloyListHidden = 1;
+         })},
+
         {"AlloyPositionWithTextTag", Patched(file, {{51, "0800"}}),
          typicalWith([](auto& v) { v.alloyPosition = 0; })},
         {"AlloyPositionBeyondTheCatalogue", Patched(file, {{51, "02005200"}}),
