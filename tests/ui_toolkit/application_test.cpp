@@ -1,0 +1,63 @@
+// An exception that escapes an event handler: the standard critical message
+// box, then the event loop ends with a failure status.
+
+#include "ui/toolkit/application.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+namespace {
+
+class Throwing : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::out_of_range("shape 7 has no picture");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void uncaughtErrorIsReportedAndEndsTheLoop();
+};
+
+void ApplicationTest::uncaughtErrorIsReportedAndEndsTheLoop() {
+    Throwing receiver;
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    // Goes on ticking inside the message box's own event loop.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownText = box->text();
+        shownIcon = box->icon();
+        closer.stop();
+        box->accept();
+    });
+    closer.start(10);
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(0); }); // a box nobody closed
+    QCOMPARE(loop.exec(), EXIT_FAILURE);
+    QCOMPARE(shownIcon, QMessageBox::Critical);
+    QVERIFY2(shownText.contains("shape 7 has no picture"), qPrintable(shownText));
+}
+
+int main(int argc, char** argv) {
+    toolkit::Application app(argc, argv);
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "application_test.moc"

@@ -1,0 +1,152 @@
+// The list box's selection event and the combo box's click, by program and
+// through real mouse and key events.
+
+#include "ui/toolkit/combo_box.h"
+#include "ui/toolkit/list_box.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using toolkit::ComboBox;
+using toolkit::ListBox;
+
+namespace {
+
+void Fill(ListBox& list) {
+    for (const char* text : {"alpha", "beta", "gamma"})
+        list.addItem(text);
+}
+
+void Fill(ComboBox& combo) {
+    for (int i = 0; i <= 15; ++i)
+        combo.addItem(QString::number(i), 0);
+    combo.setCurrentIndex(-1);
+    combo.setEditText("Комбо3");
+}
+
+} // namespace
+
+class ChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listEventIsNestedInSetCurrentRow();
+    void listPositionOutsideTheItemsSelectsNothing();
+    void listRaisesItsEventForMouseAndKeyboard();
+    void listKeepsTheCurrentRowSelected();
+
+    void comboClickIsTheChoiceOfAnEntry();
+    void comboTypingRaisesNoClick_data();
+    void comboTypingRaisesNoClick();
+};
+
+void ChoiceTest::listEventIsNestedInSetCurrentRow() {
+    ListBox list;
+    Fill(list);
+    QCOMPARE(list.currentRow(), -1);
+    QCOMPARE(list.selectedText(), QString());
+
+    QStringList seen;
+    connect(&list, &QListWidget::currentRowChanged, &list,
+            [&](int row) { seen << QString::number(row) + ":" + list.selectedText(); });
+    list.setCurrentRow(0);
+    QCOMPARE(seen, QStringList{"0:alpha"});
+    list.setCurrentRow(0);
+    QCOMPARE(seen.size(), 1);
+    list.setCurrentRow(2);
+    QCOMPARE(seen, (QStringList{"0:alpha", "2:gamma"}));
+}
+
+void ChoiceTest::listPositionOutsideTheItemsSelectsNothing() {
+    ListBox list;
+    Fill(list);
+    list.setCurrentRow(1);
+    QSignalSpy events(&list, &QListWidget::currentRowChanged);
+    list.setCurrentRow(82);
+    QCOMPARE(list.currentRow(), -1);
+    QCOMPARE(list.selectedText(), QString());
+    QVERIFY(list.selectedItems().isEmpty());
+    QCOMPARE(events.size(), 1);
+}
+
+void ChoiceTest::listRaisesItsEventForMouseAndKeyboard() {
+    ListBox list;
+    Fill(list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy events(&list, &QListWidget::currentRowChanged);
+
+    const QRect second = list.visualItemRect(list.item(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(list.currentRow(), 1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentRow(), 2);
+    QCOMPARE(events.size(), 2);
+}
+
+void ChoiceTest::listKeepsTheCurrentRowSelected() {
+    ListBox list;
+    Fill(list);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.setCurrentRow(1);
+    const QRect second = list.visualItemRect(list.item(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(list.currentRow(), 1);
+    QVERIFY(list.item(1)->isSelected());
+}
+
+void ChoiceTest::comboClickIsTheChoiceOfAnEntry() {
+    ComboBox combo;
+    Fill(combo);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&combo));
+    QSignalSpy clicks(&combo, &QComboBox::activated);
+
+    combo.showPopup();
+    QAbstractItemView* popup = combo.view();
+    QVERIFY(QTest::qWaitForWindowExposed(popup->window()));
+    const QRect third = popup->visualRect(combo.model()->index(3, 0));
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, third.center());
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(combo.currentText(), QString("3"));
+
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(clicks.size(), 2);
+    QCOMPARE(combo.currentText(), QString("4"));
+}
+
+void ChoiceTest::comboTypingRaisesNoClick_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("an entry's text") << "3";
+    QTest::newRow("a text no entry has") << "2,5";
+    QTest::newRow("letters") << "abc";
+}
+
+void ChoiceTest::comboTypingRaisesNoClick() {
+    QFETCH(QString, typed);
+
+    QWidget window;
+    auto* combo = new ComboBox(&window);
+    Fill(*combo);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(combo, &QComboBox::activated);
+
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, typed);
+    QTest::keyClick(combo, Qt::Key_Return);
+    other->setFocus(); // editing ends
+    combo->setEditText("7");
+    QCOMPARE(clicks.size(), 0);
+    QCOMPARE(combo->count(), 16);
+}
+
+QTEST_MAIN(ChoiceTest)
+#include "choice_test.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+
+namespace toolkit {
+
+// The application object. Qt cannot carry an exception through its event
+// loop, so an exception that escapes an event handler stops here: it is
+// reported with Qt's standard critical message box and the event loop ends
+// with a failure status. The loop also ends when the last window closes.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows the standard critical message box for an error that nothing caught.
+void ReportUncaughtError(std::exception_ptr error);
+
+} // namespace toolkit

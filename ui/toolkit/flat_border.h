@@ -1,0 +1,10 @@
+#pragma once
+
+class QWidget;
+
+namespace toolkit {
+
+// The plain one-pixel line that flat controls draw instead of a sunken edge.
+void DrawFlatBorder(QWidget& widget);
+
+} // namespace toolkit

@@ -1,0 +1,14 @@
+#include "ui/toolkit/focus.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+void MoveFocus(QWidget& control) {
+    if (!control.isVisible() || !control.isEnabled())
+        throw FocusError("the control " + control.objectName().toStdString() +
+                         " cannot take the focus while it is not shown");
+    control.setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace toolkit

@@ -1,0 +1,47 @@
+#include "ui/toolkit/image_control.h"
+
+#include "ui/toolkit/picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace toolkit {
+
+ImageControl::ImageControl(int index, QWidget* parent) : QWidget(parent), index_(index) {}
+
+void ImageControl::setPicture(const QString& path) {
+    picture_ = path;
+    update();
+}
+
+void ImageControl::setBorder(bool single) {
+    border_ = single;
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawPicture(painter, QPoint(0, 0), picture_);
+    if (border_) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// A click is a press and a release of the left button over the control, as
+// with buttons: sliding off before the release cancels it.
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked(index_);
+}
+
+} // namespace toolkit

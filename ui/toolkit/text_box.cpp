@@ -1,0 +1,79 @@
+#include "ui/toolkit/text_box.h"
+
+#include "ui/toolkit/flat_border.h"
+#include "ui/toolkit/typed_character.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <utility>
+
+namespace toolkit {
+namespace {
+
+// The key press that types code instead: control codes keep their editing
+// meaning, any other code is inserted as it stands.
+QKeyEvent KeyPressTyping(char16_t code) {
+    int key = Qt::Key_unknown;
+    if (code == 8)
+        key = Qt::Key_Backspace;
+    else if (code == 13)
+        key = Qt::Key_Return;
+    else if (code == 27)
+        key = Qt::Key_Escape;
+    return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(code)));
+}
+
+} // namespace
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setFrame(false);
+    setTextMargins(2, 0, 2, 0);
+}
+
+void TextBox::setKeyHook(KeyHook hook) {
+    keyHook_ = std::move(hook);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const std::optional<char16_t> typed = TypedCharacter(*event);
+    if (!typed || !keyHook_) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const char16_t code = keyHook_(*typed);
+    if (code == *typed) {
+        QLineEdit::keyPressEvent(event);
+    } else if (code == 0) {
+        event->accept();
+    } else {
+        QKeyEvent replaced = KeyPressTyping(code);
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+    }
+}
+
+// Input methods commit typed text in one piece, without key presses; each of
+// its characters passes the hook as if it had been typed alone.
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!keyHook_ || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString passed;
+    for (const QChar character : event->commitString()) {
+        const char16_t code = keyHook_(character.unicode());
+        if (code != 0)
+            passed.append(QChar(code));
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(passed, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+    event->setAccepted(filtered.isAccepted());
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    DrawFlatBorder(*this);
+}
+
+} // namespace toolkit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QSize>
+
+class QWidget;
+
+namespace toolkit {
+
+// A top-level window of fixed size with a thin frame, a caption, a system
+// menu, a minimize and a close button, and no maximize button.
+void MakeFixedWindow(QWidget& window, QSize clientSize);
+
+// Sets the outer width in twips, which includes the window frame; the
+// client area gets the rest. The height stays.
+void SetOuterWidth(QWidget& window, int outerWidthTwips);
+
+// Places the window, frame included, in the middle of its screen's work area.
+void CentreOnScreen(QWidget& window);
+
+// Fills the widget's background with the colour; labels on it are transparent.
+void SetBackgroundColour(QWidget& widget, const QColor& colour);
+
+} // namespace toolkit
