@@ -2,6 +2,7 @@
 #include "settings/crc32.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -9,6 +10,7 @@ using settings::DecodeCp1251;
 using settings::EncodeCp1251;
 
 struct CodePageCase {
+    friend void PrintTo(const CodePageCase& row, std::ostream* out) { *out << row.name; }
     const char* name;
     const char* text; // UTF-8
     const char* hex;  // windows-1251

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ SettingsValues With(SettingsValues values, const std::function<void(SettingsValu
 // The bytes that a save leaves in the file.
 
 struct SaveCase {
+    friend void PrintTo(const SaveCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
     QByteArray before;
     SettingsValues values;
@@ -118,6 +120,7 @@ TEST(SaveBytes, SavingTheSameStateTwiceGivesTheSameBytes) {
 // What a load makes of the file's bytes, damaged or foreign ones included.
 
 struct LoadCase {
+    friend void PrintTo(const LoadCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
     QByteArray file;
     SettingsValues values;
@@ -214,6 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, LoadBytesTest, testing::ValuesIn(LoadCases()), R
 // Texts longer than their record: cut in place, whole in the extension block.
 
 struct LongTextCase {
+    friend void PrintTo(const LongTextCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
     InputText input;
     int position;
@@ -274,6 +278,7 @@ TEST(LongTexts, AllTextsLongAtOnceComeBackWhole) {
 
 // Only a block written with the very fixed records before it is trusted.
 struct BlockCase {
+    friend void PrintTo(const BlockCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
     std::function<QByteArray(QByteArray)> change; // of the file after the save
     std::function<void(SettingsValues&)> expect;  // of the values with the cut texts
@@ -337,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<BlockCase>);
 
 struct SecondSaveCase {
+    friend void PrintTo(const SecondSaveCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
     SettingsValues values;
 };

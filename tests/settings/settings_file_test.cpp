@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -128,6 +129,7 @@ TEST_F(SettingsFileTest, WhatOneRunSavesTheNextLoads) {
 enum class Place { ProgramFolder, ConfigFolder, Nowhere };
 
 struct PlaceCase {
+    friend void PrintTo(const PlaceCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
     std::function<void(SettingsFolders&)> prepare; // may skip the test
     Place place;
