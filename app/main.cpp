@@ -1,6 +1,26 @@
-#include <cstdio>
+// Start-up: the calculator window is created, loads its state and is shown
+// with the focus in its first box; the program ends when its last window
+// closes. An error that nothing caught is shown in Qt's standard message box
+// and ends the program with a failure status.
 
-int main() {
-    std::puts("Vemlo: the calculator window is not built yet.");
-    return 0;
+#include "settings/settings_store.h"
+#include "ui/main/form1.h"
+#include "ui/toolkit/application.h"
+
+#include <cstdlib>
+#include <exception>
+
+int main(int argc, char** argv) {
+    toolkit::Application application(argc, argv);
+    application.setApplicationName("Vemlo");
+    try {
+        settings::MemorySettingsStore store;
+        ui::Форма1 form(store);
+        form.Load();
+        form.show();
+        return application.exec();
+    } catch (...) {
+        toolkit::ReportUncaughtError(std::current_exception());
+        return EXIT_FAILURE;
+    }
 }

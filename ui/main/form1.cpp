@@ -1,0 +1,192 @@
+#include "ui/main/form1.h"
+
+#include "alloys/alloy_catalogue.h"
+#include "ui/main/form1_layout.h"
+#include "ui/toolkit/picture.h"
+#include "ui/toolkit/window.h"
+
+#include <QShowEvent>
+#include <type_traits>
+
+namespace ui {
+namespace {
+
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// The layout's colour on the palette role, or nothing when it is inherited.
+void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour) {
+    if (colour.kind == layout::Colour::Kind::Inherited)
+        return;
+    QPalette palette = widget.palette();
+    const QColor value = colour.kind == layout::Colour::Kind::Rgb ? QColor::fromRgb(colour.rgb)
+                                                                  : palette.color(colour.role);
+    palette.setColor(role, value);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+Форма1::Форма1(settings::SettingsStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+    setObjectName("Форма1");
+    setWindowTitle(Text(layout::Caption));
+    setWindowIcon(toolkit::PictureIcon(Text(layout::Icon)));
+    setFont(layout::Font(layout::FontKind::Window));
+    toolkit::MakeFixedWindow(
+        *this,
+        toolkit::PixelRect({0, 0, layout::ClientWidthTwips, layout::ClientHeightTwips}).size());
+
+    CreateControls();
+    FillLists();
+    SetTabOrder();
+    NameControlsForScreenReaders();
+    ConnectEvents();
+    ConnectKeyFilters();
+
+    // The start focus; the load's focus moves fail until the window is shown.
+    Текст2->setFocus();
+}
+
+QWidget& Форма1::ContainerWidget(layout::Container container) {
+    switch (container) {
+    case layout::Container::Frame:
+        return *Рамка1;
+    case layout::Container::PicturePanel:
+        return *Рисунок1;
+    case layout::Container::Window:
+        break;
+    }
+    return *this;
+}
+
+template <class Control, class... Arguments>
+Control* Форма1::Make(std::string_view name, Arguments&&... arguments) {
+    const layout::Control& spec = layout::Find(name);
+    QWidget& container = ContainerWidget(spec.container);
+    auto* control = new Control(std::forward<Arguments>(arguments)..., &container);
+
+    control->setObjectName(Text(spec.name));
+    control->setGeometry(
+        toolkit::PixelRect(spec.place).translated(container.contentsRect().topLeft()));
+    if (spec.font != layout::FontKind::Window)
+        control->setFont(layout::Font(spec.font));
+    if (!spec.toolTip.empty())
+        control->setToolTip(Text(spec.toolTip));
+    if (!spec.accessibleName.empty())
+        control->setAccessibleName(Text(spec.accessibleName));
+    if (spec.tabStop)
+        control->setFocusPolicy(Qt::StrongFocus);
+    else if (control->focusPolicy() != Qt::NoFocus)
+        control->setFocusPolicy(Qt::ClickFocus);
+
+    if constexpr (std::is_base_of_v<QLabel, Control>) {
+        SetColour(*control, QPalette::WindowText, spec.foreground);
+        control->setText(Text(spec.text));
+        control->setAlignment(spec.alignment);
+    } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
+        SetColour(*control, QPalette::Text, spec.foreground);
+        control->setText(Text(spec.text));
+        control->setAlignment(spec.alignment);
+    } else if constexpr (std::is_base_of_v<QComboBox, Control>) {
+        SetColour(*control, QPalette::Text, spec.foreground);
+    } else if constexpr (std::is_base_of_v<toolkit::PictureButton, Control>) {
+        SetColour(*control, QPalette::Button, spec.face);
+    }
+    return control;
+}
+
+void Форма1::CreateControls() {
+    using toolkit::ImageControl;
+    using toolkit::PictureButton;
+    using toolkit::TextBox;
+
+    Рисунок1 = Make<toolkit::PicturePanel>("Рисунок1");
+    for (int i = 0; i < static_cast<int>(Рисунок.size()); ++i) {
+        const std::string name = "Рисунок(" + std::to_string(i) + ")";
+        Рисунок[i] = Make<ImageControl>(name, i);
+        Рисунок[i]->setPicture(Text(layout::И0[2 * i]));
+    }
+    Комманда1 = Make<PictureButton>("Комманда1");
+    Комманда1->setPicture(Text(layout::AboutPicture));
+    Комманда2 = Make<PictureButton>("Комманда2");
+    Комманда2->setPicture(Text(layout::ClearPicture));
+    Метка10 = Make<QLabel>("Метка10");
+    Метка11 = Make<QLabel>("Метка11");
+    Комбо3 = Make<toolkit::ComboBox>("Комбо3");
+    Метка7 = Make<QLabel>("Метка7");
+    Текст7 = Make<TextBox>("Текст7");
+    Рамка1 = Make<toolkit::EtchedFrame>("Рамка1");
+    Метка2 = Make<QLabel>("Метка2");
+    Текст2 = Make<TextBox>("Текст2");
+    Метка3 = Make<QLabel>("Метка3");
+    Текст3 = Make<TextBox>("Текст3");
+    Метка4 = Make<QLabel>("Метка4");
+    Текст4 = Make<TextBox>("Текст4");
+    Метка5 = Make<QLabel>("Метка5");
+    Текст5 = Make<TextBox>("Текст5");
+    Метка6 = Make<QLabel>("Метка6");
+    Текст6 = Make<TextBox>("Текст6");
+    Метка1 = Make<QLabel>("Метка1");
+    Текст1 = Make<TextBox>("Текст1");
+    Метка8 = Make<QLabel>("Метка8");
+    Текст8 = Make<TextBox>("Текст8");
+    Комманда3 = Make<PictureButton>("Комманда3");
+    Комманда3->setPicture(Text(layout::И2[0]));
+    Список1 = Make<toolkit::ListBox>("Список1");
+}
+
+void Форма1::FillLists() {
+    for (int decimals = 0; decimals < layout::DecimalsEntries; ++decimals)
+        Комбо3->addItem(QString::number(decimals), 0);
+    // The first entry added became current; as created, none is.
+    Комбо3->setCurrentIndex(-1);
+    Комбо3->setEditText(Text(layout::Find("Комбо3").text));
+
+    for (const alloys::Alloy& alloy : alloys::AlloyCatalogue) {
+        auto* item = new QListWidgetItem(Text(alloy.listText), Список1);
+        item->setData(Qt::UserRole, 0);
+    }
+}
+
+void Форма1::SetTabOrder() {
+    const std::vector<std::string_view> stops = layout::TabStops();
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(findChild<QWidget*>(Text(stops[i - 1])), findChild<QWidget*>(Text(stops[i])));
+}
+
+void Форма1::NameControlsForScreenReaders() {
+    for (const layout::Buddy& buddy : layout::Buddies)
+        findChild<QLabel*>(Text(buddy.label))->setBuddy(findChild<QWidget*>(Text(buddy.control)));
+}
+
+void Форма1::ConnectEvents() {
+    for (toolkit::ImageControl* picture : Рисунок)
+        connect(picture, &toolkit::ImageControl::clicked, this, [this](int i) { SelectShape(i); });
+    connect(Комманда2, &QAbstractButton::clicked, this, [this] { ClearInputs(); });
+    connect(Комманда3, &QAbstractButton::clicked, this, [this] { Knopka(); });
+    connect(Комбо3, &QComboBox::activated, this, [this] { AA(); });
+    connect(Список1, &QListWidget::currentRowChanged, this, [this] { AlloySelected(); });
+    for (const auto& [box, stored] : InputBoxes())
+        connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
+}
+
+std::array<std::pair<toolkit::TextBox*, settings::InputText>, 6> Форма1::InputBoxes() const {
+    using enum settings::InputText;
+    return {{{Текст2, MainDimension},
+             {Текст3, Height},
+             {Текст4, Wall},
+             {Текст5, CornerRadius},
+             {Текст6, Length},
+             {Текст7, Count}}};
+}
+
+void Форма1::showEvent(QShowEvent* event) {
+    if (!shownBefore_ && !event->spontaneous()) {
+        toolkit::CentreOnScreen(*this);
+        shownBefore_ = true;
+    }
+    QWidget::showEvent(event);
+}
+
+} // namespace ui
