@@ -3,7 +3,9 @@
 
 #include "ui/toolkit/application.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +29,7 @@ class ApplicationTest : public QObject {
 
 private slots:
     void uncaughtErrorIsReportedAndEndsTheLoop();
+    void qtOwnTextsAreRussian();
 };
 
 void ApplicationTest::uncaughtErrorIsReportedAndEndsTheLoop() {
@@ -52,6 +55,14 @@ void ApplicationTest::uncaughtErrorIsReportedAndEndsTheLoop() {
     QCOMPARE(loop.exec(), EXIT_FAILURE);
     QCOMPARE(shownIcon, QMessageBox::Critical);
     QVERIFY2(shownText.contains("shape 7 has no picture"), qPrintable(shownText));
+}
+
+void ApplicationTest::qtOwnTextsAreRussian() {
+    const QDir translations(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!translations.exists("qtbase_ru.qm"))
+        QSKIP("Qt's Russian translations are not installed");
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("В&ставить"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
 }
 
 int main(int argc, char** argv) {

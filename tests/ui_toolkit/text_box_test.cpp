@@ -18,6 +18,7 @@ private slots:
     void changeEventIsNestedInSetText();
     void settingTheSameTextRaisesNothing();
     void typingRaisesTheChangeEvent();
+    void textOfAnyLength();
 
     void hookSeesTheTypedCharacterCode_data();
     void hookSeesTheTypedCharacterCode();
@@ -59,6 +60,16 @@ void TextBoxTest::typingRaisesTheChangeEvent() {
     QTest::keyClicks(&box, "42");
     QCOMPARE(box.text(), QString("42"));
     QCOMPARE(changes, 2);
+}
+
+void TextBoxTest::textOfAnyLength() {
+    TextBox box;
+    const QString longText(100000, u'7');
+    box.setText(longText);
+    QCOMPARE(box.text(), longText);
+    box.end(false);
+    QTest::keyClick(&box, Qt::Key_1);
+    QCOMPARE(box.text().size(), longText.size() + 1);
 }
 
 void TextBoxTest::hookSeesTheTypedCharacterCode_data() {

@@ -1,6 +1,9 @@
 #include "ui/toolkit/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdlib>
 
 namespace toolkit {
@@ -20,6 +23,13 @@ QString Describe(std::exception_ptr error) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setQuitOnLastWindowClosed(true);
+    // Every text the user sees is Russian, Qt's own too (context menus,
+    // message box buttons), whatever language the desktop speaks. Without
+    // Qt's translations installed they stay English.
+    auto* qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

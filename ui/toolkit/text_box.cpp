@@ -5,6 +5,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <limits>
 #include <utility>
 
 namespace toolkit {
@@ -28,6 +29,8 @@ QKeyEvent KeyPressTyping(char16_t code) {
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setFrame(false);
     setTextMargins(2, 0, 2, 0);
+    // A box takes a text of any length; Qt's default stops at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TextBox::setKeyHook(KeyHook hook) {
