@@ -44,18 +44,6 @@ TEST_P(SaveBytesTest, WritesExactlyTheseBytes) {
               GetParam().after.toHex(' '));
 }
 
-const QByteArray FirstSaveFile = Image(254, {
-                                                {51, "02000000"},
-                                                {101, "110000"},
-                                                {111, "08000000"},
-                                                {121, "08000000"},
-                                                {131, "08000000"},
-                                                {141, "08000000"},
-                                                {151, "08000000"},
-                                                {201, "02000000"},
-                                                {251, "08000000"},
-                                            });
-
 std::vector<SaveCase> SaveCases() {
     const QByteArray filledWithAa(300, '\xAA');
     const QByteArray typicalWithThreeDecimals =
@@ -63,7 +51,7 @@ std::vector<SaveCase> SaveCases() {
     return {
         {"TypicalRunIntoAnEmptyFile", {}, TypicalRun(), TypicalRunFile()},
         // Records 201 and 251 extend the file over the gaps and the decimals.
-        {"FirstStartStateIntoAnEmptyFile", {}, SettingsValues{}, FirstSaveFile},
+        {"FirstStartStateIntoAnEmptyFile", {}, SettingsValues{}, FirstSaveFile()},
         {"HiddenList",
          {},
          With(TypicalRun(), [](auto& v) { v.alloyListHidden = 1; }),
@@ -101,7 +89,7 @@ std::vector<SaveCase> SaveCases() {
         {"DecimalsThatAreNoNumberStayZeroInANewFile",
          {},
          With(SettingsValues{}, [](auto& v) { v.decimals.reset(); }),
-         FirstSaveFile},
+         FirstSaveFile()},
     };
 }
 

@@ -101,6 +101,22 @@ inline QByteArray TypicalRunFile() {
     return Image(256, TypicalRunRecords);
 }
 
+// What a save of the first-start values writes into an empty file: 254
+// bytes, as the records at 201 and 251 extend it over the decimals.
+inline QByteArray FirstSaveFile() {
+    return Image(254, {
+                          {51, "02000000"},
+                          {101, "110000"},
+                          {111, "08000000"},
+                          {121, "08000000"},
+                          {131, "08000000"},
+                          {141, "08000000"},
+                          {151, "08000000"},
+                          {201, "02000000"},
+                          {251, "08000000"},
+                      });
+}
+
 // Collects the warnings that the code under test sends to standard error.
 class WarningCapture {
 public:
