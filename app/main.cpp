@@ -3,7 +3,7 @@
 // closes. An error that nothing caught is shown in Qt's standard message box
 // and ends the program with a failure status.
 
-#include "settings/settings_store.h"
+#include "settings/settings_file.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/application.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     toolkit::Application application(argc, argv);
     application.setApplicationName("Vemlo");
     try {
-        settings::MemorySettingsStore store;
+        settings::SettingsFile store(settings::SettingsLocations::ForThisProgram());
         ui::Форма1 form(store);
         form.Load();
         form.show();
