@@ -6,7 +6,9 @@
 #include "ui/toolkit/window.h"
 
 #include <QShowEvent>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace ui {
 namespace {
