@@ -1,5 +1,7 @@
 #include "ui/main/form1_layout.h"
 
+#include "ui/toolkit/fonts.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -237,18 +239,9 @@ std::vector<std::string_view> TabStops() {
     return names;
 }
 
-// "MS Sans Serif" is rarely installed outside Windows. Microsoft Sans Serif is
-// its scalable twin; Liberation Sans and Arimo share Arial's metrics, which
-// are close, and carry Cyrillic letters; DejaVu Sans is wider but everywhere.
 QFont Font(FontKind kind) {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
-                      "DejaVu Sans"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPointSizeF(kind == FontKind::AboutButton ? 12.0 : 9.75);
-    font.setUnderline(kind == FontKind::AlloyCaption);
-    return font;
+    return toolkit::SansSerifFont(kind == FontKind::AboutButton ? 12.0 : 9.75, true,
+                                  kind == FontKind::AlloyCaption);
 }
 
 } // namespace ui::layout

@@ -8,10 +8,12 @@
 
 namespace toolkit {
 
-void MakeFixedWindow(QWidget& window, QSize clientSize) {
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint);
+void MakeFixedWindow(QWidget& window, QSize clientSize, TitleButtons buttons) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons == TitleButtons::MinimizeAndClose)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window.setWindowFlags(flags);
     window.setFixedSize(clientSize);
 }
 

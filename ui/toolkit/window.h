@@ -7,9 +7,12 @@ class QWidget;
 
 namespace toolkit {
 
+enum class TitleButtons { MinimizeAndClose, CloseOnly };
+
 // A top-level window of fixed size with a thin frame, a caption, a system
-// menu, a minimize and a close button, and no maximize button.
-void MakeFixedWindow(QWidget& window, QSize clientSize);
+// menu, the given title-bar buttons, and never a maximize button.
+void MakeFixedWindow(QWidget& window, QSize clientSize,
+                     TitleButtons buttons = TitleButtons::MinimizeAndClose);
 
 // Sets the outer width in twips, which includes the window frame; the
 // client area gets the rest. The height stays.
