@@ -6,6 +6,7 @@
 #include "ui/toolkit/picture_button.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,8 @@ private slots:
     void choosingAnAlloy();
     void everyInputChangeRecomputes_data();
     void everyInputChangeRecomputes();
+
+    void aboutWindowLeavesTheCalculatorWorking();
 };
 
 void BehaviourTest::shapeSelection_data() {
@@ -357,6 +360,37 @@ void BehaviourTest::everyInputChangeRecomputes() {
     input->selectAll();
     QTest::keyClicks(input, text);
     QCOMPARE(TextOf(shown, "Текст8"), mass);
+}
+
+void BehaviourTest::aboutWindowLeavesTheCalculatorWorking() {
+    const auto aboutWindows = [] {
+        int count = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            count += dynamic_cast<about::Форма2*>(window) != nullptr && window->isVisible();
+        return count;
+    };
+    {
+        ShownForm shown(RoundPipe());
+        auto* aboutButton = shown.find<QAbstractButton>("Комманда1");
+        QTest::mouseClick(aboutButton, Qt::LeftButton);
+        QTest::mouseClick(aboutButton, Qt::LeftButton);
+        QCOMPARE(aboutWindows(), 1);
+
+        // Modeless: the calculator still takes input and recomputes.
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        auto* diameter = shown.find<QLineEdit>("Текст2");
+        diameter->setFocus();
+        diameter->selectAll();
+        QTest::keyClicks(diameter, "40");
+        QCOMPARE(TextOf(shown, "Текст1"), QString("125663,71"));
+
+        shown.form.close();
+    }
+    // The about window outlives the calculator window.
+    QCOMPARE(aboutWindows(), 1);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<about::Форма2*>(window))
+            window->close();
 }
 
 QTEST_MAIN(BehaviourTest)

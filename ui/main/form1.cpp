@@ -165,6 +165,7 @@ void Форма1::NameControlsForScreenReaders() {
 void Форма1::ConnectEvents() {
     for (toolkit::ImageControl* picture : Рисунок)
         connect(picture, &toolkit::ImageControl::clicked, this, [this](int i) { SelectShape(i); });
+    connect(Комманда1, &QAbstractButton::clicked, this, [this] { aboutWindow_.Show(); });
     connect(Комманда2, &QAbstractButton::clicked, this, [this] { ClearInputs(); });
     connect(Комманда3, &QAbstractButton::clicked, this, [this] { Knopka(); });
     connect(Комбо3, &QComboBox::activated, this, [this] { AA(); });

@@ -15,6 +15,7 @@
 // by Load before the window is first shown, and written once, when it closes.
 
 #include "settings/settings_store.h"
+#include "ui/about/about_window.h"
 #include "ui/toolkit/combo_box.h"
 #include "ui/toolkit/containers.h"
 #include "ui/toolkit/image_control.h"
@@ -107,6 +108,7 @@ private:
     std::array<std::pair<toolkit::TextBox*, settings::InputText>, 6> InputBoxes() const;
 
     settings::SettingsStore& store_;
+    about::AboutWindow aboutWindow_;
     bool shownBefore_ = false;
 };
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// The about window: title, ownership notice, version, the source of the
+// densities, and two e-mail addresses that open a new mail message.
+
+#include "ui/about/mail_link.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+
+namespace about {
+
+class ClickLabel;
+
+// No Q_OBJECT: moc cannot read the Cyrillic class name, and the window needs
+// no signals of its own.
+class Форма2 : public QWidget {
+public:
+    explicit Форма2(LinkOpener opener);
+
+    QLabel* Метка1;     // title
+    QLabel* Метка2;     // version
+    QLabel* Метка3;     // ownership notice
+    ClickLabel* Метка4; // first e-mail address
+    ClickLabel* Метка5; // second e-mail address
+    QLabel* Метка6;     // source of the densities
+    QLabel* Метка7;     // "E-mail:"
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void OpenMailLink(const QLabel& address);
+
+    LinkOpener opener_;
+};
+
+// Shows the one about window: creates it, centred on the screen, when none is
+// open, and otherwise shows and raises the open one. The window has no owner
+// and destroys itself when closed, so it outlives the window that showed it.
+class AboutWindow {
+public:
+    explicit AboutWindow(LinkOpener opener = OpenWithDesktop) : opener_(std::move(opener)) {}
+
+    void Show();
+    Форма2* window() const { return window_; }
+
+private:
+    LinkOpener opener_;
+    QPointer<Форма2> window_;
+};
+
+} // namespace about

@@ -1,0 +1,13 @@
+#include "ui/about/click_label.h"
+
+#include <QMouseEvent>
+
+namespace about {
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace about
