@@ -12,6 +12,7 @@ readonly REQUIRED_PACKAGES=(
     fonts-liberation locales-all
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool libx11-dev
+    qt6-translations-l10n
 )
 
 fail() {

@@ -1,0 +1,54 @@
+// What the end-to-end test needs of the X server beyond xdotool: asking a
+// window to close as its close button would (WM_DELETE_WINDOW, which no
+// window manager sends for us here), and a screenshot of one window.
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int requestClose(Window window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fputs("x11_tool: cannot open the display\n", stderr);
+        return 1;
+    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    return 0;
+}
+
+int grab(int argc, char* argv[], WId window, const char* file) {
+    QGuiApplication app(argc, argv);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(window);
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(file), "PNG")) {
+        std::fprintf(stderr, "x11_tool: cannot save a screenshot to %s\n", file);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc >= 3 && std::strcmp(argv[1], "close") == 0)
+        return requestClose(std::strtoul(argv[2], nullptr, 0));
+    if (argc >= 4 && std::strcmp(argv[1], "grab") == 0)
+        return grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
+    std::fputs("usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png\n", stderr);
+    return 2;
+}
