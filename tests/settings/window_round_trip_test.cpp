@@ -3,6 +3,7 @@
 
 #include "settings/settings_file.h"
 #include "settings_test_support.h"
+#include "tests/support/shown_window.h"
 #include "ui/main/form1.h"
 #include "ui/toolkit/image_control.h"
 #include "ui/toolkit/picture_button.h"
@@ -25,23 +26,8 @@ using namespace settings_test;
 
 namespace {
 
-// A window as the program opens it, on the settings file of `locations`.
-struct OpenWindow {
-    explicit OpenWindow(const settings::SettingsLocations& locations)
-        : store(locations), form(store) {
-        form.Load();
-        form.show();
-        active = QTest::qWaitForWindowActive(&form);
-    }
-
-    template <class Control = QWidget> Control* find(const char* name) const {
-        return form.findChild<Control*>(QString::fromUtf8(name));
-    }
-
-    settings::SettingsFile store;
-    ui::Форма1 form;
-    bool active = false;
-};
+// A window as the program opens it, on the settings file of its locations.
+using OpenWindow = ShownWindow<settings::SettingsFile>;
 
 // Everything the user sees of the window, one line per named control, and the
 // texts of hidden boxes, which a change of shape brings back. The caption of

@@ -17,8 +17,6 @@ const QString Background = QStringLiteral(":/about_background.svg");
 const QString Icon = QStringLiteral(":/icon.svg");
 constexpr QSize ClientSize(492, 232); // 7380 × 3480 twips
 
-const QString FirstAddress = QStringLiteral("vemlo@example.org");
-const QString SecondAddress = QStringLiteral("support@example.org");
 const QString AddressToolTip = QStringLiteral("Чтобы написать письмо кликните на адрес");
 
 struct FontSpec {
@@ -27,85 +25,54 @@ struct FontSpec {
     bool underline;
 };
 
-struct LabelRow {
-    QLabel* Форма2::*member;
-    const char* name;
-    toolkit::TwipsRect twips;
-    QString text;
-    QColor colour; // invalid: the desktop's button-text colour
-    FontSpec font;
-    Qt::Alignment alignment;
-};
-
 constexpr FontSpec TitleFont{13.5, true, true};
 constexpr FontSpec BoldFont{9.75, true, false};
 constexpr FontSpec AddressFont{9.75, true, true};
 constexpr FontSpec DefaultFont{8.25, false, false}; // the window's own, no font given
 
-const std::array<LabelRow, 5> PlainLabels = {{
-    {&Форма2::Метка1,
-     "Метка1",
-     {3840, 360, 3255, 735},
-     QStringLiteral("Рассчет массы  и площади Al труб"),
-     QColor(128, 0, 0),
-     TitleFont,
-     Qt::AlignHCenter},
-    {&Форма2::Метка3,
-     "Метка3",
-     {3840, 1320, 2895, 255},
-     QStringLiteral("© Vemlo, 2010"),
-     QColor(0, 0, 128),
-     BoldFont,
-     Qt::AlignHCenter},
-    {&Форма2::Метка2,
-     "Метка2",
-     {3840, 1920, 2895, 255},
-     QStringLiteral("Версия 1.0 от 07.03.10 г."),
-     QColor(0, 128, 0),
-     BoldFont,
-     Qt::AlignHCenter},
-    {&Форма2::Метка7,
-     "Метка7",
-     {3720, 2280, 855, 255},
-     QStringLiteral("E-mail:"),
-     QColor(128, 0, 128),
-     BoldFont,
-     Qt::AlignLeft},
-    {&Форма2::Метка6,
-     "Метка6",
-     {0, 3120, 7335, 255},
-     QStringLiteral("Плотности алюминиевых сплавов взяты из ГОСТ 4784-97"),
-     QColor(),
-     DefaultFont,
-     Qt::AlignHCenter},
-}};
-
-struct AddressRow {
-    ClickLabel* Форма2::*member;
+struct LabelRow {
+    QLabel* Форма2::*member;
     const char* name;
     toolkit::TwipsRect twips;
-    QString address;
-    QColor colour;
+    const char* text;
+    QColor colour; // invalid: the desktop's button-text colour
+    FontSpec font;
+    Qt::Alignment alignment;
+    bool mailAddress = false; // a click opens a mail message to the text
 };
 
-const std::array<AddressRow, 2> AddressLabels = {{
-    {&Форма2::Метка5, "Метка5", {4440, 2280, 2775, 375}, SecondAddress, QColor(64, 64, 64)},
-    {&Форма2::Метка4, "Метка4", {3720, 2640, 3615, 375}, FirstAddress, QColor(0, 128, 0)},
+// clang-format off
+const std::array<LabelRow, 7> Labels = {{
+    {&Форма2::Метка1, "Метка1", {3840, 360, 3255, 735}, "Рассчет массы  и площади Al труб",
+     QColor(128, 0, 0), TitleFont, Qt::AlignHCenter},
+    {&Форма2::Метка3, "Метка3", {3840, 1320, 2895, 255}, "© Vemlo, 2010",
+     QColor(0, 0, 128), BoldFont, Qt::AlignHCenter},
+    {&Форма2::Метка2, "Метка2", {3840, 1920, 2895, 255}, "Версия 1.0 от 07.03.10 г.",
+     QColor(0, 128, 0), BoldFont, Qt::AlignHCenter},
+    {&Форма2::Метка7, "Метка7", {3720, 2280, 855, 255}, "E-mail:",
+     QColor(128, 0, 128), BoldFont, Qt::AlignLeft},
+    {&Форма2::Метка5, "Метка5", {4440, 2280, 2775, 375}, "support@example.org",
+     QColor(64, 64, 64), AddressFont, Qt::AlignLeft, true},
+    {&Форма2::Метка4, "Метка4", {3720, 2640, 3615, 375}, "vemlo@example.org",
+     QColor(0, 128, 0), AddressFont, Qt::AlignLeft, true},
+    {&Форма2::Метка6, "Метка6", {0, 3120, 7335, 255},
+     "Плотности алюминиевых сплавов взяты из ГОСТ 4784-97",
+     QColor(), DefaultFont, Qt::AlignHCenter},
 }};
+// clang-format on
 
 // Transparent, word-wrapped, top-aligned like every label of the window.
-void Arrange(QLabel& label, const char* name, toolkit::TwipsRect twips, const QString& text,
-             const QColor& colour, FontSpec font, Qt::Alignment alignment) {
-    label.setObjectName(QString::fromUtf8(name));
-    label.setGeometry(toolkit::PixelRect(twips));
-    label.setText(text);
-    label.setFont(toolkit::SansSerifFont(font.points, font.bold, font.underline));
-    label.setAlignment(alignment | Qt::AlignTop);
+void Arrange(QLabel& label, const LabelRow& row) {
+    label.setObjectName(QString::fromUtf8(row.name));
+    label.setGeometry(toolkit::PixelRect(row.twips));
+    label.setText(QString::fromUtf8(row.text));
+    label.setFont(toolkit::SansSerifFont(row.font.points, row.font.bold, row.font.underline));
+    label.setAlignment(row.alignment | Qt::AlignTop);
     label.setWordWrap(true);
     label.setTextFormat(Qt::PlainText);
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText,
-                     colour.isValid() ? colour : palette.color(QPalette::ButtonText));
+                     row.colour.isValid() ? row.colour : palette.color(QPalette::ButtonText));
     label.setPalette(palette);
 }
 
@@ -118,17 +85,17 @@ void Arrange(QLabel& label, const char* name, toolkit::TwipsRect twips, const QS
     setWindowIcon(toolkit::PictureIcon(Icon));
     toolkit::MakeFixedWindow(*this, ClientSize, toolkit::TitleButtons::CloseOnly);
 
-    for (const LabelRow& row : PlainLabels) {
-        this->*row.member = new QLabel(this);
-        Arrange(*(this->*row.member), row.name, row.twips, row.text, row.colour, row.font,
-                row.alignment);
-    }
-    for (const AddressRow& row : AddressLabels) {
-        ClickLabel* label = new ClickLabel(this);
-        this->*row.member = label;
-        Arrange(*label, row.name, row.twips, row.address, row.colour, AddressFont, Qt::AlignLeft);
-        label->setToolTip(AddressToolTip);
-        connect(label, &ClickLabel::clicked, this, [this, label] { OpenMailLink(*label); });
+    for (const LabelRow& row : Labels) {
+        if (row.mailAddress) {
+            auto* address = new ClickLabel(this);
+            address->setToolTip(AddressToolTip);
+            connect(address, &ClickLabel::clicked, this,
+                    [this, address] { OpenMailLink(*address); });
+            this->*row.member = address;
+        } else {
+            this->*row.member = new QLabel(this);
+        }
+        Arrange(*(this->*row.member), row);
     }
     toolkit::CentreOnScreen(*this);
 }

@@ -12,21 +12,19 @@ class QLabel;
 
 namespace about {
 
-class ClickLabel;
-
 // No Q_OBJECT: moc cannot read the Cyrillic class name, and the window needs
 // no signals of its own.
 class Форма2 : public QWidget {
 public:
     explicit Форма2(LinkOpener opener);
 
-    QLabel* Метка1;     // title
-    QLabel* Метка2;     // version
-    QLabel* Метка3;     // ownership notice
-    ClickLabel* Метка4; // first e-mail address
-    ClickLabel* Метка5; // second e-mail address
-    QLabel* Метка6;     // source of the densities
-    QLabel* Метка7;     // "E-mail:"
+    QLabel* Метка1; // title
+    QLabel* Метка2; // version
+    QLabel* Метка3; // ownership notice
+    QLabel* Метка4; // first e-mail address
+    QLabel* Метка5; // second e-mail address
+    QLabel* Метка6; // source of the densities
+    QLabel* Метка7; // "E-mail:"
 
 protected:
     void paintEvent(QPaintEvent* event) override;
