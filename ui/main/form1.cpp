@@ -64,36 +64,36 @@ QWidget& Форма1::ContainerWidget(layout::Container container) {
 
 template <class Control, class... Arguments>
 Control* Форма1::Make(std::string_view name, Arguments&&... arguments) {
-    const layout::Control& spec = layout::Find(name);
-    QWidget& container = ContainerWidget(spec.container);
+    const layout::Control& row = layout::Find(name);
+    QWidget& container = ContainerWidget(row.container);
     auto* control = new Control(std::forward<Arguments>(arguments)..., &container);
 
-    control->setObjectName(Text(spec.name));
+    control->setObjectName(Text(row.name));
     control->setGeometry(
-        toolkit::PixelRect(spec.place).translated(container.contentsRect().topLeft()));
-    if (spec.font != layout::FontKind::Window)
-        control->setFont(layout::Font(spec.font));
-    if (!spec.toolTip.empty())
-        control->setToolTip(Text(spec.toolTip));
-    if (!spec.accessibleName.empty())
-        control->setAccessibleName(Text(spec.accessibleName));
-    if (spec.tabStop)
+        toolkit::PixelRect(row.place).translated(container.contentsRect().topLeft()));
+    if (row.font != layout::FontKind::Window)
+        control->setFont(layout::Font(row.font));
+    if (!row.toolTip.empty())
+        control->setToolTip(Text(row.toolTip));
+    if (!row.accessibleName.empty())
+        control->setAccessibleName(Text(row.accessibleName));
+    if (row.tabStop)
         control->setFocusPolicy(Qt::StrongFocus);
     else if (control->focusPolicy() != Qt::NoFocus)
         control->setFocusPolicy(Qt::ClickFocus);
 
     if constexpr (std::is_base_of_v<QLabel, Control>) {
-        SetColour(*control, QPalette::WindowText, spec.foreground);
-        control->setText(Text(spec.text));
-        control->setAlignment(spec.alignment);
+        SetColour(*control, QPalette::WindowText, row.foreground);
+        control->setText(Text(row.text));
+        control->setAlignment(row.alignment);
     } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
-        SetColour(*control, QPalette::Text, spec.foreground);
-        control->setText(Text(spec.text));
-        control->setAlignment(spec.alignment);
+        SetColour(*control, QPalette::Text, row.foreground);
+        control->setText(Text(row.text));
+        control->setAlignment(row.alignment);
     } else if constexpr (std::is_base_of_v<QComboBox, Control>) {
-        SetColour(*control, QPalette::Text, spec.foreground);
+        SetColour(*control, QPalette::Text, row.foreground);
     } else if constexpr (std::is_base_of_v<toolkit::PictureButton, Control>) {
-        SetColour(*control, QPalette::Button, spec.face);
+        SetColour(*control, QPalette::Button, row.face);
     }
     return control;
 }
