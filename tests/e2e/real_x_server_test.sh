@@ -21,9 +21,13 @@ fi
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
+stop() { # pid: ends the process and waits until it is gone
+    kill "$1" 2>/dev/null || return 0
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,15 +43,17 @@ start_x_server() {
         [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
         "$XVFB" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
+        # Ready once it answers; a server still shutting down on the same
+        # number would leave its socket behind for a moment.
         for _ in $(seq 50); do
-            if [ -e "/tmp/.X11-unix/X${n}" ]; then
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if DISPLAY=":$n" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
                 export DISPLAY=":$n"
                 return 0
             fi
-            kill -0 "$xvfb_pid" 2>/dev/null || break
             sleep 0.1
         done
-        kill "$xvfb_pid" 2>/dev/null || true
+        stop "$xvfb_pid"
         xvfb_pid=
     done
     return 1
@@ -72,7 +78,8 @@ start_program() {
     for _ in $(seq 100); do
         window=$("$XDOTOOL" search --onlyvisible --classname '^vemlo$' 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended before showing its window"
+        kill -0 "$app_pid" 2>/dev/null ||
+            fail "the program ended before showing its window: $(cat "$work/vemlo.log")"
         sleep 0.1
     done
     [ -n "$window" ] || fail "the window did not appear"
