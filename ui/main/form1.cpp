@@ -13,10 +13,6 @@
 namespace ui {
 namespace {
 
-QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // The layout's colour on the palette role, or nothing when it is inherited.
 void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& colour) {
     if (colour.kind == layout::Colour::Kind::Inherited)
