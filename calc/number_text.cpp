@@ -16,81 +16,111 @@ constexpr int SignificantDigits = 15;
 constexpr int LowestFixedExponent = -4;
 constexpr int HighestFixedExponent = 14;
 
+// The powers of ten that are exact doubles.
+constexpr int MaxExactPowerOfTen = 22;
+constexpr std::array<double, MaxExactPowerOfTen + 1> ExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A number text taken apart by the grammar, and rewritten for from_chars,
-// which knows only the point as decimal separator.
-struct ParsedNumber {
+// A number text checked against the grammar.
+struct Grammar {
+    bool valid = false;
     bool negative = false;
     bool allDigitsZero = true;
+    std::size_t signLength = 0;
+    std::size_t commaAt = std::string_view::npos;
     // Decimal exponent of the first non-zero digit, saturated far beyond the
     // double range; it tells an overflow from an underflow.
     long long leadingExponent = 0;
-    std::string plain; // unsigned, with '.' and 'e'
+    // The value as digits × 10^exponent, where the digits fit a double exactly.
+    std::uint64_t digits = 0;
+    bool digitsExact = true;
+    long long exponent = 0;
 };
 
-std::optional<ParsedNumber> parse(std::string_view text) {
-    ParsedNumber parsed;
+Grammar check(std::string_view text) {
+    Grammar grammar;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        parsed.negative = text[i] == '-';
+        grammar.negative = text[i] == '-';
+        grammar.signLength = 1;
         ++i;
     }
 
     int digitCount = 0;
     int integerDigits = 0;
     int firstNonZero = -1;
-    bool seenComma = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
             if (c != '0' && firstNonZero < 0)
                 firstNonZero = digitCount;
             ++digitCount;
-            if (!seenComma)
+            grammar.digitsExact = grammar.digitsExact && digitCount <= SignificantDigits;
+            if (grammar.digitsExact)
+                grammar.digits = grammar.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (grammar.commaAt == std::string_view::npos)
                 ++integerDigits;
-            parsed.plain += c;
-        } else if (c == ',' && !seenComma) {
-            seenComma = true;
-            parsed.plain += '.';
+        } else if (c == ',' && grammar.commaAt == std::string_view::npos) {
+            grammar.commaAt = i;
         } else {
             break;
         }
     }
     if (digitCount == 0)
-        return std::nullopt;
+        return grammar;
 
     long long exponent = 0;
     if (i < text.size() && text[i] == 'E') {
-        parsed.plain += 'e';
         ++i;
         bool negativeExponent = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
             negativeExponent = text[i] == '-';
-            parsed.plain += text[i];
             ++i;
         }
         const std::size_t exponentStart = i;
         constexpr long long Saturation = 1'000'000'000;
-        for (; i < text.size() && isDigit(text[i]); ++i) {
+        for (; i < text.size() && isDigit(text[i]); ++i)
             exponent = std::min(exponent * 10 + (text[i] - '0'), Saturation);
-            parsed.plain += text[i];
-        }
         if (i == exponentStart)
-            return std::nullopt;
+            return grammar;
         if (negativeExponent)
             exponent = -exponent;
     }
     if (i != text.size())
-        return std::nullopt;
+        return grammar;
 
+    grammar.valid = true;
+    grammar.exponent = exponent - (digitCount - integerDigits);
     if (firstNonZero >= 0) {
-        parsed.allDigitsZero = false;
-        parsed.leadingExponent = integerDigits - 1 - firstNonZero + exponent;
+        grammar.allDigitsZero = false;
+        grammar.leadingExponent = integerDigits - 1 - firstNonZero + exponent;
     }
-    return parsed;
+    return grammar;
+}
+
+// The magnitude of a checked text, read by from_chars, which takes the same
+// digits and exponent but knows only the point as decimal separator. Short
+// texts, all that the window's boxes usually hold, are rewritten on the stack.
+std::from_chars_result readMagnitude(std::string_view text, const Grammar& grammar,
+                                     double& magnitude) {
+    const std::string_view digits = text.substr(grammar.signLength);
+    std::array<char, 64> small;
+    std::string large;
+    char* const plain = digits.size() <= small.size() ? small.data() : large.assign(digits).data();
+    std::copy(digits.begin(), digits.end(), plain);
+    if (grammar.commaAt != std::string_view::npos)
+        plain[grammar.commaAt - grammar.signLength] = '.';
+    const char* const end = plain + digits.size();
+    std::from_chars_result result =
+        std::from_chars(plain, end, magnitude, std::chars_format::general);
+    if (result.ptr != end && result.ec == std::errc{})
+        result.ec = std::errc::invalid_argument;
+    return result;
 }
 
 // The decimal position of the last non-zero digit of a finite, non-zero
@@ -115,49 +145,87 @@ int lastNonZeroDigitPosition(double magnitude) {
     return std::min(fives, binaryExponent);
 }
 
-// A positive finite magnitude as decimal digits d.ddd... times 10^exponent.
-template <int Count> struct Digits {
-    std::array<char, Count> digits;
+// A positive finite magnitude's significant digits d.ddd... times
+// 10^exponent, without trailing zeros.
+struct Decimal {
+    std::array<char, 20> digits;
+    int count;
     int exponent;
+
+    std::string_view significant() const {
+        return std::string_view(digits.data(), static_cast<std::size_t>(count));
+    }
 };
 
-template <int Count> Digits<Count> scientificDigits(double magnitude) {
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific, Count - 1);
-    Digits<Count> result{};
-    result.digits[0] = buffer[0];
-    std::copy_n(buffer.data() + 2, Count - 1, result.digits.begin() + 1);
-    const char* exponentText = buffer.data() + Count + 2; // past "d.ddd" and 'e'
+// to_chars's "d.ddde±x", shortest or with the given number of digits.
+Decimal fromScientific(const char* begin, const char* end) {
+    Decimal result{};
+    const char* exponentText = std::find(begin, end, 'e');
+    for (const char* c = begin; c != exponentText; ++c) {
+        if (*c != '.')
+            result.digits[static_cast<std::size_t>(result.count++)] = *c;
+    }
+    while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
+        --result.count;
+    ++exponentText;
     if (*exponentText == '+')
         ++exponentText;
-    std::from_chars(exponentText, written.ptr, result.exponent);
+    std::from_chars(exponentText, end, result.exponent);
     return result;
 }
 
-// The magnitude rounded to fifteen significant digits, ties away from zero.
-Digits<SignificantDigits> roundToSignificantDigits(double magnitude) {
-    // to_chars rounds an exact tie to even; a tie shows as a sixteenth digit
-    // 5 that is the last non-zero digit of the exact value.
-    const auto sixteen = scientificDigits<SignificantDigits + 1>(magnitude);
-    const bool tie = sixteen.digits[SignificantDigits] == '5' &&
-                     lastNonZeroDigitPosition(magnitude) == sixteen.exponent - SignificantDigits;
-    if (!tie)
-        return scientificDigits<SignificantDigits>(magnitude);
+template <int Count> Decimal scientificDigits(double magnitude) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific, Count - 1);
+    return fromScientific(buffer.data(), written.ptr);
+}
 
-    Digits<SignificantDigits> rounded{};
-    std::copy_n(sixteen.digits.begin(), SignificantDigits, rounded.digits.begin());
-    rounded.exponent = sixteen.exponent;
+// The magnitude rounded to fifteen significant digits, ties away from zero.
+Decimal roundToSignificantDigits(double magnitude) {
+    const Decimal fifteen = scientificDigits<SignificantDigits>(magnitude);
+    // to_chars rounds an exact tie to even. A tie is a value whose exact
+    // decimal expansion ends at the sixteenth digit, counted from the rounded
+    // value's first digit or, when the rounding carried, from the one before.
+    const int last = lastNonZeroDigitPosition(magnitude);
+    if (last != fifteen.exponent - SignificantDigits &&
+        last != fifteen.exponent - SignificantDigits - 1)
+        return fifteen;
+
+    Decimal sixteen = scientificDigits<SignificantDigits + 1>(magnitude);
+    const bool tie = sixteen.count == SignificantDigits + 1 &&
+                     sixteen.digits[SignificantDigits] == '5' &&
+                     last == sixteen.exponent - SignificantDigits;
+    if (!tie)
+        return fifteen;
+
+    Decimal rounded = sixteen;
     int i = SignificantDigits - 1;
-    while (i >= 0 && rounded.digits[i] == '9')
-        rounded.digits[i--] = '0';
+    while (i >= 0 && rounded.digits[static_cast<std::size_t>(i)] == '9')
+        --i;
     if (i >= 0) {
-        ++rounded.digits[i];
+        ++rounded.digits[static_cast<std::size_t>(i)];
+        rounded.count = i + 1;
     } else {
         rounded.digits[0] = '1';
+        rounded.count = 1;
         ++rounded.exponent;
     }
     return rounded;
+}
+
+// At most fifteen significant digits. The shortest digits that read back as
+// the value are those digits whenever there are no more than fifteen of them,
+// since fifteen-digit decimals lie further apart than normal doubles do;
+// subnormal doubles lie further apart than that.
+Decimal fifteenDigitDecimal(double magnitude) {
+    if (magnitude < std::numeric_limits<double>::min())
+        return roundToSignificantDigits(magnitude);
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::scientific);
+    const Decimal shortest = fromScientific(buffer.data(), written.ptr);
+    return shortest.count <= SignificantDigits ? shortest : roundToSignificantDigits(magnitude);
 }
 
 void appendExponent(std::string& text, int exponent) {
@@ -170,11 +238,6 @@ void appendExponent(std::string& text, int exponent) {
     text.append(buffer.data(), written.ptr);
 }
 
-// Exact powers of ten, for the usual whole numbers of decimals.
-constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 double powerOfTen(double exponent) {
     if (exponent >= 0 && exponent < ExactPowersOfTen.size() && exponent == std::trunc(exponent))
         return ExactPowersOfTen[static_cast<std::size_t>(exponent)];
@@ -183,28 +246,42 @@ double powerOfTen(double exponent) {
 
 } // namespace
 
-std::optional<double> NumberFromText(std::string_view text) {
-    const std::optional<ParsedNumber> parsed = parse(text);
-    if (!parsed)
-        return std::nullopt;
-    const double signedZero = parsed->negative ? -0.0 : 0.0;
-    if (parsed->allDigitsZero)
-        return signedZero;
+NumberReading ReadNumberText(std::string_view text) {
+    const Grammar grammar = check(text);
+    if (!grammar.valid)
+        return {0.0, NumberTextFault::NotANumber};
+    const double signedZero = grammar.negative ? -0.0 : 0.0;
+    if (grammar.allDigitsZero)
+        return {signedZero, NumberTextFault::None};
+
+    // Few digits and a small exponent: both are exact doubles, and one
+    // multiplication or division rounds their exact result to the nearest.
+    if (grammar.digitsExact && grammar.exponent >= -MaxExactPowerOfTen &&
+        grammar.exponent <= MaxExactPowerOfTen) {
+        const auto digits = static_cast<double>(grammar.digits);
+        const double scale = ExactPowersOfTen[static_cast<std::size_t>(
+            grammar.exponent < 0 ? -grammar.exponent : grammar.exponent)];
+        const double magnitude = grammar.exponent < 0 ? digits / scale : digits * scale;
+        return {grammar.negative ? -magnitude : magnitude, NumberTextFault::None};
+    }
 
     double magnitude = 0.0;
-    const char* const end = parsed->plain.data() + parsed->plain.size();
-    const auto [ptr, error] =
-        std::from_chars(parsed->plain.data(), end, magnitude, std::chars_format::general);
-    if (ptr != end)
-        return std::nullopt;
+    const std::errc error = readMagnitude(text, grammar, magnitude).ec;
     if (error == std::errc::result_out_of_range) {
-        if (parsed->leadingExponent >= 0)
-            return std::nullopt; // beyond the largest double
-        return signedZero;       // too small for any double: the nearest is zero
+        if (grammar.leadingExponent >= 0)
+            return {0.0, NumberTextFault::BeyondRange};
+        return {signedZero, NumberTextFault::None}; // too small for any double: zero is nearest
     }
     if (error != std::errc{})
+        return {0.0, NumberTextFault::NotANumber};
+    return {grammar.negative ? -magnitude : magnitude, NumberTextFault::None};
+}
+
+std::optional<double> NumberFromText(std::string_view text) {
+    const NumberReading reading = ReadNumberText(text);
+    if (reading.fault != NumberTextFault::None)
         return std::nullopt;
-    return parsed->negative ? -magnitude : magnitude;
+    return reading.value;
 }
 
 std::string TextFromNumber(double value) {
@@ -213,9 +290,8 @@ std::string TextFromNumber(double value) {
     if (value == 0.0)
         return "0";
 
-    const auto rounded = roundToSignificantDigits(std::fabs(value));
-    const std::string_view digits(rounded.digits.data(), rounded.digits.size());
-    const std::string_view significant = digits.substr(0, digits.find_last_not_of('0') + 1);
+    const Decimal rounded = fifteenDigitDecimal(std::fabs(value));
+    const std::string_view significant = rounded.significant();
     const int exponent = rounded.exponent;
 
     std::string text = value < 0 ? "-" : "";
@@ -243,20 +319,55 @@ std::string TextFromNumber(double value) {
     return text;
 }
 
+std::optional<double> RoundToFifteenDigits(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (value == 0.0)
+        return 0.0; // "0" reads back without its sign
+    const Decimal rounded = roundToSignificantDigits(std::fabs(value));
+    // d.ddde-x, read back as NumberFromText reads the text.
+    std::array<char, 32> plain{};
+    char* out = plain.data();
+    *out++ = rounded.digits[0];
+    *out++ = '.';
+    out = std::copy(rounded.digits.begin() + 1, rounded.digits.begin() + rounded.count, out);
+    *out++ = 'e';
+    out = std::to_chars(out, plain.data() + plain.size(), rounded.exponent).ptr;
+    double magnitude = 0.0;
+    const std::errc error = std::from_chars(plain.data(), out, magnitude).ec;
+    if (error == std::errc::result_out_of_range && rounded.exponent >= 0)
+        return std::nullopt;
+    if (error != std::errc{})
+        magnitude = 0.0;
+    return value < 0 ? -magnitude : magnitude;
+}
+
+std::optional<double> DecimalScale(double decimals) {
+    const double scale = powerOfTen(decimals);
+    if (scale == 0.0 || !std::isfinite(scale))
+        return std::nullopt;
+    return scale;
+}
+
+std::optional<double> RoundToScale(double value, double scale) {
+    const double scaled = value * scale;
+    const double shifted = scaled + 0.5;
+    if (!std::isfinite(shifted))
+        return std::nullopt;
+    const double result = std::trunc(shifted) / scale;
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
 std::optional<double> RoundToDecimals(double value, std::string_view decimalsText) {
     const std::optional<double> decimals = NumberFromText(decimalsText);
     if (!decimals)
         return std::nullopt;
-    const double scale = powerOfTen(*decimals);
-    const double scaled = value * scale;
-    const double shifted = scaled + 0.5;
-    const double truncated = std::trunc(shifted);
-    if (scale == 0.0 || !std::isfinite(scale) || !std::isfinite(shifted))
+    const std::optional<double> scale = DecimalScale(*decimals);
+    if (!scale)
         return std::nullopt;
-    const double result = truncated / scale;
-    if (!std::isfinite(result))
-        return std::nullopt;
-    return result;
+    return RoundToScale(value, *scale);
 }
 
 } // namespace calc

@@ -4,11 +4,19 @@
 // doubles. The decimal separator is always the comma, whatever the machine's
 // regional settings say, because the conversions never consult a locale.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace calc {
+
+enum class NumberTextFault : std::uint8_t { None, NotANumber, BeyondRange };
+
+struct NumberReading {
+    double value = 0.0; // 0 with a fault
+    NumberTextFault fault = NumberTextFault::None;
+};
 
 // Reads a number text: an optional sign, decimal digits with at most one comma
 // among them (at least one digit), and an optional exponent "E", sign, digits.
@@ -17,15 +25,30 @@ namespace calc {
 // to represent becomes zero).
 std::optional<double> NumberFromText(std::string_view text);
 
+// NumberFromText that tells a text outside the grammar from a number beyond
+// the double range.
+NumberReading ReadNumberText(std::string_view text);
+
 // Writes a finite double with at most fifteen significant digits (ties at the
 // fifteenth digit are rounded away from zero), in fixed notation for decimal
 // exponents -4 to 14 and in exponent notation ("1,5E+16") otherwise.
 // Infinity and NaN, which no calculation passes on, give the empty text.
 std::string TextFromNumber(double value);
 
+// The value that TextFromNumber's text reads back as: the double nearest to
+// the value rounded to fifteen significant digits. Nothing where that lies
+// beyond the largest double, or for infinity and NaN.
+std::optional<double> RoundToFifteenDigits(double value);
+
 // Rounds to the number of decimals that decimalsText gives (any number, also
 // negative or fractional): trunc(value * 10^n + 0.5) / 10^n. Fails when the
 // text is not a number or a step overflows, divides by zero or is invalid.
 std::optional<double> RoundToDecimals(double value, std::string_view decimalsText);
+
+// The two halves of RoundToDecimals for a number of decimals already read:
+// the scale 10^n, which fails where it overflows or vanishes, and the rounding
+// with it, which fails where a step overflows.
+std::optional<double> DecimalScale(double decimals);
+std::optional<double> RoundToScale(double value, double scale);
 
 } // namespace calc

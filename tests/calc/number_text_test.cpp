@@ -1,6 +1,8 @@
 #include "calc/number_text.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
@@ -121,6 +123,25 @@ TEST(TextFromNumber, EveryTextReadsBackAsTheNearestDoubleOfItsDecimal) {
         EXPECT_EQ(calc::TextFromNumber(*back), text);
     }
     EXPECT_EQ(calc::TextFromNumber(*calc::NumberFromText("0,1")), "0,1");
+}
+
+// The lateral area is rounded from what its text reads back as; the direct
+// rounding must agree with that round trip everywhere, ties and subnormal
+// values included, and fail only where the text reads back beyond the range.
+TEST(RoundToFifteenDigits, AgreesWithTheTextReadBack) {
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value :
+         {62831.853071795804, 1.000030517578125, -1.000030517578125, 9999999999999995.0,
+          1234567890123445.0, 7.3713030335399493e-311, 5e-324, 2.0 / 3.0, 1e300, -0.0}) {
+        const std::optional<double> direct = calc::RoundToFifteenDigits(value);
+        const std::optional<double> readBack = calc::NumberFromText(calc::TextFromNumber(value));
+        ASSERT_TRUE(direct.has_value()) << value;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*direct), std::bit_cast<std::uint64_t>(*readBack))
+            << value;
+    }
+    EXPECT_FALSE(calc::RoundToFifteenDigits(largest).has_value());
+    EXPECT_FALSE(calc::NumberFromText(calc::TextFromNumber(largest)).has_value());
+    EXPECT_FALSE(calc::RoundToFifteenDigits(std::numeric_limits<double>::infinity()));
 }
 
 struct Rounding {

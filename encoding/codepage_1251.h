@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace settings {
+namespace encoding {
 
 // One byte per character; a character that the code page cannot hold becomes
 // "?", as the desktop's own conversion does.
@@ -17,4 +17,4 @@ QByteArray EncodeCp1251(QStringView text);
 
 QString DecodeCp1251(QByteArrayView bytes);
 
-} // namespace settings
+} // namespace encoding

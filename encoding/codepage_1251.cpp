@@ -1,9 +1,9 @@
-#include "settings/codepage_1251.h"
+#include "encoding/codepage_1251.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace settings {
+namespace encoding {
 namespace {
 
 constexpr const char* CodePageName = "windows-1251";
@@ -43,4 +43,4 @@ QString DecodeCp1251(QByteArrayView bytes) {
     return decoder.decode(bytes);
 }
 
-} // namespace settings
+} // namespace encoding

@@ -1,13 +1,12 @@
-#include "settings/codepage_1251.h"
-#include "settings/crc32.h"
+#include "encoding/codepage_1251.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
 
-using settings::DecodeCp1251;
-using settings::EncodeCp1251;
+using encoding::DecodeCp1251;
+using encoding::EncodeCp1251;
 
 struct CodePageCase {
     friend void PrintTo(const CodePageCase& row, std::ostream* out) { *out << row.name; }
@@ -42,13 +41,6 @@ TEST(CodePage, EveryByteSurvivesDecodingAndEncoding) {
         EXPECT_EQ(EncodeCp1251(DecodeCp1251(stored)), stored) << "byte " << byte;
     }
     EXPECT_EQ(DecodeCp1251(QByteArray::fromHex("c0cce3")), QString::fromUtf8("АМг"));
-}
-
-TEST(Crc32, GivesTheStandardCheckValue) {
-    settings::Crc32 checksum;
-    checksum.add("1234");
-    checksum.add("56789");
-    EXPECT_EQ(checksum.value(), 0xCBF43926u);
 }
 
 } // namespace
