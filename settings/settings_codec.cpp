@@ -1,6 +1,6 @@
 #include "settings/settings_codec.h"
 
-#include "settings/codepage_1251.h"
+#include "encoding/codepage_1251.h"
 #include "settings/crc32.h"
 #include "settings/settings_layout.h"
 
@@ -257,7 +257,7 @@ SettingsValues ReadSettings(QIODevice& file) {
             texts = std::move(*fullTexts);
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
-        values.inputTexts[i] = DecodeCp1251(texts[i]);
+        values.inputTexts[i] = encoding::DecodeCp1251(texts[i]);
     return values;
 }
 
@@ -283,7 +283,7 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
             break;
         case Encoding::Text: {
             const QByteArray& text = texts[TextIndex(record.field)] =
-                EncodeCp1251(values.inputTexts[TextIndex(record.field)]);
+                encoding::EncodeCp1251(values.inputTexts[TextIndex(record.field)]);
             needsExtension = needsExtension || text.size() > record.room;
             bytes = EncodeText(text, record.room);
             if (record.position == CountPosition)
