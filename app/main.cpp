@@ -11,16 +11,16 @@
 #include <exception>
 
 int main(int argc, char** argv) {
-    toolkit::Application application(argc, argv);
+    ui::toolkit::Application application(argc, argv);
     application.setApplicationName("Vemlo");
     try {
         settings::SettingsFile store(settings::SettingsLocations::ForThisProgram());
-        ui::Форма1 form(store);
+        ui::main::Форма1 form(store);
         form.Load();
         form.show();
         return application.exec();
     } catch (...) {
-        toolkit::ReportUncaughtError(std::current_exception());
+        ui::toolkit::ReportUncaughtError(std::current_exception());
         return EXIT_FAILURE;
     }
 }

@@ -6,9 +6,9 @@
 #include "ui/toolkit/application.h"
 
 int main(int argc, char** argv) {
-    toolkit::Application application(argc, argv);
+    ui::toolkit::Application application(argc, argv);
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     form.Load();
     const FirstPaint firstPaint(form);
     form.show();

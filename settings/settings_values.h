@@ -3,6 +3,8 @@
 // The state that the calculator window keeps from one run to the next, as the
 // window's load restores it and its unload stores it.
 
+#include "calc/pipe.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -10,10 +12,10 @@
 
 namespace settings {
 
-// The input boxes whose texts are kept, in the order of their boxes
-// Текст2 to Текст7.
-enum class InputText { MainDimension, Height, Wall, CornerRadius, Length, Count };
-inline constexpr int InputTextCount = 6;
+// The input boxes whose texts are kept: the calculation's six inputs, in the
+// order of their boxes Текст2 to Текст7.
+using InputText = calc::PipeInput;
+inline constexpr int InputTextCount = static_cast<int>(calc::PipeInputCount);
 
 struct SettingsValues {
     std::int16_t alloyPosition = 0; // selected position of the alloy list

@@ -1,4 +1,7 @@
+#include "calc/number_text.h"
 #include "calc/pipe.h"
+#include "calc/pipe_evaluation.h"
+#include "pipe_rows.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -9,14 +12,7 @@ namespace {
 
 using calc::ShapeKind;
 
-constexpr double Aluminium = 2.7;
-
-// Inputs in the order of the window's boxes: Текст2..Текст7 and the decimals.
-calc::PipeInputs inputs(ShapeKind shape, std::string main, std::string height, std::string wall,
-                        std::string radius, std::string length, std::string count,
-                        std::string decimals, double density = Aluminium) {
-    return {shape, density, main, height, wall, radius, length, count, decimals};
-}
+using calc_test::inputs;
 
 struct Case {
     const char* name;
@@ -35,6 +31,24 @@ TEST_P(ComputePipeGives, BothResultTexts) {
     const calc::PipeResults results = calc::ComputePipe(row.in);
     EXPECT_EQ(results.lateralArea, row.lateralArea);
     EXPECT_EQ(results.mass, row.mass);
+}
+
+// The evaluation behind ComputePipe: its unrounded values, rounded as the
+// window rounds them, give the same texts, and it is invalid exactly where
+// the texts are empty.
+TEST_P(ComputePipeGives, TheSameTextsFromTheEvaluation) {
+    const Case& row = GetParam();
+    const calc::PipeEvaluation evaluation = calc::EvaluatePipe(row.in);
+    ASSERT_EQ(evaluation.valid(), !row.mass.empty());
+    if (!evaluation.valid())
+        return;
+    const auto shown = [&](double value) {
+        return calc::TextFromNumber(calc::RoundToDecimals(value, row.in.decimals).value());
+    };
+    EXPECT_EQ(shown(evaluation.mass), row.mass);
+    if (row.lateralArea) {
+        EXPECT_EQ(shown(evaluation.lateralArea), *row.lateralArea);
+    }
 }
 
 const std::optional<std::string> Kept = std::nullopt;

@@ -49,9 +49,9 @@ QStringList Appearance(const OpenWindow& window) {
             line += " caption=" + label->text();
         else if (const auto* list = qobject_cast<const QListWidget*>(control))
             line += " row=" + QString::number(list->currentRow());
-        else if (const auto* image = dynamic_cast<const toolkit::ImageControl*>(control))
+        else if (const auto* image = dynamic_cast<const ui::toolkit::ImageControl*>(control))
             line += QString(" picture=%1 border=%2").arg(image->picture()).arg(image->hasBorder());
-        else if (const auto* button = dynamic_cast<const toolkit::PictureButton*>(control))
+        else if (const auto* button = dynamic_cast<const ui::toolkit::PictureButton*>(control))
             line += " picture=" + button->picture();
         lines << line;
     }

@@ -3,6 +3,7 @@
 // The calculator window as the program opens it: created on the given
 // settings store, loaded, shown and active on the offscreen screen.
 
+#include "encoding/utf8.h"
 #include "ui/main/form1.h"
 
 #include <QTest>
@@ -18,10 +19,10 @@ template <class Store> struct ShownWindow {
     }
 
     template <class Control = QWidget> Control* find(const char* name) const {
-        return form.findChild<Control*>(QString::fromUtf8(name));
+        return form.findChild<Control*>(encoding::FromUtf8(name));
     }
 
     Store store;
-    ui::Форма1 form;
+    ui::main::Форма1 form;
     bool active = false;
 };

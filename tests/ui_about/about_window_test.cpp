@@ -9,14 +9,14 @@
 #include <stdexcept>
 #include <vector>
 
-using about::Форма2;
+using ui::about::Форма2;
 
 class AboutWindowTest : public QObject {
     Q_OBJECT
 
 private:
     std::vector<QUrl> opened_;
-    about::LinkOpener recorder() {
+    ui::about::LinkOpener recorder() {
         return [this](const QUrl& url) { opened_.push_back(url); };
     }
 
@@ -41,7 +41,7 @@ private slots:
     }
 
     void secondShowRaisesTheSameWindow() {
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         Форма2* first = about.window();
         about.Show();
@@ -50,7 +50,7 @@ private slots:
     }
 
     void closingDestroysAndTheNextShowCreatesAFreshCentredWindow() {
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         QPointer<Форма2> first = about.window();
         first->move(0, 0);
@@ -67,7 +67,7 @@ private slots:
     }
 
     void windowLayout() {
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         const Форма2& window = *about.window();
         QCOMPARE(window.windowTitle(), QStringLiteral("О программе"));
@@ -125,7 +125,7 @@ private slots:
         QFETCH(bool, centred);
         QFETCH(bool, hasToolTip);
 
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         const auto* label = about.window()->findChild<QLabel*>(name);
         QVERIFY(label);
@@ -150,7 +150,7 @@ private slots:
     }
 
     void linkText() {
-        QCOMPARE(about::MailLinkText(QStringLiteral("vemlo@example.org")),
+        QCOMPARE(ui::about::MailLinkText(QStringLiteral("vemlo@example.org")),
                  QStringLiteral("mailto:vemlo@example.org?Subject=Трубы алюминиевые  "));
     }
 
@@ -166,7 +166,7 @@ private slots:
     void clickingAnAddressOpensItsMailLink() {
         QFETCH(QString, label);
         QFETCH(QString, address);
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         QTest::mouseClick(about.window()->findChild<QLabel*>(label), Qt::LeftButton);
 
@@ -183,7 +183,8 @@ private slots:
     }
 
     void aFailingOpenerChangesNothing() {
-        about::AboutWindow about([](const QUrl&) { throw std::runtime_error("no mail program"); });
+        ui::about::AboutWindow about(
+            [](const QUrl&) { throw std::runtime_error("no mail program"); });
         about.Show();
         QLabel* address = about.window()->findChild<QLabel*>(QStringLiteral("Метка4"));
         QTest::mouseClick(address, Qt::LeftButton);
@@ -192,17 +193,17 @@ private slots:
     }
 
     void otherLabelsOpenNothing() {
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         for (QLabel* label : about.window()->findChildren<QLabel*>())
-            if (!qobject_cast<about::ClickLabel*>(label))
+            if (!qobject_cast<ui::about::ClickLabel*>(label))
                 QTest::mouseClick(label, Qt::LeftButton);
         QVERIFY(opened_.empty());
     }
 
     void screenshot() {
         const QString folder = QStringLiteral(SCREENSHOT_DIR);
-        about::AboutWindow about(recorder());
+        ui::about::AboutWindow about(recorder());
         about.Show();
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(about.window()->grab().save(folder + QStringLiteral("/about_window.png")));

@@ -119,7 +119,7 @@ void BehaviourTest::shapeSelection() {
 
     const QString shapeFiles[] = {"round", "square", "rectangular", "area"};
     for (int k = 0; k < 4; ++k) {
-        const auto* picture = shown.find<toolkit::ImageControl>(Pictures[k]);
+        const auto* picture = shown.find<ui::toolkit::ImageControl>(Pictures[k]);
         QCOMPARE(picture->hasBorder(), k == shape);
         const QString form = k == shape ? "selected" : "normal";
         QCOMPARE(picture->picture(), QString(":/shapes/%1_%2.svg").arg(shapeFiles[k], form));
@@ -129,7 +129,7 @@ void BehaviourTest::shapeSelection() {
     // Clicking the selected picture again changes nothing.
     ClickShape(shown, shape);
     QCOMPARE(shown.form.ShapeKind, shape);
-    QCOMPARE(shown.find<toolkit::ImageControl>(Pictures[shape])->hasBorder(), true);
+    QCOMPARE(shown.find<ui::toolkit::ImageControl>(Pictures[shape])->hasBorder(), true);
 }
 
 void BehaviourTest::hiddenBoxesKeepTheirTexts() {
@@ -156,7 +156,7 @@ void BehaviourTest::givenAreaLeavesTheLateralAreaAsItWas() {
 
 void BehaviourTest::listToggle() {
     ShownForm shown(RoundPipe());
-    auto* toggle = shown.find<toolkit::PictureButton>("Комманда3");
+    auto* toggle = shown.find<ui::toolkit::PictureButton>("Комманда3");
     auto* list = shown.find<QListWidget>("Список1");
     list->setCurrentRow(32);
     const double density = shown.form.Density;
@@ -366,7 +366,7 @@ void BehaviourTest::aboutWindowLeavesTheCalculatorWorking() {
     const auto aboutWindows = [] {
         int count = 0;
         for (QWidget* window : QApplication::topLevelWidgets())
-            count += dynamic_cast<about::Форма2*>(window) != nullptr && window->isVisible();
+            count += dynamic_cast<ui::about::Форма2*>(window) != nullptr && window->isVisible();
         return count;
     };
     {
@@ -389,7 +389,7 @@ void BehaviourTest::aboutWindowLeavesTheCalculatorWorking() {
     // The about window outlives the calculator window.
     QCOMPARE(aboutWindows(), 1);
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (dynamic_cast<about::Форма2*>(window))
+        if (dynamic_cast<ui::about::Форма2*>(window))
             window->close();
 }
 

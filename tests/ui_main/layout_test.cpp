@@ -51,7 +51,7 @@ private slots:
 
 void LayoutTest::windowAsCreated() {
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     QCOMPARE(form.objectName(), QString("Форма1"));
     QCOMPARE(form.windowTitle(), QString("Масса и площадь AL труб"));
     QCOMPARE(form.size(), QSize(409, 374));
@@ -99,7 +99,7 @@ void LayoutTest::controlPlaces() {
     QFETCH(QString, container);
     QFETCH(QRect, place);
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     const QWidget* control = form.findChild<QWidget*>(QTest::currentDataTag());
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), container);
@@ -147,7 +147,7 @@ void LayoutTest::textColours() {
     QFETCH(QPalette::ColorRole, role);
     QFETCH(QColor, colour);
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     const QWidget* control = form.findChild<QWidget*>(QTest::currentDataTag());
     QVERIFY(control);
     QCOMPARE(control->palette().color(role), colour);
@@ -158,7 +158,7 @@ void LayoutTest::textColours() {
 
 void LayoutTest::alignments() {
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     for (const char* name : {"Текст2", "Текст3", "Текст4", "Текст5", "Текст6", "Текст7"})
         QCOMPARE(form.findChild<QLineEdit*>(name)->alignment() & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);
@@ -171,10 +171,10 @@ void LayoutTest::alignments() {
 
 void LayoutTest::buttonFacesAndToolTips() {
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
-    const auto* about = form.findChild<toolkit::PictureButton*>("Комманда1");
-    const auto* clear = form.findChild<toolkit::PictureButton*>("Комманда2");
-    const auto* toggle = form.findChild<toolkit::PictureButton*>("Комманда3");
+    ui::main::Форма1 form(store);
+    const auto* about = form.findChild<ui::toolkit::PictureButton*>("Комманда1");
+    const auto* clear = form.findChild<ui::toolkit::PictureButton*>("Комманда2");
+    const auto* toggle = form.findChild<ui::toolkit::PictureButton*>("Комманда3");
     QCOMPARE(about->faceColour(), QColor(192, 255, 192));
     QCOMPARE(clear->faceColour(), QApplication::palette().color(QPalette::Button));
     QCOMPARE(toggle->faceColour(), QApplication::palette().color(QPalette::Button));
@@ -188,7 +188,7 @@ void LayoutTest::buttonFacesAndToolTips() {
 
 void LayoutTest::fontIsABoldSansSerifWithCyrillicLetters() {
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     for (const char* name : {"Метка2", "Текст2", "Комбо3", "Список1", "Метка10"}) {
         const QWidget* control = form.findChild<QWidget*>(name);
         const QFontInfo used(control->font());
@@ -248,23 +248,23 @@ void LayoutTest::noCaptionIsClipped() {
 
 void LayoutTest::picturesShowAtTheirNaturalSize() {
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     for (int i = 0; i < 4; ++i) {
         const auto* picture =
-            form.findChild<toolkit::ImageControl*>(QStringLiteral("Рисунок(%1)").arg(i));
+            form.findChild<ui::toolkit::ImageControl*>(QStringLiteral("Рисунок(%1)").arg(i));
         QCOMPARE(picture->index(), i);
-        QCOMPARE(toolkit::PictureSize(picture->picture()), picture->size());
+        QCOMPARE(ui::toolkit::PictureSize(picture->picture()), picture->size());
         QVERIFY(!picture->hasBorder());
     }
-    QCOMPARE(toolkit::PictureSize(":/buttons/about.svg"), QSize(36, 24));
-    QCOMPARE(toolkit::PictureSize(":/buttons/clear.svg"), QSize(36, 25));
-    QCOMPARE(toolkit::PictureSize(":/buttons/arrow_right.svg"), QSize(31, 26));
-    QCOMPARE(toolkit::PictureSize(":/buttons/arrow_left.svg"), QSize(31, 26));
+    QCOMPARE(ui::toolkit::PictureSize(":/buttons/about.svg"), QSize(36, 24));
+    QCOMPARE(ui::toolkit::PictureSize(":/buttons/clear.svg"), QSize(36, 25));
+    QCOMPARE(ui::toolkit::PictureSize(":/buttons/arrow_right.svg"), QSize(31, 26));
+    QCOMPARE(ui::toolkit::PictureSize(":/buttons/arrow_left.svg"), QSize(31, 26));
 }
 
 void LayoutTest::listsAsCreated() {
     settings::MemorySettingsStore store;
-    ui::Форма1 form(store);
+    ui::main::Форма1 form(store);
     const auto* decimals = form.findChild<QComboBox*>("Комбо3");
     QCOMPARE(decimals->count(), 16);
     for (int i = 0; i < 16; ++i) {

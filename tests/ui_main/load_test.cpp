@@ -18,7 +18,7 @@ QString TextOf(const ShownForm& shown, const char* box) {
 QList<bool> Borders(const ShownForm& shown) {
     QList<bool> borders;
     for (const char* name : {"Рисунок(0)", "Рисунок(1)", "Рисунок(2)", "Рисунок(3)"})
-        borders << shown.find<toolkit::ImageControl>(name)->hasBorder();
+        borders << shown.find<ui::toolkit::ImageControl>(name)->hasBorder();
     return borders;
 }
 
@@ -54,7 +54,7 @@ void LoadTest::firstStart() {
     QCOMPARE(shown.form.AlloyListHidden, 0);
     QVERIFY(list->isVisible());
     QCOMPARE(shown.form.width(), 409);
-    const auto* toggle = shown.find<toolkit::PictureButton>("Комманда3");
+    const auto* toggle = shown.find<ui::toolkit::PictureButton>("Комманда3");
     QCOMPARE(toggle->picture(), QString(":/buttons/arrow_left.svg"));
     QCOMPARE(toggle->toolTip(), QString("Скрыть список сплавов"));
     QCOMPARE(shown.find<QLabel>("Метка2")->text(), QString("Диаметр, мм"));
@@ -73,7 +73,7 @@ void LoadTest::restoresTheStoredState() {
     QCOMPARE(shown.form.Density, 2.71);
     QCOMPARE(shown.form.ShapeKind, 2);
     QCOMPARE(Borders(shown), (QList<bool>{false, false, true, false}));
-    QCOMPARE(shown.find<toolkit::ImageControl>("Рисунок(2)")->picture(),
+    QCOMPARE(shown.find<ui::toolkit::ImageControl>("Рисунок(2)")->picture(),
              QString(":/shapes/rectangular_selected.svg"));
     QCOMPARE(shown.find<QLabel>("Метка3")->text(), QString("Высота, мм"));
     QCOMPARE(shown.find<QComboBox>("Комбо3")->currentText(), QString("2"));
@@ -82,7 +82,7 @@ void LoadTest::restoresTheStoredState() {
     QCOMPARE(shown.form.AlloyListHidden, 1);
     QVERIFY(!shown.find("Список1")->isVisible());
     QCOMPARE(shown.form.width(), 261);
-    QCOMPARE(shown.find<toolkit::PictureButton>("Комманда3")->toolTip(),
+    QCOMPARE(shown.find<ui::toolkit::PictureButton>("Комманда3")->toolTip(),
              QString("Показать список сплавов"));
 }
 

@@ -66,7 +66,7 @@ void ApplicationTest::qtOwnTextsAreRussian() {
 }
 
 int main(int argc, char** argv) {
-    toolkit::Application app(argc, argv);
+    ui::toolkit::Application app(argc, argv);
     ApplicationTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using toolkit::ComboBox;
-using toolkit::ListBox;
+using ui::toolkit::ComboBox;
+using ui::toolkit::ListBox;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using toolkit::ImageControl;
-using toolkit::PictureButton;
+using ui::toolkit::ImageControl;
+using ui::toolkit::PictureButton;
 
 namespace {
 
@@ -75,17 +75,17 @@ void PictureTest::pictureIsRenderedForTheDevicePixelRatio_data() {
 void PictureTest::pictureIsRenderedForTheDevicePixelRatio() {
     QFETCH(qreal, ratio);
     QFETCH(QSize, pixels);
-    const QPixmap pixmap = toolkit::RenderPicture(wide_, ratio);
+    const QPixmap pixmap = ui::toolkit::RenderPicture(wide_, ratio);
     QCOMPARE(pixmap.size(), pixels);
     QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(36, 24));
-    QCOMPARE(toolkit::PictureSize(wide_), QSize(36, 24));
+    QCOMPARE(ui::toolkit::PictureSize(wide_), QSize(36, 24));
     // Filled to the last device pixel: the drawing was not scaled up afterwards.
     const QImage image = pixmap.toImage();
     QCOMPARE(image.pixelColor(pixels.width() - 1, pixels.height() - 1), Red);
 }
 
 void PictureTest::iconIsRenderedAtTheAskedSize() {
-    const QIcon icon = toolkit::PictureIcon(small_);
+    const QIcon icon = ui::toolkit::PictureIcon(small_);
     for (const int side : {16, 24, 32, 48}) {
         const QPixmap pixmap = icon.pixmap(QSize(side, side));
         QCOMPARE(pixmap.size(), QSize(side, side));

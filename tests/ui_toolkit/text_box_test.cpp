@@ -9,7 +9,7 @@
 #include <QTest>
 #include <optional>
 
-using toolkit::TextBox;
+using ui::toolkit::TextBox;
 
 class TextBoxTest : public QObject {
     Q_OBJECT

@@ -43,7 +43,7 @@ void WindowTest::twipsRoundToTheNearestPixel_data() {
 void WindowTest::twipsRoundToTheNearestPixel() {
     QFETCH(int, twips);
     QFETCH(int, pixels);
-    QCOMPARE(toolkit::PixelsFromTwips(twips), pixels);
+    QCOMPARE(ui::toolkit::PixelsFromTwips(twips), pixels);
 }
 
 void WindowTest::outerWidthLeavesTheFrameOut_data() {
@@ -57,15 +57,15 @@ void WindowTest::outerWidthLeavesTheFrameOut() {
     QFETCH(int, outerTwips);
     QFETCH(int, clientPixels);
     QWidget window;
-    toolkit::MakeFixedWindow(window, QSize(409, 374));
-    toolkit::SetOuterWidth(window, outerTwips);
+    ui::toolkit::MakeFixedWindow(window, QSize(409, 374));
+    ui::toolkit::SetOuterWidth(window, outerTwips);
     QCOMPARE(window.size(), QSize(clientPixels, 374));
     QCOMPARE(window.minimumSize(), window.maximumSize());
 }
 
 void WindowTest::fixedWindowCannotBeMaximizedOrResized() {
     QWidget window;
-    toolkit::MakeFixedWindow(window, QSize(409, 374));
+    ui::toolkit::MakeFixedWindow(window, QSize(409, 374));
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -77,8 +77,8 @@ void WindowTest::fixedWindowCannotBeMaximizedOrResized() {
 
 void WindowTest::windowIsCentredOnItsScreen() {
     QWidget window;
-    toolkit::MakeFixedWindow(window, QSize(261, 374));
-    toolkit::CentreOnScreen(window);
+    ui::toolkit::MakeFixedWindow(window, QSize(261, 374));
+    ui::toolkit::CentreOnScreen(window);
     const QRect work = window.screen()->availableGeometry();
     const QPoint middle = window.pos() + QPoint((261 + 6) / 2, (374 + 6) / 2);
     QVERIFY2((middle - work.center()).manhattanLength() <= 2,
@@ -88,10 +88,10 @@ void WindowTest::windowIsCentredOnItsScreen() {
 void WindowTest::focusMoveFailsWhileTheWindowIsNotShown() {
     QWidget window;
     auto* box = new QLineEdit(&window);
-    QVERIFY_THROWS_EXCEPTION(toolkit::FocusError, toolkit::MoveFocus(*box));
+    QVERIFY_THROWS_EXCEPTION(ui::toolkit::FocusError, ui::toolkit::MoveFocus(*box));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    toolkit::MoveFocus(*box);
+    ui::toolkit::MoveFocus(*box);
     QCOMPARE(QApplication::focusWidget(), box);
 }
 
@@ -100,7 +100,7 @@ void WindowTest::failedFocusMoveKeepsTheStartFocus() {
     auto* first = new QLineEdit(&window);
     auto* other = new QLineEdit(&window);
     first->setFocus();
-    QVERIFY_THROWS_EXCEPTION(toolkit::FocusError, toolkit::MoveFocus(*other));
+    QVERIFY_THROWS_EXCEPTION(ui::toolkit::FocusError, ui::toolkit::MoveFocus(*other));
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(QApplication::focusWidget(), first);
@@ -112,7 +112,7 @@ void WindowTest::focusMoveFailsForAHiddenControl() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     box->hide();
-    QVERIFY_THROWS_EXCEPTION(toolkit::FocusError, toolkit::MoveFocus(*box));
+    QVERIFY_THROWS_EXCEPTION(ui::toolkit::FocusError, ui::toolkit::MoveFocus(*box));
 }
 
 QTEST_MAIN(WindowTest)

@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <array>
 
-namespace about {
+namespace ui::about {
 namespace {
 
 const QString Background = QStringLiteral(":/about_background.svg");
@@ -121,4 +121,4 @@ void AboutWindow::Show() {
     window_->activateWindow();
 }
 
-} // namespace about
+} // namespace ui::about

@@ -10,7 +10,7 @@
 
 class QLabel;
 
-namespace about {
+namespace ui::about {
 
 // No Q_OBJECT: moc cannot read the Cyrillic class name, and the window needs
 // no signals of its own.
@@ -50,4 +50,4 @@ private:
     QPointer<Форма2> window_;
 };
 
-} // namespace about
+} // namespace ui::about

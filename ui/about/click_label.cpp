@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace about {
+namespace ui::about {
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
@@ -10,4 +10,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-} // namespace about
+} // namespace ui::about

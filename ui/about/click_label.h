@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace about {
+namespace ui::about {
 
 // A label that reports a click of the left mouse button; the pointer keeps
 // its ordinary arrow shape over it.
@@ -19,4 +19,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-} // namespace about
+} // namespace ui::about

@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-namespace about {
+namespace ui::about {
 
 QString MailLinkText(const QString& address) {
     return QStringLiteral("mailto:") + address + QStringLiteral("?Subject=") +
@@ -26,4 +26,4 @@ void OpenWithDesktop(const QUrl& link) {
     QDesktopServices::openUrl(link);
 }
 
-} // namespace about
+} // namespace ui::about

@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <functional>
 
-namespace about {
+namespace ui::about {
 
 // The mail link of an address, as the about window hands it to the desktop:
 // "mailto:", the address, "?Subject=" and a fixed subject ending in two
@@ -21,4 +21,4 @@ using LinkOpener = std::function<void(const QUrl&)>;
 
 void OpenWithDesktop(const QUrl& link);
 
-} // namespace about
+} // namespace ui::about

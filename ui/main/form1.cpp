@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "alloys/alloy_catalogue.h"
+#include "encoding/utf8.h"
 #include "ui/main/form1_layout.h"
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/window.h"
@@ -10,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace ui {
+namespace ui::main {
 namespace {
 
 // The layout's colour on the palette role, or nothing when it is inherited.
@@ -28,8 +29,8 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
 
 Форма1::Форма1(settings::SettingsStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName("Форма1");
-    setWindowTitle(Text(layout::Caption));
-    setWindowIcon(toolkit::PictureIcon(Text(layout::Icon)));
+    setWindowTitle(encoding::FromUtf8(layout::Caption));
+    setWindowIcon(toolkit::PictureIcon(encoding::FromUtf8(layout::Icon)));
     setFont(layout::Font(layout::FontKind::Window));
     toolkit::MakeFixedWindow(
         *this,
@@ -64,15 +65,15 @@ Control* Форма1::Make(std::string_view name, Arguments&&... arguments) {
     QWidget& container = ContainerWidget(row.container);
     auto* control = new Control(std::forward<Arguments>(arguments)..., &container);
 
-    control->setObjectName(Text(row.name));
+    control->setObjectName(encoding::FromUtf8(row.name));
     control->setGeometry(
         toolkit::PixelRect(row.place).translated(container.contentsRect().topLeft()));
     if (row.font != layout::FontKind::Window)
         control->setFont(layout::Font(row.font));
     if (!row.toolTip.empty())
-        control->setToolTip(Text(row.toolTip));
+        control->setToolTip(encoding::FromUtf8(row.toolTip));
     if (!row.accessibleName.empty())
-        control->setAccessibleName(Text(row.accessibleName));
+        control->setAccessibleName(encoding::FromUtf8(row.accessibleName));
     if (row.tabStop)
         control->setFocusPolicy(Qt::StrongFocus);
     else if (control->focusPolicy() != Qt::NoFocus)
@@ -80,11 +81,11 @@ Control* Форма1::Make(std::string_view name, Arguments&&... arguments) {
 
     if constexpr (std::is_base_of_v<QLabel, Control>) {
         SetColour(*control, QPalette::WindowText, row.foreground);
-        control->setText(Text(row.text));
+        control->setText(encoding::FromUtf8(row.text));
         control->setAlignment(row.alignment);
     } else if constexpr (std::is_base_of_v<QLineEdit, Control>) {
         SetColour(*control, QPalette::Text, row.foreground);
-        control->setText(Text(row.text));
+        control->setText(encoding::FromUtf8(row.text));
         control->setAlignment(row.alignment);
     } else if constexpr (std::is_base_of_v<QComboBox, Control>) {
         SetColour(*control, QPalette::Text, row.foreground);
@@ -103,12 +104,12 @@ void Форма1::CreateControls() {
     for (int i = 0; i < static_cast<int>(Рисунок.size()); ++i) {
         const std::string name = "Рисунок(" + std::to_string(i) + ")";
         Рисунок[i] = Make<ImageControl>(name, i);
-        Рисунок[i]->setPicture(Text(layout::И0[2 * i]));
+        Рисунок[i]->setPicture(encoding::FromUtf8(layout::И0[2 * i]));
     }
     Комманда1 = Make<PictureButton>("Комманда1");
-    Комманда1->setPicture(Text(layout::AboutPicture));
+    Комманда1->setPicture(encoding::FromUtf8(layout::AboutPicture));
     Комманда2 = Make<PictureButton>("Комманда2");
-    Комманда2->setPicture(Text(layout::ClearPicture));
+    Комманда2->setPicture(encoding::FromUtf8(layout::ClearPicture));
     Метка10 = Make<QLabel>("Метка10");
     Метка11 = Make<QLabel>("Метка11");
     Комбо3 = Make<toolkit::ComboBox>("Комбо3");
@@ -130,7 +131,7 @@ void Форма1::CreateControls() {
     Метка8 = Make<QLabel>("Метка8");
     Текст8 = Make<TextBox>("Текст8");
     Комманда3 = Make<PictureButton>("Комманда3");
-    Комманда3->setPicture(Text(layout::И2[0]));
+    Комманда3->setPicture(encoding::FromUtf8(layout::И2[0]));
     Список1 = Make<toolkit::ListBox>("Список1");
 }
 
@@ -139,10 +140,10 @@ void Форма1::FillLists() {
         Комбо3->addItem(QString::number(decimals), 0);
     // The first entry added became current; as created, none is.
     Комбо3->setCurrentIndex(-1);
-    Комбо3->setEditText(Text(layout::Find("Комбо3").text));
+    Комбо3->setEditText(encoding::FromUtf8(layout::Find("Комбо3").text));
 
     for (const alloys::Alloy& alloy : alloys::AlloyCatalogue) {
-        auto* item = new QListWidgetItem(Text(alloy.listText), Список1);
+        auto* item = new QListWidgetItem(encoding::FromUtf8(alloy.listText), Список1);
         item->setData(Qt::UserRole, 0);
     }
 }
@@ -150,12 +151,14 @@ void Форма1::FillLists() {
 void Форма1::SetTabOrder() {
     const std::vector<std::string_view> stops = layout::TabStops();
     for (std::size_t i = 1; i < stops.size(); ++i)
-        setTabOrder(findChild<QWidget*>(Text(stops[i - 1])), findChild<QWidget*>(Text(stops[i])));
+        setTabOrder(findChild<QWidget*>(encoding::FromUtf8(stops[i - 1])),
+                    findChild<QWidget*>(encoding::FromUtf8(stops[i])));
 }
 
 void Форма1::NameControlsForScreenReaders() {
     for (const layout::Buddy& buddy : layout::Buddies)
-        findChild<QLabel*>(Text(buddy.label))->setBuddy(findChild<QWidget*>(Text(buddy.control)));
+        findChild<QLabel*>(encoding::FromUtf8(buddy.label))
+            ->setBuddy(findChild<QWidget*>(encoding::FromUtf8(buddy.control)));
 }
 
 void Форма1::ConnectEvents() {
@@ -166,18 +169,26 @@ void Форма1::ConnectEvents() {
     connect(Комманда3, &QAbstractButton::clicked, this, [this] { Knopka(); });
     connect(Комбо3, &QComboBox::activated, this, [this] { AA(); });
     connect(Список1, &QListWidget::currentRowChanged, this, [this] { AlloySelected(); });
-    for (const auto& [box, stored] : InputBoxes())
-        connect(box, &QLineEdit::textChanged, this, [this] { AA(); });
+    for (const calc::PipeInput input : calc::AllPipeInputs)
+        connect(InputBox(input), &QLineEdit::textChanged, this, [this] { AA(); });
 }
 
-std::array<std::pair<toolkit::TextBox*, settings::InputText>, 6> Форма1::InputBoxes() const {
-    using enum settings::InputText;
-    return {{{Текст2, MainDimension},
-             {Текст3, Height},
-             {Текст4, Wall},
-             {Текст5, CornerRadius},
-             {Текст6, Length},
-             {Текст7, Count}}};
+toolkit::TextBox* Форма1::InputBox(calc::PipeInput input) const {
+    switch (input) {
+    case calc::PipeInput::MainDimension:
+        return Текст2;
+    case calc::PipeInput::Height:
+        return Текст3;
+    case calc::PipeInput::Wall:
+        return Текст4;
+    case calc::PipeInput::CornerRadius:
+        return Текст5;
+    case calc::PipeInput::Length:
+        return Текст6;
+    case calc::PipeInput::Count:
+        return Текст7;
+    }
+    return nullptr;
 }
 
 void Форма1::showEvent(QShowEvent* event) {
@@ -188,4 +199,4 @@ void Форма1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-} // namespace ui
+} // namespace ui::main

@@ -14,6 +14,7 @@
 // load and the clearing rely on that order. The settings store is read once,
 // by Load before the window is first shown, and written once, when it closes.
 
+#include "calc/pipe.h"
 #include "settings/settings_store.h"
 #include "ui/about/about_window.h"
 #include "ui/toolkit/combo_box.h"
@@ -28,9 +29,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
 
-namespace ui {
+namespace ui::main {
 
 namespace layout {
 enum class Container;
@@ -86,10 +86,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The code itself when the character is backspace or in the allowed set,
-    // else 0, which cancels the keystroke.
-    static char16_t KeyFilter(char16_t code, std::u16string_view allowed);
-
     template <class Control, class... Arguments>
     Control* Make(std::string_view name, Arguments&&... arguments);
     QWidget& ContainerWidget(layout::Container container);
@@ -104,12 +100,12 @@ private:
     void ClearInputs();
     void AlloySelected();
 
-    // The six input boxes Текст2 to Текст7 with the stored texts they hold.
-    std::array<std::pair<toolkit::TextBox*, settings::InputText>, 6> InputBoxes() const;
+    // The box Текст2 to Текст7 that holds each of the calculation's inputs.
+    toolkit::TextBox* InputBox(calc::PipeInput input) const;
 
     settings::SettingsStore& store_;
     about::AboutWindow aboutWindow_;
     bool shownBefore_ = false;
 };
 
-} // namespace ui
+} // namespace ui::main

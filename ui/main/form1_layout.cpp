@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace ui::layout {
+namespace ui::main::layout {
 namespace {
 
 constexpr Qt::Alignment Label = Qt::AlignLeft | Qt::AlignTop;
@@ -244,4 +244,4 @@ QFont Font(FontKind kind) {
                                   kind == FontKind::AlloyCaption);
 }
 
-} // namespace ui::layout
+} // namespace ui::main::layout

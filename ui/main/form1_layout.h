@@ -10,12 +10,11 @@
 #include <QFont>
 #include <QPalette>
 #include <QRgb>
-#include <QString>
 #include <array>
 #include <string_view>
 #include <vector>
 
-namespace ui::layout {
+namespace ui::main::layout {
 
 inline constexpr std::string_view Caption = "Масса и площадь AL труб";
 inline constexpr std::string_view Icon = ":/icon.svg";
@@ -103,13 +102,4 @@ extern const std::array<Buddy, 9> Buddies;
 
 QFont Font(FontKind kind);
 
-} // namespace ui::layout
-
-namespace ui {
-
-// The tables' UTF-8 texts as the controls take them.
-inline QString Text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace ui
+} // namespace ui::main::layout

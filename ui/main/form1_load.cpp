@@ -1,11 +1,12 @@
 #include "calc/number_text.h"
+#include "encoding/utf8.h"
 #include "ui/main/form1.h"
 #include "ui/main/form1_layout.h"
 #include "ui/toolkit/window.h"
 
 #include <QCloseEvent>
 
-namespace ui {
+namespace ui::main {
 
 void Форма1::Load() {
     toolkit::SetBackgroundColour(*this, QColor::fromRgb(layout::LoadedWindowBackground));
@@ -18,10 +19,9 @@ void Форма1::Load() {
     ShapeKind = stored.shapeKind;
     Рисунок.at(ShapeKind)->setBorder(true);
     Risunok();
-    for (const auto& [box, which] : InputBoxes())
-        box->setText(stored.text(which));
-    Комбо3->setEditText(
-        QString::fromStdString(calc::TextFromNumber(stored.decimals.value_or(0.0))));
+    for (const calc::PipeInput input : calc::AllPipeInputs)
+        InputBox(input)->setText(stored.text(input));
+    Комбо3->setEditText(encoding::FromUtf8(calc::TextFromNumber(stored.decimals.value_or(0.0))));
 
     Nadpis();
     Knopka();
@@ -32,12 +32,12 @@ void Форма1::closeEvent(QCloseEvent* event) {
     settings::SettingsValues values;
     values.alloyPosition = static_cast<std::int16_t>(Список1->currentRow());
     values.shapeKind = ShapeKind;
-    for (const auto& [box, which] : InputBoxes())
-        values.text(which) = box->text();
-    values.decimals = calc::NumberFromText(Комбо3->currentText().toStdString());
+    for (const calc::PipeInput input : calc::AllPipeInputs)
+        values.text(input) = InputBox(input)->text();
+    values.decimals = calc::NumberFromText(encoding::ToUtf8(Комбо3->currentText()));
     values.alloyListHidden = AlloyListHidden;
     store_.save(values);
     event->accept();
 }
 
-} // namespace ui
+} // namespace ui::main

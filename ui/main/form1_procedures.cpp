@@ -1,32 +1,22 @@
 #include "alloys/alloy_selection.h"
 #include "calc/pipe.h"
+#include "calc/shape_inputs.h"
+#include "encoding/utf8.h"
 #include "ui/main/form1.h"
 #include "ui/main/form1_layout.h"
 #include "ui/toolkit/focus.h"
 #include "ui/toolkit/window.h"
 
-namespace ui {
+namespace ui::main {
 namespace {
 
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
-
-// The caption and the fields that each shape asks for, indexed by ShapeKind.
-struct ShapeFields {
-    std::string_view mainCaption; // Метка2
-    bool height;                  // Метка3, Текст3
-    bool cornerRadius;            // Метка5, Текст5
-    bool wall;                    // Метка4, Текст4
-    bool lateralArea;             // Метка1, Текст1
+// The caption of Метка2 for each shape, indexed by ShapeKind.
+constexpr std::array<std::string_view, calc::ShapeKindCount> MainDimensionCaptions = {
+    "Диаметр, мм",
+    "Сторона, мм",
+    "Ширина, мм",
+    "Площадь сеч., мм.кв.",
 };
-
-constexpr std::array<ShapeFields, 4> Shapes = {{
-    {"Диаметр, мм", false, false, true, true},
-    {"Сторона, мм", false, true, true, true},
-    {"Ширина, мм", true, true, true, true},
-    {"Площадь сеч., мм.кв.", false, false, false, false},
-}};
 
 constexpr std::string_view HeightCaption = "Высота, мм";
 
@@ -34,20 +24,21 @@ constexpr std::string_view HeightCaption = "Высота, мм";
 
 void Форма1::AA() {
     try {
-        const calc::PipeResults results = calc::ComputePipe({
-            .shape = static_cast<calc::ShapeKind>(ShapeKind),
-            .density = Density,
-            .mainDimension = Utf8(Текст2->text()),
-            .height = Utf8(Текст3->text()),
-            .wall = Utf8(Текст4->text()),
-            .cornerRadius = Utf8(Текст5->text()),
-            .length = Utf8(Текст6->text()),
-            .count = Utf8(Текст7->text()),
-            .decimals = Utf8(Комбо3->currentText()),
-        });
+        calc::PipeInputs inputs{.shape = static_cast<calc::ShapeKind>(ShapeKind),
+                                .density = Density};
+        std::array<std::string, calc::PipeInputCount> texts;
+        for (const calc::PipeInput input : calc::AllPipeInputs) {
+            std::string& text = texts[static_cast<std::size_t>(input)];
+            text = encoding::ToUtf8(InputBox(input)->text());
+            calc::InputText(inputs, input) = text;
+        }
+        const std::string decimals = encoding::ToUtf8(Комбо3->currentText());
+        inputs.decimals = decimals;
+
+        const calc::PipeResults results = calc::ComputePipe(inputs);
         if (results.lateralArea)
-            Текст1->setText(QString::fromStdString(*results.lateralArea));
-        Текст8->setText(QString::fromStdString(results.mass));
+            Текст1->setText(encoding::FromUtf8(*results.lateralArea));
+        Текст8->setText(encoding::FromUtf8(results.mass));
     } catch (...) {
         Текст1->clear();
         Текст8->clear();
@@ -59,24 +50,28 @@ void Форма1::Nadpis() {
                              static_cast<QWidget*>(Метка4), static_cast<QWidget*>(Текст4)})
         control->setVisible(true);
 
-    const ShapeFields& shape = Shapes.at(ShapeKind);
-    Метка2->setText(Text(shape.mainCaption));
-    if (shape.height)
-        Метка3->setText(Text(HeightCaption));
-    Метка3->setVisible(shape.height);
-    Текст3->setVisible(shape.height);
-    Метка5->setVisible(shape.cornerRadius);
-    Текст5->setVisible(shape.cornerRadius);
-    Метка4->setVisible(shape.wall);
-    Текст4->setVisible(shape.wall);
-    Метка1->setVisible(shape.lateralArea);
-    Текст1->setVisible(shape.lateralArea);
+    const auto shape = static_cast<calc::ShapeKind>(ShapeKind);
+    const bool height = calc::UsesInput(shape, calc::PipeInput::Height);
+    const bool cornerRadius = calc::UsesInput(shape, calc::PipeInput::CornerRadius);
+    const bool wall = calc::UsesInput(shape, calc::PipeInput::Wall);
+    const bool lateralArea = calc::HasLateralArea(shape);
+    Метка2->setText(encoding::FromUtf8(MainDimensionCaptions.at(ShapeKind)));
+    if (height)
+        Метка3->setText(encoding::FromUtf8(HeightCaption));
+    Метка3->setVisible(height);
+    Текст3->setVisible(height);
+    Метка5->setVisible(cornerRadius);
+    Текст5->setVisible(cornerRadius);
+    Метка4->setVisible(wall);
+    Текст4->setVisible(wall);
+    Метка1->setVisible(lateralArea);
+    Текст1->setVisible(lateralArea);
 }
 
 void Форма1::Risunok() {
     for (std::size_t k = 0; k < Рисунок.size(); ++k) {
         const bool selected = k == ShapeKind;
-        Рисунок[k]->setPicture(Text(layout::И0[2 * k + (selected ? 1 : 0)]));
+        Рисунок[k]->setPicture(encoding::FromUtf8(layout::И0[2 * k + (selected ? 1 : 0)]));
     }
 }
 
@@ -86,8 +81,9 @@ void Форма1::Knopka() {
         Список1->setVisible(!hide);
         toolkit::SetOuterWidth(*this,
                                hide ? layout::NarrowOuterWidthTwips : layout::WideOuterWidthTwips);
-        Комманда3->setPicture(Text(layout::И2[hide ? 0 : 1]));
-        Комманда3->setToolTip(Text(hide ? layout::ShowListToolTip : layout::HideListToolTip));
+        Комманда3->setPicture(encoding::FromUtf8(layout::И2[hide ? 0 : 1]));
+        Комманда3->setToolTip(
+            encoding::FromUtf8(hide ? layout::ShowListToolTip : layout::HideListToolTip));
         AlloyListHidden = hide ? 1 : 0;
         toolkit::MoveFocus(hide ? static_cast<QWidget&>(*Текст2) : *Список1);
     } catch (...) {
@@ -116,11 +112,11 @@ void Форма1::ClearInputs() {
 }
 
 void Форма1::AlloySelected() {
-    const alloys::AlloySelection selection =
-        alloys::SelectAlloy(Список1->currentRow(), Utf8(Список1->selectedText()), Density);
+    const alloys::AlloySelection selection = alloys::SelectAlloy(
+        Список1->currentRow(), encoding::ToUtf8(Список1->selectedText()), Density);
     Density = selection.density;
-    Метка10->setText(QString::fromStdString(selection.caption));
+    Метка10->setText(encoding::FromUtf8(selection.caption));
     AA();
 }
 
-} // namespace ui
+} // namespace ui::main

@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <cstdlib>
 
-namespace toolkit {
+namespace ui::toolkit {
 namespace {
 
 QString Describe(std::exception_ptr error) {
@@ -56,4 +56,4 @@ void ReportUncaughtError(std::exception_ptr error) {
     QMessageBox::critical(nullptr, QCoreApplication::applicationName(), text);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

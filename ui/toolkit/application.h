@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <exception>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // The application object. Qt cannot carry an exception through its event
 // loop, so an exception that escapes an event handler stops here: it is
@@ -19,4 +19,4 @@ public:
 // Shows the standard critical message box for an error that nothing caught.
 void ReportUncaughtError(std::exception_ptr error);
 
-} // namespace toolkit
+} // namespace ui::toolkit

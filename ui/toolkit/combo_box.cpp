@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -23,4 +23,4 @@ void ComboBox::paintEvent(QPaintEvent* event) {
     DrawFlatBorder(*this);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

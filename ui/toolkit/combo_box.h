@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // A drop-down combo box with an editable text field and a flat border.
 //
@@ -20,4 +20,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 EtchedFrame::EtchedFrame(QWidget* parent) : QWidget(parent) {}
 
@@ -21,4 +21,4 @@ PicturePanel::PicturePanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

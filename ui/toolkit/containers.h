@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QWidget>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // A frame without caption: an etched line drawn around its whole area. Its
 // client area starts at its own top-left corner, under the line.
@@ -26,4 +26,4 @@ public:
     explicit PicturePanel(QWidget* parent = nullptr);
 };
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 void DrawFlatBorder(QWidget& widget) {
     QPainter painter(&widget);
@@ -11,4 +11,4 @@ void DrawFlatBorder(QWidget& widget) {
     painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

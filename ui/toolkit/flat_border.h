@@ -2,9 +2,9 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // The plain one-pixel line that flat controls draw instead of a sunken edge.
 void DrawFlatBorder(QWidget& widget);
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 void MoveFocus(QWidget& control) {
     if (!control.isVisible() || !control.isEnabled())
@@ -11,4 +11,4 @@ void MoveFocus(QWidget& control) {
     control.setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // Moving the focus fails where the control cannot take it: while it, or the
 // window that holds it, is not shown, or while it is disabled.
@@ -18,4 +18,4 @@ public:
 // that is not shown yet would otherwise take the focus when the window opens.
 void MoveFocus(QWidget& control);
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // "MS Sans Serif" is rarely installed outside Windows. Microsoft Sans Serif is
 // its scalable twin; Liberation Sans and Arimo share Arial's metrics, which
@@ -18,4 +18,4 @@ QFont SansSerifFont(qreal points, bool bold, bool underline) {
     return font;
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

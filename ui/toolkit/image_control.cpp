@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 ImageControl::ImageControl(int index, QWidget* parent) : QWidget(parent), index_(index) {}
 
@@ -44,4 +44,4 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked(index_);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // One element of an image control array: shows its picture at natural size,
 // optionally inside a single one-pixel border line, and reports a click with
@@ -38,4 +38,4 @@ private:
     bool pressed_ = false;
 };
 
-} // namespace toolkit
+} // namespace ui::toolkit

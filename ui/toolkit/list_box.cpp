@@ -1,6 +1,6 @@
 #include "ui/toolkit/list_box.h"
 
-namespace toolkit {
+namespace ui::toolkit {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -19,4 +19,4 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // A one-column, single-selection list box whose selected position is its
 // current row (-1 for none). Its selection event is currentRowChanged: Qt
@@ -24,4 +24,4 @@ protected:
                                                          const QEvent* event) const override;
 };
 
-} // namespace toolkit
+} // namespace ui::toolkit

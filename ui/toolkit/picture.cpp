@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
-namespace toolkit {
+namespace ui::toolkit {
 namespace {
 
 class PictureIconEngine final : public QIconEngine {
@@ -66,4 +66,4 @@ QIcon PictureIcon(const QString& path) {
     return QIcon(new PictureIconEngine(path));
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -11,7 +11,7 @@
 class QPainter;
 class QPoint;
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // The natural size; empty when the picture cannot be read.
 QSize PictureSize(const QString& path);
@@ -26,4 +26,4 @@ void DrawPicture(QPainter& painter, const QPoint& topLeft, const QString& path);
 // An icon rendered from the drawing at whatever size the desktop asks for.
 QIcon PictureIcon(const QString& path);
 
-} // namespace toolkit
+} // namespace ui::toolkit

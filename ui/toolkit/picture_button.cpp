@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 PictureButton::PictureButton(QWidget* parent) : QAbstractButton(parent) {}
 
@@ -59,4 +59,4 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QColor>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // A button without caption that shows a picture centred on its face. A
 // picture larger than the face is cut at the face's edges. Its tool-tip is
@@ -28,4 +28,4 @@ private:
     QString picture_;
 };
 
-} // namespace toolkit
+} // namespace ui::toolkit

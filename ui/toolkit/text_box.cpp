@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-namespace toolkit {
+namespace ui::toolkit {
 namespace {
 
 // The key press that types code instead: control codes keep their editing
@@ -79,4 +79,4 @@ void TextBox::paintEvent(QPaintEvent* event) {
     DrawFlatBorder(*this);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <functional>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // Gets the code of a typed character and gives the code to type instead;
 // 0 cancels the keystroke.
@@ -35,4 +35,4 @@ private:
     KeyHook keyHook_;
 };
 
-} // namespace toolkit
+} // namespace ui::toolkit

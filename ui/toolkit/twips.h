@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 inline constexpr int TwipsPerPixel = 15;
 
@@ -32,4 +32,4 @@ constexpr QRect PixelRect(TwipsRect r) {
             PixelsFromTwips(r.height)};
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -1,6 +1,6 @@
 #include "ui/toolkit/typed_character.h"
 
-namespace toolkit {
+namespace ui::toolkit {
 namespace {
 
 constexpr char16_t Backspace = 8;
@@ -39,4 +39,4 @@ std::optional<char16_t> TypedCharacter(const QKeyEvent& event) {
     return text.front().unicode();
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

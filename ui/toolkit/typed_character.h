@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 // The character code that a key press types, as a key-press hook sees it.
 // Control characters count: Backspace 8, Enter 13, Escape 27, and Ctrl with a
@@ -12,4 +12,4 @@ namespace toolkit {
 // keys, bare modifiers) give no code, so no hook ever sees them.
 std::optional<char16_t> TypedCharacter(const QKeyEvent& event);
 
-} // namespace toolkit
+} // namespace ui::toolkit

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QWidget>
 
-namespace toolkit {
+namespace ui::toolkit {
 
 void MakeFixedWindow(QWidget& window, QSize clientSize, TitleButtons buttons) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -39,4 +39,4 @@ void SetBackgroundColour(QWidget& widget, const QColor& colour) {
     widget.setAutoFillBackground(true);
 }
 
-} // namespace toolkit
+} // namespace ui::toolkit

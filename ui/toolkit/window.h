@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace ui::toolkit {
 
 enum class TitleButtons { MinimizeAndClose, CloseOnly };
 
@@ -24,4 +24,4 @@ void CentreOnScreen(QWidget& window);
 // Fills the widget's background with the colour; labels on it are transparent.
 void SetBackgroundColour(QWidget& widget, const QColor& colour);
 
-} // namespace toolkit
+} // namespace ui::toolkit
