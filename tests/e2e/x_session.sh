@@ -1,0 +1,103 @@
+# Shared by the real X server tests: sourced, not run. Starts an Xvfb server
+# on a free display, copies the program into a fresh folder of its own and
+# drives it with xdotool. The caller sets `program` and `x11_tool` first and
+# has `set -euo pipefail`; everything is cleaned up when the caller exits.
+# Exits 77 (skipped) only where no X server can be started at all.
+
+XVFB=${XVFB:-$(command -v Xvfb || true)}
+XDOTOOL=${XDOTOOL:-$(command -v xdotool || true)}
+if [ -z "$XVFB" ] || [ -z "$XDOTOOL" ]; then
+    echo "SKIPPED: Xvfb or xdotool is not installed, so no X server can be started"
+    exit 77
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+stop() { # pid: ends the process and waits until it is gone
+    kill "$1" 2>/dev/null || return 0
+    wait "$1" 2>/dev/null || true
+}
+cleanup() {
+    [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+start_x_server() {
+    local n
+    for n in $(seq 90 150); do
+        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
+        "$XVFB" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        # Ready once it answers; a server still shutting down on the same
+        # number would leave its socket behind for a moment.
+        for _ in $(seq 50); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if DISPLAY=":$n" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        stop "$xvfb_pid"
+        xvfb_pid=
+    done
+    return 1
+}
+
+if ! start_x_server; then
+    echo "SKIPPED: no X server could be started"
+    cat "$work/xvfb.log" 2>/dev/null || true
+    exit 77
+fi
+unset QT_QPA_PLATFORM # the real xcb platform, not offscreen
+
+# The program keeps its settings beside itself: give it a folder of its own.
+cp "$program" "$work/vemlo"
+settings="$work/Vemlo.abc"
+
+window=
+start_program() {
+    "$work/vemlo" >"$work/vemlo.log" 2>&1 &
+    app_pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$("$XDOTOOL" search --onlyvisible --classname '^vemlo$' 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$app_pid" 2>/dev/null ||
+            fail "the program ended before showing its window: $(cat "$work/vemlo.log")"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "the window did not appear"
+    "$XDOTOOL" windowfocus --sync "$window"
+    sleep 0.3 # let the first paint happen
+}
+
+close_program() {
+    "$x11_tool" close "$window"
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/vemlo.log")"
+    app_pid=
+}
+
+click() { # x y, in the window's client pixels
+    "$XDOTOOL" mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.1
+}
+
+type_text() {
+    "$XDOTOOL" type --delay 20 "$1"
+    sleep 0.1
+}
+
