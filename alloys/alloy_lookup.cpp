@@ -1,0 +1,118 @@
+#include "alloys/alloy_lookup.h"
+
+#include "alloys/alloy_catalogue.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace alloys {
+namespace {
+
+// Decodes one UTF-8 character at `i` and moves past it; an invalid byte
+// stands for itself, so that no text is ever taken for another.
+char32_t NextCharacter(std::string_view text, std::size_t& i) {
+    const auto byte = [&](std::size_t at) { return static_cast<std::uint8_t>(text[at]); };
+    const std::uint8_t lead = byte(i);
+    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+    if (length == 1 || i + static_cast<std::size_t>(length) > text.size()) {
+        ++i;
+        return lead < 0x80 ? lead : 0xDC00 + lead;
+    }
+    char32_t code = lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k)
+        code = (code << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    return code;
+}
+
+// Latin letters that look like Cyrillic capitals, upper and lower case.
+constexpr std::array<std::pair<char, char32_t>, 12> Lookalikes = {{
+    {'A', U'А'},
+    {'B', U'В'},
+    {'C', U'С'},
+    {'E', U'Е'},
+    {'H', U'Н'},
+    {'K', U'К'},
+    {'M', U'М'},
+    {'O', U'О'},
+    {'P', U'Р'},
+    {'T', U'Т'},
+    {'X', U'Х'},
+    {'Y', U'У'},
+}};
+
+char32_t Folded(char32_t c) {
+    if (c >= U'a' && c <= U'z')
+        c -= U'a' - U'A';
+    for (const auto& [latin, cyrillic] : Lookalikes) {
+        if (c == static_cast<char32_t>(latin))
+            return cyrillic;
+    }
+    if (c >= U'а' && c <= U'я')
+        return c - (U'а' - U'А');
+    if (c == U'ё')
+        return U'Ё';
+    return c;
+}
+
+std::u32string Fold(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(' ');
+    const std::size_t end = text.find_last_not_of(' ');
+    text =
+        begin == std::string_view::npos ? std::string_view() : text.substr(begin, end - begin + 1);
+    std::u32string folded;
+    folded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+        folded += Folded(NextCharacter(text, i));
+    return folded;
+}
+
+// The folded texts of every entry, made once.
+struct FoldedEntry {
+    std::u32string listText;
+    std::u32string first;
+    std::u32string second;
+};
+
+const std::array<FoldedEntry, AlloyCount>& FoldedCatalogue() {
+    static const std::array<FoldedEntry, AlloyCount> entries = [] {
+        std::array<FoldedEntry, AlloyCount> folded;
+        for (std::size_t i = 0; i < AlloyCount; ++i) {
+            const Designations designations = AlloyDesignations(i);
+            folded[i] = {Fold(AlloyCatalogue[i].listText), Fold(designations.first),
+                         Fold(designations.second)};
+        }
+        return folded;
+    }();
+    return entries;
+}
+
+} // namespace
+
+Designations AlloyDesignations(std::size_t position) {
+    const std::string_view listText = AlloyCatalogue.at(position).listText;
+    const std::size_t bracket = listText.find(" (");
+    if (bracket == std::string_view::npos || listText.back() != ')')
+        return {listText, {}};
+    return {listText.substr(0, bracket),
+            listText.substr(bracket + 2, listText.size() - bracket - 3)};
+}
+
+std::optional<std::size_t> FindAlloy(std::string_view text) {
+    const std::u32string wanted = Fold(text);
+    if (wanted.empty())
+        return std::nullopt;
+    const auto& entries = FoldedCatalogue();
+    // The whole list text first, then a designation where an entry lists it
+    // first, and only then one that stands in brackets alone.
+    for (const auto member : {&FoldedEntry::listText, &FoldedEntry::first, &FoldedEntry::second}) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].*member == wanted)
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace alloys

@@ -1,0 +1,75 @@
+#pragma once
+
+// The CSV format that lists of pipes are exchanged in with spreadsheets:
+// fields separated by ';', quoted as RFC 4180 says (a field holding ';', '"',
+// CR or LF stands in double quotes, its quotes doubled), numbers with a
+// decimal comma. Written as UTF-8 with a byte-order mark and CRLF line ends;
+// read with or without the mark, with CRLF or LF, and as windows-1251 where
+// the bytes are not UTF-8. Records stream through: nothing holds a whole file.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace estimate::csv {
+
+inline constexpr char Separator = ';';
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr std::string_view LineEnd = "\r\n";
+
+// A record's fields, in UTF-8.
+using Record = std::vector<std::string>;
+
+struct ReadError {
+    std::size_t line;    // from 1
+    std::string message; // Russian, for the user
+};
+
+class Reader {
+public:
+    // Gives the next piece of the input, and an empty one at its end. A view
+    // stays valid until the next call.
+    using Source = std::function<std::string_view()>;
+
+    explicit Reader(Source source);
+
+    // Reads the next record into `record`, reusing its strings. False at the
+    // end of the input, and at the first error, after which error() tells
+    // what it is. Blank lines are no records.
+    bool next(Record& record);
+
+    const std::optional<ReadError>& error() const { return error_; }
+
+    // The line on which the last record read begins, from 1.
+    std::size_t line() const { return recordLine_; }
+
+private:
+    enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
+    enum class Encoding { Undecided, Utf8, Windows1251 };
+
+    bool fill();
+    void decode(Record& record, std::size_t fields);
+
+    Source source_;
+    std::string start_; // the input's first bytes, where a byte-order mark may stand
+    std::string_view chunk_;
+    bool atStart_ = true;
+    bool ended_ = false;
+    bool carriageReturn_ = false; // the last chunk ended in CR
+    std::size_t line_ = 1;
+    std::size_t recordLine_ = 0;
+    Encoding encoding_ = Encoding::Undecided;
+    std::optional<ReadError> error_;
+};
+
+// A reader over bytes held in memory.
+Reader ReaderOf(std::string_view bytes);
+
+// Appends one record with its line end, quoting the fields that need it.
+void AppendRecord(std::string& out, std::span<const std::string> fields);
+
+} // namespace estimate::csv

@@ -1,0 +1,86 @@
+#pragma once
+
+// The columns of the list's CSV files, found by their header names: any
+// order, unknown columns ignored, a missing input column read as an empty
+// text, as an empty box of the calculator window would be.
+
+#include "estimate/csv.h"
+#include "estimate/position.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace estimate::csv {
+
+enum class Column : std::uint8_t {
+    Name,        // Позиция
+    Shape,       // Форма
+    Size,        // Размер: Текст2
+    Height,      // Высота: Текст3
+    Wall,        // Стенка: Текст4
+    Radius,      // Радиус: Текст5
+    Length,      // Длина: Текст6
+    Count,       // Количество: Текст7
+    Alloy,       // Сплав
+    Decimals,    // Знаков
+    LateralArea, // output: the lateral area in mm² as the window shows it
+    Mass,        // output: the mass in kg as the window shows it
+    Price,       // руб/кг
+    Coating,     // руб/м²
+    Cost,        // output
+    Error,       // output: why the row is no pipe
+};
+inline constexpr std::size_t ColumnCount = 16;
+
+// The header names, which are also the export's columns in this order.
+std::string_view ColumnHeader(Column column);
+
+// The header record of an export: every column.
+Record ExportHeader();
+
+// Where each known column stands in a file, found by its name in the header
+// record (blanks around a name and the case of its letters do not matter).
+class ColumnMap {
+public:
+    explicit ColumnMap(const Record& header);
+
+    std::optional<std::size_t> at(Column column) const {
+        return columns_[static_cast<std::size_t>(column)];
+    }
+
+private:
+    std::array<std::optional<std::size_t>, ColumnCount> columns_;
+};
+
+// "круглая", "квадратная", "прямоугольная", "площадь", or 0 to 3.
+std::optional<calc::ShapeKind> ShapeFromText(std::string_view text);
+std::string_view ShapeText(calc::ShapeKind shape);
+
+// A row as a position. A shape or an alloy text that names nothing leaves
+// the position without one, and the row keeps what it said, for the reason.
+struct Row {
+    Position position;
+    std::string unknownShape; // the text, when it named no shape
+    std::string unknownAlloy; // the text, when it named no alloy
+};
+Row RowFromRecord(const Record& record, const ColumnMap& columns);
+
+// Why a row describes no pipe, in Russian; empty when it is one.
+std::string RowFaultText(const Row& row, const PositionValues& values);
+
+// A position and its values as a record in the export's columns.
+Record ExportRecord(const Position& position, const PositionValues& values);
+
+// Writes the outputs into a record in the file's own columns; a column that
+// the file does not have gets nothing.
+void FillOutputs(Record& record, const ColumnMap& columns, const Row& row,
+                 const PositionValues& values);
+
+// A cost in roubles: to the kopeck, with a decimal comma.
+std::string CostText(double cost);
+
+} // namespace estimate::csv

@@ -1,0 +1,83 @@
+#pragma once
+
+// One position of a list of pipes (Смета): a pipe as the calculator window
+// takes it, with its name and prices, and what the calculation makes of it.
+// Texts are UTF-8 and numbers are texts with a decimal comma, exactly as the
+// window's boxes hold them, so every number a position shows has the window's
+// digits for the same inputs.
+
+#include "calc/pipe.h"
+#include "calc/pipe_evaluation.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace estimate {
+
+struct Position {
+    std::string name;
+    std::optional<calc::ShapeKind> shape = calc::ShapeKind::Round; // nothing: not given
+    std::array<std::string, calc::PipeInputCount> inputs;          // indexed by calc::PipeInput
+    std::optional<std::size_t> alloy; // catalogue position; nothing: not chosen
+    std::string decimals = "0";
+    std::string pricePerKilogram;      // руб/кг; empty: no price
+    std::string coatingPerSquareMetre; // руб/м² of lateral area; empty: no coating
+
+    std::string& input(calc::PipeInput which) { return inputs[static_cast<std::size_t>(which)]; }
+    const std::string& input(calc::PipeInput which) const {
+        return inputs[static_cast<std::size_t>(which)];
+    }
+
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+enum class PositionFault : std::uint8_t {
+    None,
+    NoShape,
+    Pipe, // see PositionValues::pipe
+    PriceNotANumber,
+    CoatingPriceNotANumber,
+    CoatingWithoutLateralArea, // a coating price for the given-area shape
+};
+
+struct PositionValues {
+    static constexpr double NotComputed = calc::PipeEvaluation::NotComputed;
+
+    PositionFault fault = PositionFault::None;
+    calc::PipeEvaluation pipe;
+    // The window's texts: the lateral area of all pipes in mm² (empty for the
+    // given-area shape) and their mass in kg; both empty when invalid.
+    std::string lateralAreaText;
+    std::string massText;
+    // Unrounded, for sums: the lateral area of all pipes in m², and the cost
+    // in roubles of the mass at its price and the area at its coating price.
+    double areaSquareMetres = NotComputed;
+    std::optional<double> cost; // nothing without prices
+
+    bool valid() const { return fault == PositionFault::None; }
+};
+
+// The calculation's inputs, viewing the position's texts.
+calc::PipeInputs PipeInputsOf(const Position& position);
+
+PositionValues EvaluatePosition(const Position& position);
+
+// Why a position describes no pipe, in Russian; empty when it is valid.
+std::string PositionFaultText(const Position& position, const PositionValues& values);
+
+// Sums of the unrounded values of the valid positions; invalid ones count in
+// no total.
+struct Totals {
+    double areaSquareMetres = 0.0;
+    double mass = 0.0;
+    std::optional<double> cost; // nothing while no valid position has a price
+    std::size_t validCount = 0;
+    std::size_t invalidCount = 0;
+
+    void add(const PositionValues& values);
+};
+
+} // namespace estimate

@@ -1,0 +1,93 @@
+#include "estimate/csv_columns.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using estimate::csv::Column;
+using estimate::csv::ColumnMap;
+using estimate::csv::Record;
+
+TEST(ColumnMap, FindsColumnsByNameInAnyOrder) {
+    const ColumnMap columns(
+        {"Примечание", " сплав ", "Длина", "Форма", "S БОК, ММ.КВ.", "Размер", "Позиция"});
+    EXPECT_EQ(columns.at(Column::Alloy), 1u);
+    EXPECT_EQ(columns.at(Column::Length), 2u);
+    EXPECT_EQ(columns.at(Column::Shape), 3u);
+    EXPECT_EQ(columns.at(Column::LateralArea), 4u);
+    EXPECT_EQ(columns.at(Column::Size), 5u);
+    EXPECT_EQ(columns.at(Column::Name), 6u);
+    EXPECT_FALSE(columns.at(Column::Wall).has_value());
+}
+
+TEST(RowFromRecord, TakesTheTextsAsTheWindowWould) {
+    const ColumnMap columns(
+        {"Количество", "Сплав", "Форма", "Размер", "Стенка", "Длина", "Знаков", "Неизвестно"});
+    const estimate::csv::Row row =
+        estimate::csv::RowFromRecord({"1", "АД00", "0", "20", "2", "1000", "2", "x"}, columns);
+    EXPECT_EQ(row.position.shape, calc::ShapeKind::Round);
+    EXPECT_EQ(row.position.alloy, 40u);
+    EXPECT_EQ(row.position.input(calc::PipeInput::MainDimension), "20");
+    EXPECT_EQ(row.position.input(calc::PipeInput::Height), ""); // no such column
+    EXPECT_EQ(row.position.decimals, "2");
+    const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
+    EXPECT_EQ(values.lateralAreaText, "62831,85");
+    EXPECT_EQ(values.massText, "0,31");
+}
+
+struct RowFaultCase {
+    const char* name;
+    Record record;
+    std::string error;
+
+    friend void PrintTo(const RowFaultCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class RowFaultTest : public testing::TestWithParam<RowFaultCase> {};
+
+TEST_P(RowFaultTest, SaysWhyInTheErrorColumn) {
+    const ColumnMap columns({"Форма", "Размер", "Стенка", "Длина", "Количество", "Сплав", "Знаков",
+                             "Масса, кг", "Ошибка"});
+    Record record = GetParam().record;
+    const estimate::csv::Row row = estimate::csv::RowFromRecord(record, columns);
+    estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
+    ASSERT_EQ(record.size(), 9u);
+    EXPECT_EQ(record[8], GetParam().error);
+    EXPECT_EQ(record[7], GetParam().error.empty() ? "0,31" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RowFaultTest,
+    testing::Values(
+        RowFaultCase{"Valid", {"круглая", "20", "2", "1000", "1", "1010", "2"}, ""},
+        RowFaultCase{"UnknownShape",
+                     {"овальная", "20", "2", "1000", "1", "1010", "2"},
+                     "Неизвестная форма сечения «овальная»"},
+        RowFaultCase{
+            "NoShape", {"", "20", "2", "1000", "1", "1010", "2"}, "Не задана форма сечения"},
+        RowFaultCase{"UnknownAlloy",
+                     {"Круглая", "20", "2", "1000", "1", "Сталь 20", "2"},
+                     "Неизвестный сплав «Сталь 20»"},
+        RowFaultCase{"NoAlloy", {"круглая", "20", "2", "1000", "1", "", "2"}, "Не выбран сплав"},
+        RowFaultCase{
+            "ShortRowMissesTheCount", {"круглая", "20", "2"}, "Количество труб не задано числом"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExportRecord, HasEveryColumnInTheHeadersOrder) {
+    estimate::Position position;
+    position.name = "Стойка; левая";
+    position.shape = calc::ShapeKind::Square;
+    position.inputs = {"40", "", "2", "3", "6000", "10"};
+    position.alloy = 32;
+    position.decimals = "3";
+    position.pricePerKilogram = "350";
+    const Record record =
+        estimate::csv::ExportRecord(position, estimate::EvaluatePosition(position));
+    EXPECT_EQ(estimate::csv::ExportHeader().size(), record.size());
+    EXPECT_EQ(record,
+              (Record{"Стойка; левая", "квадратная", "40", "", "2", "3", "6000", "10",
+                      "1560 (АМг6)", "3", "9290973,355", "47,066", "350", "", "16473,04", ""}));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include "estimate/csv.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+using estimate::csv::Reader;
+using estimate::csv::Record;
+
+// Every record of the bytes, or the error's line and text.
+struct Reading {
+    std::vector<Record> records;
+    std::size_t errorLine = 0;
+    std::string error;
+};
+
+Reading ReadAll(Reader reader) {
+    Reading reading;
+    Record record;
+    while (reader.next(record))
+        reading.records.push_back(record);
+    if (reader.error()) {
+        reading.errorLine = reader.error()->line;
+        reading.error = reader.error()->message;
+    }
+    return reading;
+}
+
+// The same bytes handed over one at a time, so that every state of the
+// reader meets the end of a piece.
+Reader ByteByByte(const std::string& bytes) {
+    return Reader([&bytes, at = std::size_t{0}]() mutable {
+        return at < bytes.size() ? std::string_view(bytes).substr(at++, 1) : std::string_view();
+    });
+}
+
+std::string Written(const std::vector<Record>& records) {
+    std::string out;
+    for (const Record& record : records)
+        estimate::csv::AppendRecord(out, record);
+    return out;
+}
+
+struct FieldCase {
+    const char* name;
+    Record record;
+    std::string written; // without the line end
+
+    friend void PrintTo(const FieldCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class CsvFieldTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvFieldTest, IsWrittenAsSpreadsheetsWriteItAndReadBack) {
+    const FieldCase& row = GetParam();
+    const std::string bytes = Written({row.record});
+    EXPECT_EQ(bytes, row.written + "\r\n");
+    for (Reader reader : {estimate::csv::ReaderOf(bytes), ByteByByte(bytes)}) {
+        const Reading reading = ReadAll(std::move(reader));
+        EXPECT_EQ(reading.error, "");
+        ASSERT_EQ(reading.records.size(), 1u);
+        EXPECT_EQ(reading.records[0], row.record);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvFieldTest,
+    testing::Values(
+        FieldCase{"Plain", {"20", "2,5", "1560 (АМг6)"}, "20;2,5;1560 (АМг6)"},
+        FieldCase{"Separator", {"a;b", "c"}, "\"a;b\";c"},
+        FieldCase{"Quotes", {"Труба \"Ø20\"", "x"}, "\"Труба \"\"Ø20\"\"\";x"},
+        FieldCase{"LineBreaks", {"две\r\nстроки", "одна\nещё"}, "\"две\r\nстроки\";\"одна\nещё\""},
+        FieldCase{"EmptyFields", {"", "", ""}, ";;"}, FieldCase{"OnlyAQuote", {"\""}, "\"\"\"\""},
+        FieldCase{"BlanksKept", {" 20 ", "\t"}, " 20 ;\t"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvWriter, CommaNeedsNoQuotes) {
+    // Numbers keep their decimal comma unquoted: only ';' separates fields.
+    EXPECT_EQ(Written({{"2,5", "62831,85"}}), "2,5;62831,85\r\n");
+}
+
+struct InputCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Record> records;
+
+    friend void PrintTo(const InputCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class CsvInputTest : public testing::TestWithParam<InputCase> {};
+
+TEST_P(CsvInputTest, ReadsTheRecords) {
+    for (Reader reader :
+         {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
+        const Reading reading = ReadAll(std::move(reader));
+        EXPECT_EQ(reading.error, "");
+        EXPECT_EQ(reading.records, GetParam().records);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvInputTest,
+    testing::Values(
+        InputCase{"ByteOrderMarkAndCrLf",
+                  "\xEF\xBB\xBFФорма;Размер\r\nкруглая;20\r\n",
+                  {{"Форма", "Размер"}, {"круглая", "20"}}},
+        InputCase{
+            "NoMarkAndLf", "Форма;Размер\nкруглая;20\n", {{"Форма", "Размер"}, {"круглая", "20"}}},
+        InputCase{"NoFinalLineEnd", "a;b\r\nc;d", {{"a", "b"}, {"c", "d"}}},
+        InputCase{"BlankLinesAreNoRecords", "a\r\n\r\n\nb\r\n\r\n", {{"a"}, {"b"}}},
+        InputCase{"TrailingSeparator", "a;\r\n", {{"a", ""}}},
+        InputCase{"QuotedEmptyFieldIsARecord", "\"\"\r\n", {{""}}},
+        InputCase{"LoneCarriageReturnEndsALine", "a\rb\r", {{"a"}, {"b"}}},
+        InputCase{"QuoteInsideAnUnquotedField", "12\"3;x\r\n", {{"12\"3", "x"}}},
+        InputCase{"TextAfterAClosingQuote", "\"ab\"c;d\r\n", {{"abc", "d"}}},
+        InputCase{"Windows1251",
+                  "\xd4\xee\xf0\xec\xe0;\xd1\xef\xeb\xe0\xe2\r\n\xea\xf0\xf3\xe3\xeb\xe0\xff;"
+                  "\xc0\xcc\xe3\x36\r\n",
+                  {{"Форма", "Сплав"}, {"круглая", "АМг6"}}},
+        InputCase{"Windows1251AfterAsciiLines",
+                  "a;b\r\n1;\xc0\xcc\xe3\x36\r\n",
+                  {{"a", "b"}, {"1", "АМг6"}}},
+        InputCase{"Empty", "", {}}, InputCase{"OnlyTheMark", "\xEF\xBB\xBF", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MalformedCase {
+    const char* name;
+    std::string bytes;
+    std::size_t records; // read before the error
+    std::size_t line;
+    std::string error;
+
+    friend void PrintTo(const MalformedCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class CsvMalformedTest : public testing::TestWithParam<MalformedCase> {};
+
+TEST_P(CsvMalformedTest, IsRefusedWithItsLine) {
+    for (Reader reader :
+         {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
+        const Reading reading = ReadAll(std::move(reader));
+        EXPECT_EQ(reading.records.size(), GetParam().records);
+        EXPECT_EQ(reading.errorLine, GetParam().line);
+        EXPECT_EQ(reading.error, GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvMalformedTest,
+    testing::Values(MalformedCase{"UnterminatedQuote", "a;b\r\nc;\"d\r\ne\r\nf", 1, 2,
+                                  "Кавычка не закрыта до конца файла"},
+                    MalformedCase{"NulByte", "a;b\r\nc\r\nd\0e\r\n"s, 2, 3,
+                                  "Файл не является CSV: двоичные данные"},
+                    MalformedCase{"ControlCharacterInQuotes", "\"a\x01\"\r\n", 0, 1,
+                                  "Файл не является CSV: двоичные данные"},
+                    MalformedCase{"PngPicture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, 1, 2,
+                                  "Файл не является CSV: двоичные данные"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvReader, CountsLinesInsideQuotedFields) {
+    Reader reader = estimate::csv::ReaderOf("\"a\nb\";c\r\nd\r\n\r\ne\r\n");
+    Record record;
+    std::vector<std::size_t> lines;
+    while (reader.next(record))
+        lines.push_back(reader.line());
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 3, 5}));
+}
+
+} // namespace
