@@ -1,12 +1,11 @@
 #include "settings/settings_codec.h"
 #include "settings/settings_layout.h"
 #include "settings_test_support.h"
+#include "tests/support/fault_device.h"
 
 #include <QBuffer>
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -377,42 +376,20 @@ TEST(ExtensionBlock, ShortSaveZeroesTheMarkerRightAfterTheLastText) {
 // ---------------------------------------------------------------------------
 // Saves that fail part of the way.
 
-// A device that takes `budget` bytes and then fails every write, the way a
-// disk fills up.
-class FailDevice final : public QBuffer {
-public:
-    FailDevice(QByteArray* bytes, qint64 budget) : QBuffer(bytes), budget_(budget) {}
-    qint64 written() const { return written_; }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override {
-        const qint64 taken = std::min(length, budget_ - written_);
-        if (taken <= 0) {
-            setErrorString("No space left on device");
-            return -1;
-        }
-        written_ += QBuffer::writeData(data, taken);
-        return taken;
-    }
-
-private:
-    qint64 budget_;
-    qint64 written_ = 0;
-};
-
 TEST(FailingSave, EveryFailureIsReportedAndLeavesALoadableFile) {
     const SettingsValues values =
         With(TypicalRun(), [](auto& v) { v.text(InputText::Length) = "123456789"; });
     QByteArray complete = TypicalRunFile();
-    FailDevice unlimited(&complete, std::numeric_limits<qint64>::max());
+    FaultDevice<QBuffer> unlimited(&complete);
     unlimited.open(QIODevice::ReadWrite);
     QString error;
     ASSERT_TRUE(settings::WriteSettings(unlimited, values, error));
     unlimited.close();
 
-    for (qint64 budget = 0; budget < unlimited.written(); ++budget) {
+    for (qint64 budget = 0; budget < unlimited.bytesWritten(); ++budget) {
         QByteArray bytes = TypicalRunFile();
-        FailDevice device(&bytes, budget);
+        FaultDevice<QBuffer> device(&bytes);
+        device.failWritesAfter(budget);
         device.open(QIODevice::ReadWrite);
         error.clear();
         EXPECT_FALSE(settings::WriteSettings(device, values, error)) << "budget " << budget;

@@ -1,11 +1,11 @@
 #include "settings/settings_file.h"
 #include "settings_test_support.h"
+#include "tests/support/fault_device.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -195,29 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Saves that fail.
 
-// A file that takes `budget` bytes and then fails every write, the way a disk
-// fills up.
-class FailingFile final : public QFile {
-public:
-    FailingFile(const QString& path, qint64 budget) : QFile(path), budget_(budget) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override {
-        const qint64 taken = std::min(length, budget_);
-        if (taken <= 0) {
-            setErrorString("No space left on device");
-            return -1;
-        }
-        budget_ -= taken;
-        return QFile::writeData(data, taken);
-    }
-
-private:
-    qint64 budget_;
-};
-
+// The real file, failing the way a disk fills up once `budget` bytes are
+// taken.
 std::unique_ptr<QIODevice> OpenFailing(const QString& path, qint64 budget) {
-    auto file = std::make_unique<FailingFile>(path, budget);
+    auto file = std::make_unique<FaultDevice<QFile>>(path);
+    file->failWritesAfter(budget);
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return nullptr;
     return file;
