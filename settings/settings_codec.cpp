@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace settings {
 namespace {
@@ -168,46 +169,54 @@ std::optional<TextBytes> ReadExtension(const RecordReader& reader, qint64 positi
     return texts;
 }
 
-// Writes at the file's 1-based positions. A write beyond the end first fills
-// the gap with zeros, so that the skipped bytes are zero on every device and
-// file system.
-class RecordWriter {
+// The save's picture of the file from its first byte up to the end of what
+// the save writes: the bytes the device holds there, with the records laid
+// over them at their 1-based positions in the order of the save. Bytes that
+// lie beyond the device's end and that no record covers are zero.
+class FileImage {
 public:
-    explicit RecordWriter(QIODevice& file) : file_(file), size_(file.size()) {}
-
-    bool write(qint64 position, const QByteArray& bytes) {
-        const qint64 offset = position - 1;
-        if (offset > size_ && !writeAt(size_, QByteArray(offset - size_, '\0')))
-            return false;
-        return writeAt(offset, bytes);
+    FileImage(QIODevice& file, qint64 end) {
+        const qint64 held = std::min(file.size(), end);
+        if (!file.seek(0))
+            return;
+        bytes_ = file.read(held);
+        readWhole_ = bytes_.size() == held;
     }
 
-    const QString& error() const { return error_; }
+    bool readWhole() const { return readWhole_; }
+    const QByteArray& bytes() const { return bytes_; }
+
+    void lay(qint64 position, const QByteArray& bytes) {
+        const qint64 offset = position - 1;
+        if (bytes_.size() < offset + bytes.size())
+            bytes_.resize(offset + bytes.size(), '\0');
+        bytes_.replace(offset, bytes.size(), bytes);
+    }
 
 private:
-    // A short write is retried, as a disk may take part of the bytes; the
-    // retry that takes none tells why.
-    bool writeAt(qint64 offset, const QByteArray& bytes) {
-        if (!file_.seek(offset)) {
-            error_ = file_.errorString();
+    QByteArray bytes_;
+    bool readWhole_ = false;
+};
+
+// The whole image goes to the device in one write call, so that a save cut
+// short by a crash or a kill leaves the file as it was or as the save meant
+// it, never the records of two runs mixed. A short write is retried, as a disk
+// may take part of the bytes; the retry that takes none tells why.
+bool WriteImage(QIODevice& file, const QByteArray& image, QString& error) {
+    if (!file.seek(0)) {
+        error = file.errorString();
+        return false;
+    }
+    for (qint64 done = 0; done < image.size();) {
+        const qint64 written = file.write(image.constData() + done, image.size() - done);
+        if (written <= 0) {
+            error = file.errorString();
             return false;
         }
-        for (qint64 done = 0; done < bytes.size();) {
-            const qint64 written = file_.write(bytes.constData() + done, bytes.size() - done);
-            if (written <= 0) {
-                error_ = file_.errorString();
-                return false;
-            }
-            done += written;
-            size_ = std::max(size_, offset + done);
-        }
-        return true;
+        done += written;
     }
-
-    QIODevice& file_;
-    qint64 size_;
-    QString error_;
-};
+    return true;
+}
 
 QByteArray Tagged(std::uint16_t tag, const QByteArray& data = {}) {
     return ToLittleEndian(tag) + data;
@@ -266,7 +275,11 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
         error = QStringLiteral("the settings file is not a random-access file");
         return false;
     }
-    RecordWriter writer(file);
+    struct Placed {
+        int position;
+        QByteArray bytes;
+    };
+    std::vector<Placed> records;
     TextBytes texts;
     bool needsExtension = false;
     qint64 extensionPosition = 0;
@@ -299,40 +312,39 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
             bytes = Tagged(TagEmpty);
             break;
         }
-        if (!bytes.isEmpty() && !writer.write(record.position, bytes)) {
-            error = writer.error();
-            return false;
-        }
+        if (!bytes.isEmpty())
+            records.push_back({record.position, std::move(bytes)});
     }
 
-    const RecordReader reader(file);
+    QByteArray payload;
     if (needsExtension) {
-        const auto fixedRecords = reader.bytes(1, extensionPosition - 1);
-        if (!fixedRecords) {
-            error = QStringLiteral("the records just written cannot be read back");
-            return false;
-        }
-        Crc32 checksum;
-        checksum.add(*fixedRecords);
-        QByteArray payload;
         for (const QByteArray& text : texts)
             payload += ToLittleEndian(static_cast<std::uint32_t>(text.size())) + text;
+    }
+    qint64 end =
+        extensionPosition - 1 + ExtensionMagicSize + ExtensionChecksumSize + payload.size();
+    for (const Placed& record : records)
+        end = std::max<qint64>(end, record.position - 1 + record.bytes.size());
+
+    FileImage image(file, end);
+    if (!image.readWhole()) {
+        error = QStringLiteral("the settings file cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    for (const Placed& record : records)
+        image.lay(record.position, record.bytes);
+    if (needsExtension) {
+        Crc32 checksum;
+        checksum.add(QByteArrayView(image.bytes()).first(extensionPosition - 1));
         checksum.add(payload);
-        const QByteArray block = MagicBytes() + ToLittleEndian(checksum.value()) + payload;
-        if (!writer.write(extensionPosition, block)) {
-            error = writer.error();
-            return false;
-        }
-    } else if (reader.bytes(extensionPosition, ExtensionMagicSize) == MagicBytes()) {
+        image.lay(extensionPosition, MagicBytes() + ToLittleEndian(checksum.value()) + payload);
+    } else if (image.bytes().mid(extensionPosition - 1, ExtensionMagicSize) == MagicBytes()) {
         // A long text cut to its room and the same first bytes typed as a
         // short text give the same fixed records, so an earlier block would
         // still match them and bring the long text back.
-        if (!writer.write(extensionPosition, QByteArray(ExtensionMagicSize, '\0'))) {
-            error = writer.error();
-            return false;
-        }
+        image.lay(extensionPosition, QByteArray(ExtensionMagicSize, '\0'));
     }
-    return true;
+    return WriteImage(file, image.bytes(), error);
 }
 
 } // namespace settings

@@ -8,8 +8,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace settings {
+namespace {
+
+// A save counts once its bytes are on the disk, so that a crash of the
+// machine right after it does not take them back.
+bool SyncToDisk(QIODevice& device, QString& error) {
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    if (!file)
+        return true;
+    if (!file->flush()) {
+        error = file->errorString();
+        return false;
+    }
+    if (::fsync(file->handle()) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 SettingsLocations SettingsLocations::ForThisProgram() {
     return {QCoreApplication::applicationDirPath(),
@@ -65,7 +88,7 @@ void SettingsFile::save(const SettingsValues& values) {
         return;
     }
     QString error;
-    bool saved = WriteSettings(*file, values, error);
+    bool saved = WriteSettings(*file, values, error) && SyncToDisk(*file, error);
     // Writes into a file that was removed while open succeed and are lost.
     if (saved && !QFileInfo::exists(path_)) {
         saved = false;

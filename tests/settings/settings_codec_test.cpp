@@ -25,6 +25,29 @@ SettingsValues With(SettingsValues values, const std::function<void(SettingsValu
     return values;
 }
 
+// A typical run with the list hidden and a length too long for its record.
+SettingsValues BlockRun() {
+    return With(TypicalRun(), [](auto& v) {
+        v.text(InputText::Length) = "6000000";
+        v.alloyListHidden = 1;
+    });
+}
+
+// What a save of BlockRun() writes into an empty file, the extension block
+// written out byte by byte: the marker, the CRC-32 of bytes 1-256 followed by
+// the counted texts, and the six texts, each after its 4-byte count.
+QByteArray BlockFile() {
+    return Patched(TypicalRunFile(), {{151, "08000600363030303030"},
+                                      {201, "02000100"},
+                                      {257, "56454d4c4f45585429c8fc55"
+                                            "020000003430"
+                                            "020000003230"
+                                            "0100000032"
+                                            "03000000312c35"
+                                            "0700000036303030303030"
+                                            "020000003130"}});
+}
+
 // ---------------------------------------------------------------------------
 // The bytes that a save leaves in the file.
 
@@ -94,6 +117,37 @@ std::vector<SaveCase> SaveCases() {
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveBytesTest, testing::ValuesIn(SaveCases()), RowName<SaveCase>);
 
+// However many records and blocks a save lays into the file, they reach it in
+// one write call, so that a save cut short leaves no mix of two runs.
+class OneWriteTest : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(OneWriteTest, WritesTheWholeImageInOneCall) {
+    QByteArray bytes = GetParam().before;
+    FaultDevice<QBuffer> device(&bytes);
+    device.open(QIODevice::ReadWrite);
+    QString error;
+    ASSERT_TRUE(settings::WriteSettings(device, GetParam().values, error)) << error.toStdString();
+    device.close();
+
+    EXPECT_EQ(device.writeCalls(), 1);
+    EXPECT_EQ(bytes.toHex(' '), GetParam().after.toHex(' '));
+}
+
+std::vector<SaveCase> OneWriteCases() {
+    std::vector<SaveCase> cases = SaveCases();
+    cases.push_back({"LongTextWithItsBlock", {}, BlockRun(), BlockFile()});
+    // The old block stays but loses its marker; the end of the long text
+    // stays in its record's room.
+    cases.push_back(
+        {"ShortTextsAfterABlock", BlockFile(), TypicalRun(),
+         Patched(BlockFile(),
+                 {{151, "0800040036303030"}, {201, "02000000"}, {257, "0000000000000000"}})});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OneWriteTest, testing::ValuesIn(OneWriteCases()),
+                         RowName<SaveCase>);
+
 TEST(SaveBytes, SavingTheSameStateTwiceGivesTheSameBytes) {
     const SettingsValues longTexts =
         With(TypicalRun(), [](auto& v) { v.text(InputText::Length) = "1234567890"; });
@@ -144,23 +198,7 @@ std::vector<LoadCase> LoadCases() {
          Patched(file, {{111, "0800070031323334353637"}, {121, "080002003230"}}),
          typicalWith([](auto& v) { v.text(InputText::MainDimension) = "123456\x08"; })},
 
-        // The extension block written out byte by byte: the marker, the CRC-32
-        // of bytes 1-256 followed by the counted texts, and the six texts,
-        // each after its 4-byte count.
-        {"ExtensionBlockAfterTheLastText",
-         Patched(file, {{151, "08000600363030303030"},
-                        {201, "02000100"},
-                        {257, "56454d4c4f45585429c8fc55"
-                              "020000003430"
-                              "020000003230"
-                              "0100000032"
-                              "03000000312c35"
-                              "0700000036303030303030"
-                              "020000003130"}}),
-         typicalWith([](auto& v) {
-             v.text(InputText::Length) = "6000000";
-             v.alloyListHidden = 1;
-         })},
+        {"ExtensionBlockAfterTheLastText", BlockFile(), BlockRun()},
 
         {"AlloyPositionWithTextTag", Patched(file, {{51, "0800"}}),
          typicalWith([](auto& v) { v.alloyPosition = 0; })},

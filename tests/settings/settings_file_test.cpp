@@ -205,10 +205,10 @@ std::unique_ptr<QIODevice> OpenFailing(const QString& path, qint64 budget) {
     return file;
 }
 
-TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileStillLoads) {
+TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileKeepsTheLastSave) {
     makeProgramFolder();
     WriteFile(programFile(), TypicalRunFile());
-    SettingsFile store(locations(), [](const QString& path) { return OpenFailing(path, 20); });
+    SettingsFile store(locations(), [](const QString& path) { return OpenFailing(path, 0); });
     WarningCapture warnings;
 
     SettingsValues values = TypicalRun();
@@ -219,9 +219,7 @@ TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileStillLoads) {
     ASSERT_EQ(warnings.messages().size(), 1);
     EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
     EXPECT_TRUE(warnings.messages()[0].contains("No space left on device"));
-    const SettingsValues loaded = SettingsFile(locations()).load();
-    EXPECT_EQ(loaded.alloyPosition, 9);
-    EXPECT_EQ(loaded.text(settings::InputText::Count), "10");
+    EXPECT_EQ(SettingsFile(locations()).load(), TypicalRun());
 }
 
 TEST_F(SettingsFileTest, FileRemovedDuringTheSaveIsReported) {
