@@ -51,10 +51,9 @@ inline constexpr int CountPosition = 251;
 // record begins: the dimension texts lie 10 bytes apart.
 inline constexpr int DimensionTextRoom =
     HeightPosition - MainDimensionPosition - TagSize - TextCountSize;
-// The text at 251 is the last record and could grow up to the largest 16-bit
-// count; it is held to the largest count that a reader taking the count as
-// signed reads the same way.
-inline constexpr int LastTextRoom = 32767;
+// The text at 251 is the last record and takes in place any text whose
+// length its unsigned 16-bit count can give.
+inline constexpr int LastTextRoom = 65535;
 
 inline constexpr int LastShapeKind = 3;
 inline constexpr int LastAlloyPosition = static_cast<int>(alloys::AlloyCount) - 1;

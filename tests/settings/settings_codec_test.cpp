@@ -289,9 +289,21 @@ INSTANTIATE_TEST_SUITE_P(
                     LongTextCase{"Wall", InputText::Wall, 131, 6, "08000600"},
                     LongTextCase{"CornerRadius", InputText::CornerRadius, 141, 6, "08000600"},
                     LongTextCase{"Length", InputText::Length, 151, 6, "08000600"},
-                    LongTextCase{"CountBeyondTheLargestSignedCount", InputText::Count, 251, 32767,
-                                 "0800ff7f"}),
+                    LongTextCase{"CountBeyondTheLargestCount", InputText::Count, 251, 65535,
+                                 "0800ffff"}),
     RowName<LongTextCase>);
+
+// A count text up to the largest unsigned 16-bit count stays whole in its
+// record, as other readers of the file find it, with no block behind it.
+TEST(LongTexts, CountTextBeyondTheSignedCountsStaysInPlace) {
+    const SettingsValues values =
+        With(TypicalRun(), [](auto& v) { v.text(InputText::Count) = QString(40000, '7'); });
+    const QByteArray file = WriteBytes({}, values);
+
+    EXPECT_EQ(file.size(), 250 + 4 + 40000);
+    EXPECT_EQ(file.mid(250, 4).toHex(), "0800409c");
+    EXPECT_EQ(ReadBytes(file), values);
+}
 
 TEST(LongTexts, AllTextsLongAtOnceComeBackWhole) {
     SettingsValues values = TypicalRun();
