@@ -1,5 +1,6 @@
 #include "settings/settings_codec.h"
 
+#include "settings/block_text.h"
 #include "settings/codepage_1251.h"
 #include "settings/crc32.h"
 #include "settings/settings_layout.h"
@@ -17,9 +18,9 @@ namespace {
 
 using namespace layout;
 
-// The encoded texts, indexed by InputText; the extension block holds them in
-// this order.
-using TextBytes = std::array<QByteArray, InputTextCount>;
+// Indexed by InputText; the extension block holds its texts in this order.
+using Texts = std::array<QString, InputTextCount>;
+using BlockTexts = std::array<BlockText, InputTextCount>;
 
 static_assert(sizeof(std::uint16_t) == TagSize && sizeof(std::uint16_t) == TextCountSize);
 static_assert(sizeof(std::int16_t) == Int16Size && sizeof(std::uint8_t) == ByteSize);
@@ -74,8 +75,12 @@ class RecordReader {
 public:
     explicit RecordReader(QIODevice& file) : file_(file), size_(file.size()) {}
 
+    bool holds(qint64 position, qint64 count) const {
+        return position >= 1 && count >= 0 && count <= size_ && position - 1 <= size_ - count;
+    }
+
     std::optional<QByteArray> bytes(qint64 position, qint64 count) const {
-        if (position < 1 || count < 0 || count > size_ || position - 1 > size_ - count)
+        if (!holds(position, count))
             return std::nullopt;
         if (!file_.seek(position - 1))
             return std::nullopt;
@@ -140,32 +145,54 @@ double ReadDouble(const RecordReader& reader, const Record& record) {
 }
 
 // The full texts of the extension block at `position`, or nothing when there
-// is no block there or it does not belong to the fixed records before it.
-std::optional<TextBytes> ReadExtension(const RecordReader& reader, qint64 position) {
+// is no block there, it does not belong to the fixed records before it, or it
+// announces more than the device holds. Every count is checked against the
+// block's limit and the device's size before a byte of text is read, so a
+// damaged count in a huge file costs neither memory nor time.
+std::optional<Texts> ReadExtension(const RecordReader& reader, qint64 position) {
     if (reader.bytes(position, ExtensionMagicSize) != MagicBytes())
         return std::nullopt;
     const auto stored = reader.number<std::uint32_t>(position + ExtensionMagicSize);
+    if (!stored)
+        return std::nullopt;
+    const qint64 firstCount = position + ExtensionMagicSize + ExtensionChecksumSize;
+    std::array<std::uint32_t, InputTextCount> counts{};
+    qint64 next = firstCount;
+    for (std::uint32_t& count : counts) {
+        const auto announced = reader.number<std::uint32_t>(next);
+        if (!announced || BlockTextSize(*announced) > ExtensionTextLimit ||
+            !reader.holds(next + ExtensionTextCountSize, BlockTextSize(*announced)))
+            return std::nullopt;
+        count = *announced;
+        next += ExtensionTextCountSize + BlockTextSize(count);
+    }
+
     const auto fixedRecords = reader.bytes(1, position - 1);
-    if (!stored || !fixedRecords)
+    if (!fixedRecords)
         return std::nullopt;
     Crc32 checksum;
     checksum.add(*fixedRecords);
-    TextBytes texts;
-    qint64 next = position + ExtensionMagicSize + ExtensionChecksumSize;
-    for (QByteArray& text : texts) {
-        const auto count = reader.number<std::uint32_t>(next);
-        if (!count)
+    std::array<QByteArray, InputTextCount> bytes;
+    next = firstCount;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        auto text = reader.bytes(next + ExtensionTextCountSize, BlockTextSize(counts[i]));
+        if (!text)
             return std::nullopt;
-        auto bytes = reader.bytes(next + ExtensionTextCountSize, *count);
-        if (!bytes)
-            return std::nullopt;
-        checksum.add(ToLittleEndian<std::uint32_t>(*count));
-        checksum.add(*bytes);
-        text = std::move(*bytes);
-        next += ExtensionTextCountSize + *count;
+        checksum.add(ToLittleEndian(counts[i]));
+        checksum.add(*text);
+        bytes[i] = std::move(*text);
+        next += ExtensionTextCountSize + BlockTextSize(counts[i]);
     }
     if (checksum.value() != *stored)
         return std::nullopt;
+
+    Texts texts;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        auto text = FromBlockText(counts[i], bytes[i]);
+        if (!text)
+            return std::nullopt;
+        texts[i] = std::move(*text);
+    }
     return texts;
 }
 
@@ -232,7 +259,7 @@ QByteArray EncodeText(const QByteArray& text, int room) {
 SettingsValues ReadSettings(QIODevice& file) {
     const RecordReader reader(file);
     SettingsValues values; // the first-start values
-    TextBytes texts;
+    Texts texts;
     std::optional<qint64> extensionPosition;
     for (const Record& record : Records) {
         switch (record.encoding) {
@@ -249,7 +276,7 @@ SettingsValues ReadSettings(QIODevice& file) {
         }
         case Encoding::Text:
             if (const auto text = ReadText(reader, record)) {
-                texts[TextIndex(record.field)] = text->bytes;
+                texts[TextIndex(record.field)] = DecodeCp1251(text->bytes);
                 if (record.position == CountPosition)
                     extensionPosition = text->end;
             }
@@ -265,8 +292,7 @@ SettingsValues ReadSettings(QIODevice& file) {
         if (auto fullTexts = ReadExtension(reader, *extensionPosition))
             texts = std::move(*fullTexts);
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        values.inputTexts[i] = DecodeCp1251(texts[i]);
+    values.inputTexts = std::move(texts);
     return values;
 }
 
@@ -280,7 +306,7 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
         QByteArray bytes;
     };
     std::vector<Placed> records;
-    TextBytes texts;
+    BlockTexts texts;
     bool needsExtension = false;
     qint64 extensionPosition = 0;
     for (const Record& record : Records) {
@@ -295,10 +321,12 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
             bytes = Tagged(TagByte, QByteArray(1, static_cast<char>(values.shapeKind)));
             break;
         case Encoding::Text: {
-            const QByteArray& text = texts[TextIndex(record.field)] =
-                EncodeCp1251(values.inputTexts[TextIndex(record.field)]);
-            needsExtension = needsExtension || text.size() > record.room;
-            bytes = EncodeText(text, record.room);
+            const QString& text = values.inputTexts[TextIndex(record.field)];
+            const QByteArray codePage = EncodeCp1251(text);
+            const BlockText& whole = texts[TextIndex(record.field)] = ToBlockText(text, codePage);
+            needsExtension = needsExtension || codePage.size() > record.room ||
+                             (whole.count & ExtensionUtf8Flag) != 0;
+            bytes = EncodeText(codePage, record.room);
             if (record.position == CountPosition)
                 extensionPosition = record.position + bytes.size();
             break;
@@ -318,8 +346,8 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
 
     QByteArray payload;
     if (needsExtension) {
-        for (const QByteArray& text : texts)
-            payload += ToLittleEndian(static_cast<std::uint32_t>(text.size())) + text;
+        for (const BlockText& text : texts)
+            payload += ToLittleEndian(text.count) + text.bytes;
     }
     qint64 end =
         extensionPosition - 1 + ExtensionMagicSize + ExtensionChecksumSize + payload.size();

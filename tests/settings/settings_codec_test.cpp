@@ -1,9 +1,15 @@
+#include "settings/crc32.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_layout.h"
 #include "settings_test_support.h"
 #include "tests/support/fault_device.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -108,6 +114,19 @@ std::vector<SaveCase> SaveCases() {
                   v.alloyPosition = 7;
               }),
          Patched(typicalWithThreeDecimals, {{51, "02000700"}})},
+        // The record holds what the code page makes of the text; the block
+        // keeps it whole, in UTF-8 with the flag in its count.
+        {"TextOutsideTheCodePageGoesWholeToTheBlock",
+         {},
+         With(TypicalRun(), [](auto& v) { v.text(InputText::Count) = QString::fromUtf8("日本"); }),
+         Patched(TypicalRunFile(), {{251, "080002003f3f"},
+                                    {257, "56454d4c4f455854d46b474c"
+                                          "020000003430"
+                                          "020000003230"
+                                          "0100000032"
+                                          "03000000312c35"
+                                          "0400000036303030"
+                                          "06000080e697a5e69cac"}})},
         {"DecimalsThatAreNoNumberStayZeroInANewFile",
          {},
          With(SettingsValues{}, [](auto& v) { v.decimals.reset(); }),
@@ -313,6 +332,36 @@ TEST(LongTexts, AllTextsLongAtOnceComeBackWhole) {
     EXPECT_EQ(ReadBytes(WriteBytes({}, values)), values);
 }
 
+// Texts that windows-1251 cannot hold come back exactly as they were typed.
+struct ExactTextCase {
+    friend void PrintTo(const ExactTextCase& row, std::ostream* out) { *out << row.name; }
+    std::string name;
+    InputText input;
+    const char* utf8;
+};
+
+class ExactTextTest : public testing::TestWithParam<ExactTextCase> {};
+
+TEST_P(ExactTextTest, ComesBackExactly) {
+    const SettingsValues values = With(TypicalRun(), [](auto& v) {
+        v.text(GetParam().input) = QString::fromUtf8(GetParam().utf8);
+    });
+    EXPECT_EQ(ReadBytes(WriteBytes({}, values)), values);
+    EXPECT_EQ(ReadBytes(WriteBytes(TypicalRunFile(), values)), values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExactTextTest,
+    testing::Values(ExactTextCase{"JapaneseInTheCount", InputText::Count, "日本"},
+                    ExactTextCase{"GreekAmongDigits", InputText::Wall, "α=1,5"},
+                    ExactTextCase{"CharacterBeyondSixteenBits", InputText::Length, "1😀"},
+                    ExactTextCase{"ByteOrderMarkFirst", InputText::Height,
+                                  "\xEF\xBB\xBF"
+                                  "12"},
+                    ExactTextCase{"CyrillicAndJapaneseLongText", InputText::MainDimension,
+                                  "Ширина 日本 1234,5"}),
+    RowName<ExactTextCase>);
+
 // Only a block written with the very fixed records before it is trusted.
 struct BlockCase {
     friend void PrintTo(const BlockCase& row, std::ostream* out) { *out << row.name; }
@@ -377,6 +426,97 @@ INSTANTIATE_TEST_SUITE_P(
                     BlockCase{"BlockCutShort", [](QByteArray f) { return f.left(f.size() - 1); },
                               Unchanged, false}),
     RowName<BlockCase>);
+
+// Blocks with a valid checksum that this program never writes: a text beyond
+// the block's limit, or bytes flagged as UTF-8 that are not.
+struct ForeignBlockCase {
+    friend void PrintTo(const ForeignBlockCase& row, std::ostream* out) { *out << row.name; }
+    std::string name;
+    std::uint32_t lengthCount; // count of the length text, flag included
+    QByteArray lengthBytes;
+    bool blockTrusted;
+};
+
+class ForeignBlockTest : public testing::TestWithParam<ForeignBlockCase> {};
+
+TEST_P(ForeignBlockTest, IsTrustedOnlyWithinTheLimitsOfTheFormat) {
+    const QByteArray records = BlockFile().left(BlockPosition - 1);
+    QByteArray payload;
+    const std::array<std::pair<std::uint32_t, QByteArray>, settings::InputTextCount> texts = {{
+        {2, "40"},
+        {2, "20"},
+        {1, "2"},
+        {3, "1,5"},
+        {GetParam().lengthCount, GetParam().lengthBytes},
+        {2, "10"},
+    }};
+    for (const auto& [count, bytes] : texts) {
+        QByteArray stored(4, '\0');
+        qToLittleEndian(count, stored.data());
+        payload += stored + bytes;
+    }
+    settings::Crc32 checksum;
+    checksum.add(records);
+    checksum.add(payload);
+    QByteArray stored(4, '\0');
+    qToLittleEndian(checksum.value(), stored.data());
+
+    const SettingsValues loaded = ReadBytes(records + "VEMLOEXT" + stored + payload);
+    if (GetParam().blockTrusted)
+        EXPECT_EQ(loaded.text(InputText::Length).toUtf8(),
+                  QString(GetParam().lengthBytes).toUtf8());
+    else
+        EXPECT_EQ(loaded.text(InputText::Length), "600000");
+}
+
+constexpr std::uint32_t Limit = settings::layout::ExtensionTextLimit;
+constexpr std::uint32_t Utf8 = settings::layout::ExtensionUtf8Flag;
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, ForeignBlockTest,
+    testing::Values(
+        ForeignBlockCase{"TextAtTheLimit", Limit, QByteArray(Limit, '7'), true},
+        ForeignBlockCase{"TextBeyondTheLimit", Limit + 1, QByteArray(Limit + 1, '7'), false},
+        ForeignBlockCase{"Utf8TextAtTheLimit", Limit | Utf8, QByteArray(Limit, '7'), true},
+        ForeignBlockCase{"FlaggedBytesThatAreNoUtf8", 2 | Utf8, "\xFF\xFE", false},
+        ForeignBlockCase{"FlaggedCharacterCutInTwo", 2 | Utf8, "\xE6\x97", false}),
+    RowName<ForeignBlockCase>);
+
+// A damaged block count in a huge file is caught before anything is read or
+// allocated: the file is sparse, so it takes no room on the disk.
+struct HugeFileCase {
+    friend void PrintTo(const HugeFileCase& row, std::ostream* out) { *out << row.name; }
+    std::string name;
+    const char* firstCount;
+};
+
+class HugeFileTest : public testing::TestWithParam<HugeFileCase> {};
+
+TEST_P(HugeFileTest, DamagedCountIsIgnoredWithoutReadingIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("Vemlo.abc");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray damaged = Patched(BlockFile(), {{FirstBlockCount, GetParam().firstCount}});
+        ASSERT_EQ(file.write(damaged), damaged.size());
+        ASSERT_TRUE(file.resize(qint64(6) << 30));
+    }
+    FaultDevice<QFile> file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    file.refuseReadsAbove(Limit);
+
+    EXPECT_EQ(settings::ReadSettings(file),
+              With(BlockRun(), [](auto& v) { v.text(InputText::Length) = "600000"; }));
+    EXPECT_LE(file.largestRead(), Limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, HugeFileTest,
+                         testing::Values(HugeFileCase{"FourGigabytesFlagged", "f0ffffff"},
+                                         HugeFileCase{"TwoGigabytes", "f0ffff7f"},
+                                         HugeFileCase{"JustBeyondTheLimit", "01001000"}),
+                         RowName<HugeFileCase>);
 
 struct SecondSaveCase {
     friend void PrintTo(const SecondSaveCase& row, std::ostream* out) { *out << row.name; }
