@@ -254,6 +254,72 @@ QByteArray EncodeText(const QByteArray& text, int room) {
     return Tagged(TagText, ToLittleEndian(static_cast<std::uint16_t>(inPlace.size())) + inPlace);
 }
 
+// What a save lays into the file.
+struct EncodedSave {
+    struct Placed {
+        int position;
+        QByteArray bytes;
+    };
+    std::vector<Placed> records;  // in the order of layout::Records
+    qint64 extensionPosition = 0; // right after the text at 251
+    // The block's counted texts; empty when every text fits its record whole.
+    QByteArray extensionPayload;
+
+    // The 0-based end of all that the save may write or clear.
+    qint64 end() const {
+        qint64 end = extensionPosition - 1 + ExtensionMagicSize + ExtensionChecksumSize +
+                     extensionPayload.size();
+        for (const Placed& record : records)
+            end = std::max<qint64>(end, record.position - 1 + record.bytes.size());
+        return end;
+    }
+};
+
+EncodedSave Encode(const SettingsValues& values) {
+    EncodedSave save;
+    BlockTexts texts;
+    bool needsExtension = false;
+    for (const Record& record : Records) {
+        QByteArray bytes;
+        switch (record.encoding) {
+        case Encoding::Int16:
+            bytes = Tagged(TagInt16, ToLittleEndian(record.field == Field::AlloyPosition
+                                                        ? values.alloyPosition
+                                                        : values.alloyListHidden));
+            break;
+        case Encoding::Byte:
+            bytes = Tagged(TagByte, QByteArray(1, static_cast<char>(values.shapeKind)));
+            break;
+        case Encoding::Text: {
+            const QString& text = values.inputTexts[TextIndex(record.field)];
+            const QByteArray codePage = EncodeCp1251(text);
+            const BlockText& whole = texts[TextIndex(record.field)] = ToBlockText(text, codePage);
+            needsExtension = needsExtension || codePage.size() > record.room ||
+                             (whole.count & ExtensionUtf8Flag) != 0;
+            bytes = EncodeText(codePage, record.room);
+            if (record.position == CountPosition)
+                save.extensionPosition = record.position + bytes.size();
+            break;
+        }
+        case Encoding::Double:
+            // Without a number the decimals keep what the file holds.
+            if (values.decimals)
+                bytes = ToLittleEndian(*values.decimals);
+            break;
+        case Encoding::Empty:
+            bytes = Tagged(TagEmpty);
+            break;
+        }
+        if (!bytes.isEmpty())
+            save.records.push_back({record.position, std::move(bytes)});
+    }
+    if (needsExtension) {
+        for (const BlockText& text : texts)
+            save.extensionPayload += ToLittleEndian(text.count) + text.bytes;
+    }
+    return save;
+}
+
 } // namespace
 
 SettingsValues ReadSettings(QIODevice& file) {
@@ -301,76 +367,25 @@ bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error
         error = QStringLiteral("the settings file is not a random-access file");
         return false;
     }
-    struct Placed {
-        int position;
-        QByteArray bytes;
-    };
-    std::vector<Placed> records;
-    BlockTexts texts;
-    bool needsExtension = false;
-    qint64 extensionPosition = 0;
-    for (const Record& record : Records) {
-        QByteArray bytes;
-        switch (record.encoding) {
-        case Encoding::Int16:
-            bytes = Tagged(TagInt16, ToLittleEndian(record.field == Field::AlloyPosition
-                                                        ? values.alloyPosition
-                                                        : values.alloyListHidden));
-            break;
-        case Encoding::Byte:
-            bytes = Tagged(TagByte, QByteArray(1, static_cast<char>(values.shapeKind)));
-            break;
-        case Encoding::Text: {
-            const QString& text = values.inputTexts[TextIndex(record.field)];
-            const QByteArray codePage = EncodeCp1251(text);
-            const BlockText& whole = texts[TextIndex(record.field)] = ToBlockText(text, codePage);
-            needsExtension = needsExtension || codePage.size() > record.room ||
-                             (whole.count & ExtensionUtf8Flag) != 0;
-            bytes = EncodeText(codePage, record.room);
-            if (record.position == CountPosition)
-                extensionPosition = record.position + bytes.size();
-            break;
-        }
-        case Encoding::Double:
-            // Without a number the decimals keep what the file holds.
-            if (values.decimals)
-                bytes = ToLittleEndian(*values.decimals);
-            break;
-        case Encoding::Empty:
-            bytes = Tagged(TagEmpty);
-            break;
-        }
-        if (!bytes.isEmpty())
-            records.push_back({record.position, std::move(bytes)});
-    }
-
-    QByteArray payload;
-    if (needsExtension) {
-        for (const BlockText& text : texts)
-            payload += ToLittleEndian(text.count) + text.bytes;
-    }
-    qint64 end =
-        extensionPosition - 1 + ExtensionMagicSize + ExtensionChecksumSize + payload.size();
-    for (const Placed& record : records)
-        end = std::max<qint64>(end, record.position - 1 + record.bytes.size());
-
-    FileImage image(file, end);
+    const EncodedSave save = Encode(values);
+    FileImage image(file, save.end());
     if (!image.readWhole()) {
         error = QStringLiteral("the settings file cannot be read: %1").arg(file.errorString());
         return false;
     }
-    for (const Placed& record : records)
+    for (const EncodedSave::Placed& record : save.records)
         image.lay(record.position, record.bytes);
-    if (needsExtension) {
+    if (!save.extensionPayload.isEmpty()) {
         Crc32 checksum;
-        checksum.add(QByteArrayView(image.bytes()).first(extensionPosition - 1));
-        checksum.add(payload);
-        image.lay(extensionPosition, MagicBytes() + ToLittleEndian(checksum.value()) + payload);
-    } else if (image.bytes().mid(extensionPosition - 1, ExtensionMagicSize) == MagicBytes()) {
+        checksum.add(QByteArrayView(image.bytes()).first(save.extensionPosition - 1));
+        checksum.add(save.extensionPayload);
+        image.lay(save.extensionPosition,
+                  MagicBytes() + ToLittleEndian(checksum.value()) + save.extensionPayload);
+    } else if (image.bytes().mid(save.extensionPosition - 1, ExtensionMagicSize) == MagicBytes()) {
         // A long text cut to its room and the same first bytes typed as a
         // short text give the same fixed records, so an earlier block would
         // still match them and bring the long text back.
-        image.lay(extensionPosition, QByteArray(ExtensionMagicSize, '\0'));
+        image.lay(save.extensionPosition, QByteArray(ExtensionMagicSize, '\0'));
     }
     return WriteImage(file, image.bytes(), error);
 }
