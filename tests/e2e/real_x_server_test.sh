@@ -77,6 +77,7 @@ cp "$program" "$work/vemlo"
 settings="$work/Vemlo.abc"
 
 window=
+shown_at=
 start_program() { # [address-space limit in KiB]
     (
         [ -z "${1:-}" ] || ulimit -v "$1"
@@ -92,6 +93,7 @@ start_program() { # [address-space limit in KiB]
         sleep 0.1
     done
     [ -n "$window" ] || fail "the window did not appear"
+    shown_at=$(date +%s%N)
     "$XDOTOOL" windowfocus --sync "$window"
     sleep 0.3 # let the first paint happen
 }
@@ -177,7 +179,7 @@ printf 'VEMLOEXT\x00\x00\x00\x00\xf0\xff\xff\xff' >>"$settings"
 truncate -s 6G "$settings"
 started=$(date +%s%N)
 start_program $((1024 * 1024))
-echo "the window over a damaged 6 GiB file appeared after $((($(date +%s%N) - started) / 1000000)) ms"
+echo "the window over a damaged 6 GiB file appeared after $(((shown_at - started) / 1000000)) ms"
 close_program
 cmp -n 255 "$work/after_first_run.abc" "$settings" ||
     fail "the records of the damaged file did not come back as they were"
