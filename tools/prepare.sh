@@ -10,7 +10,7 @@ readonly REQUIRED_PACKAGES=(
     qt6-base-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales-all
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian
     xvfb xdotool libx11-dev
     qt6-translations-l10n
 )
