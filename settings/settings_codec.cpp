@@ -1,7 +1,7 @@
 #include "settings/settings_codec.h"
 
-#include "settings/block_text.h"
 #include "encoding/codepage_1251.h"
+#include "settings/block_text.h"
 #include "settings/crc32.h"
 #include "settings/settings_layout.h"
 
