@@ -5,11 +5,14 @@
 #include "settings/crc32.h"
 #include "settings/settings_layout.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <vector>
 
@@ -230,6 +233,14 @@ private:
 // it, never the records of two runs mixed. A short write is retried, as a disk
 // may take part of the bytes; the retry that takes none tells why.
 bool WriteImage(QIODevice& file, const QByteArray& image, QString& error) {
+    // A file that grows gets its room first: a full disk then fails the save
+    // before a byte is written, instead of cutting the image short.
+    if (auto* onDisk = qobject_cast<QFileDevice*>(&file); onDisk && image.size() > onDisk->size()) {
+        if (const int failed = ::posix_fallocate(onDisk->handle(), 0, image.size()); failed != 0) {
+            error = QString::fromLocal8Bit(std::strerror(failed));
+            return false;
+        }
+    }
     if (!file.seek(0)) {
         error = file.errorString();
         return false;

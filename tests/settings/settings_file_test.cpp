@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -19,6 +21,29 @@ using settings::SettingsFile;
 using settings::SettingsLocations;
 using settings::SettingsValues;
 using namespace settings_test;
+
+// Holds files to `bytes` for this process while it lives; a write or a
+// reservation beyond fails as on a full disk, without the signal that would
+// end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 // Empty for anything but a regular file: a device would never end.
 QByteArray Contents(const QString& path) {
@@ -291,6 +316,26 @@ TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileKeepsTheLastSave) {
     EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
     EXPECT_TRUE(warnings.messages()[0].contains("No space left on device"));
     EXPECT_EQ(SettingsFile(locations()).load(), TypicalRun());
+}
+
+// A file size limit stands in for a disk that fills up while the save grows
+// the file: the save fails before it writes, and the last save stays whole.
+TEST_F(SettingsFileTest, SaveThatCannotGrowTheFileLeavesItAsItWas) {
+    makeProgramFolder();
+    WriteFile(programFile(), TypicalRunFile());
+    SettingsValues values = TypicalRun();
+    values.text(settings::InputText::MainDimension) = QString(5000, u'7');
+    WarningCapture warnings;
+    {
+        const FileSizeLimit limit(TypicalRunFile().size() + 100);
+        SettingsFile store(locations());
+        EXPECT_EQ(store.load(), TypicalRun());
+        store.save(values);
+        EXPECT_TRUE(store.saveFailed());
+    }
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
+    EXPECT_EQ(Contents(programFile()), TypicalRunFile());
 }
 
 TEST_F(SettingsFileTest, FileRemovedDuringTheSaveIsReported) {
