@@ -36,6 +36,9 @@ std::string Escaped(const std::string& text) {
 // window's text, decimal comma and all, and shows it the Russian way.
 constexpr std::string_view CalcNumberLanguage = "1049;";
 
+// A text cell stays text, also where it looks like a number ("0123").
+constexpr std::string_view TextCell = " sdnum=\"1049;0;@\" style=\"mso-number-format:'\\@'\"";
+
 // Excel's x:num always has a decimal point.
 std::string WithDecimalPoint(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
@@ -73,6 +76,8 @@ std::string HtmlTable(const std::vector<ClipboardRow>& rows, std::size_t headerR
             if (item.number && !item.text.empty()) {
                 out += " sdval=\"" + item.text + "\" sdnum=\"" + std::string(CalcNumberLanguage) +
                        "\" x:num=\"" + WithDecimalPoint(item.text) + '"';
+            } else if (!item.number && !item.text.empty()) {
+                out += TextCell;
             }
             out += '>' + Escaped(item.text) + "</" + cell + '>';
         }

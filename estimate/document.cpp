@@ -17,9 +17,8 @@ namespace estimate {
 namespace {
 
 // The keys of a position's input texts, in the order of calc::PipeInput.
-constexpr std::array<QLatin1StringView, calc::PipeInputCount> InputKeys = {
-    QLatin1StringView("size"),   QLatin1StringView("height"), QLatin1StringView("wall"),
-    QLatin1StringView("radius"), QLatin1StringView("length"), QLatin1StringView("count"),
+constexpr std::array<std::string_view, calc::PipeInputCount> InputKeys = {
+    "size", "height", "wall", "radius", "length", "count",
 };
 
 const QLatin1StringView FormatKey("format");
@@ -38,34 +37,69 @@ QString Text(std::string_view utf8) {
     return encoding::FromUtf8(utf8);
 }
 
-QJsonValue AlloyValue(const csv::Row& row) {
-    const Position& position = row.position;
-    if (position.alloy && *position.alloy < alloys::AlloyCount) {
-        return QJsonObject{
-            {AlloyPositionKey, static_cast<int>(*position.alloy)},
-            {DesignationKey, Text(alloys::AlloyCatalogue[*position.alloy].listText)}};
+// The document is written by hand: building a QJsonObject per row costs a
+// long list more time than the whole computation. One position per line.
+void AppendString(std::string& out, std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += Hex[byte >> 4];
+            out += Hex[byte & 0xF];
+        } else {
+            out += c;
+        }
     }
-    if (!row.unknownAlloy.empty())
-        return QJsonObject{{DesignationKey, Text(row.unknownAlloy)}};
-    return QJsonValue::Null;
+    out += '"';
 }
 
-QJsonObject PositionObject(const csv::Row& row) {
+void AppendMember(std::string& out, std::string_view key, std::string_view text) {
+    out += ", \"";
+    out += key;
+    out += "\": ";
+    AppendString(out, text);
+}
+
+void AppendAlloy(std::string& out, const csv::Row& row) {
     const Position& position = row.position;
-    QJsonObject object;
-    object.insert(NameKey, Text(position.name));
+    out += ", \"alloy\": ";
+    if (position.alloy && *position.alloy < alloys::AlloyCount) {
+        out += "{\"position\": " + calc::TextFromNumber(static_cast<double>(*position.alloy)) +
+               ", \"designation\": ";
+        AppendString(out, alloys::AlloyCatalogue[*position.alloy].listText);
+        out += '}';
+    } else if (!row.unknownAlloy.empty()) {
+        out += "{\"designation\": ";
+        AppendString(out, row.unknownAlloy);
+        out += '}';
+    } else {
+        out += "null";
+    }
+}
+
+void AppendPosition(std::string& out, const csv::Row& row) {
+    const Position& position = row.position;
+    out += "    {\"name\": ";
+    AppendString(out, position.name);
+    out += ", \"shape\": ";
     if (position.shape)
-        object.insert(ShapeKey, Text(csv::ShapeText(*position.shape)));
+        AppendString(out, csv::ShapeText(*position.shape));
+    else if (!row.unknownShape.empty())
+        AppendString(out, row.unknownShape);
     else
-        object.insert(ShapeKey, row.unknownShape.empty() ? QJsonValue(QJsonValue::Null)
-                                                         : QJsonValue(Text(row.unknownShape)));
+        out += "null";
     for (const calc::PipeInput input : calc::AllPipeInputs)
-        object.insert(InputKeys[static_cast<std::size_t>(input)], Text(position.input(input)));
-    object.insert(AlloyKey, AlloyValue(row));
-    object.insert(DecimalsKey, Text(position.decimals));
-    object.insert(PriceKey, Text(position.pricePerKilogram));
-    object.insert(CoatingKey, Text(position.coatingPerSquareMetre));
-    return object;
+        AppendMember(out, InputKeys[static_cast<std::size_t>(input)], position.input(input));
+    AppendAlloy(out, row);
+    AppendMember(out, "decimals", position.decimals);
+    AppendMember(out, "price", position.pricePerKilogram);
+    AppendMember(out, "coating", position.coatingPerSquareMetre);
+    out += '}';
 }
 
 // Reads one position; the error names what is wrong, without the row.
@@ -79,7 +113,9 @@ public:
         if (!text(NameKey, position.name) || !shape(row))
             return std::nullopt;
         for (const calc::PipeInput input : calc::AllPipeInputs) {
-            if (!text(InputKeys[static_cast<std::size_t>(input)], position.input(input)))
+            const std::string_view key = InputKeys[static_cast<std::size_t>(input)];
+            if (!text(QLatin1StringView(key.data(), static_cast<qsizetype>(key.size())),
+                      position.input(input)))
                 return std::nullopt;
         }
         if (!alloy(row) || !text(DecimalsKey, position.decimals) ||
@@ -149,7 +185,7 @@ private:
         if (!position.isDouble() || number < 0.0 || number >= alloys::AlloyCount ||
             static_cast<double>(index) != number)
             return fail("номер сплава в каталоге неверен");
-        if (alloys::FindAlloy(text) != index)
+        if (text != alloys::AlloyCatalogue[index].listText && alloys::FindAlloy(text) != index)
             return fail("сплав №" + calc::TextFromNumber(number) + " в каталоге не «" + text + "»");
         row.position.alloy = index;
         return true;
@@ -162,13 +198,15 @@ private:
 } // namespace
 
 QByteArray DocumentBytes(std::span<const csv::Row> rows) {
-    QJsonArray positions;
-    for (const csv::Row& row : rows)
-        positions.append(PositionObject(row));
-    const QJsonObject document{{FormatKey, Text(DocumentFormat)},
-                               {VersionKey, DocumentVersion},
-                               {PositionsKey, positions}};
-    return QJsonDocument(document).toJson(QJsonDocument::Indented);
+    std::string out = "{\"format\": ";
+    AppendString(out, DocumentFormat);
+    out += ", \"version\": " + calc::TextFromNumber(DocumentVersion) + ", \"positions\": [";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        AppendPosition(out, rows[i]);
+    }
+    out += "\n]}\n";
+    return QByteArray::fromStdString(out);
 }
 
 DocumentReading ReadDocument(QByteArrayView bytes) {
@@ -202,10 +240,12 @@ DocumentReading ReadDocument(QByteArrayView bytes) {
     reading.rows.reserve(static_cast<std::size_t>(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonValue value = array.at(i);
-        const std::string where = "Позиция " + calc::TextFromNumber(static_cast<double>(i + 1));
+        const auto where = [i] {
+            return "Позиция " + calc::TextFromNumber(static_cast<double>(i + 1));
+        };
         if (!value.isObject()) {
             reading.rows.clear();
-            reading.error = where + " записана не так";
+            reading.error = where() + " записана не так";
             return reading;
         }
         const QJsonObject object = value.toObject();
@@ -213,7 +253,7 @@ DocumentReading ReadDocument(QByteArrayView bytes) {
         std::optional<csv::Row> row = reader.read();
         if (!row) {
             reading.rows.clear();
-            reading.error = where + ": " + reader.error();
+            reading.error = where() + ": " + reader.error();
             return reading;
         }
         reading.rows.push_back(std::move(*row));

@@ -19,8 +19,10 @@ TEST(ClipboardTable, TabSeparatedTextKeepsOneLinePerRow) {
 
 TEST(ClipboardTable, HtmlCellsCarryTheirNumbersForSpreadsheets) {
     const std::string html = estimate::HtmlTable(Table, 1);
-    EXPECT_NE(html.find("<tr><th>Позиция</th><th>Масса, кг</th></tr>"), std::string::npos);
-    EXPECT_NE(html.find("<td>Труба &lt;&quot;A&amp;B&quot;&gt;\tдве<br>строки</td>"),
+    const std::string text = " sdnum=\"1049;0;@\" style=\"mso-number-format:'\\@'\"";
+    EXPECT_NE(html.find("<tr><th" + text + ">Позиция</th><th" + text + ">Масса, кг</th></tr>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<td" + text + ">Труба &lt;&quot;A&amp;B&quot;&gt;\tдве<br>строки</td>"),
               std::string::npos);
     EXPECT_NE(html.find("<td sdval=\"62831,85\" sdnum=\"1049;\" x:num=\"62831.85\">62831,85</td>"),
               std::string::npos);
