@@ -201,7 +201,7 @@ void EstimateWindowTest::copyGivesSpreadsheetCells() {
     Action(window, "copy")->trigger();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data->hasHtml());
-    QVERIFY(data->html().contains("<th>Масса, кг</th>"));
+    QVERIFY(data->html().contains(">Масса, кг</th>"));
     const QString mass = Cell(window, 0, ListColumn::Mass);
     QCOMPARE(mass, QString("0,3"));
     QVERIFY(data->html().contains(R"(sdval="0,3" sdnum="1049;" x:num="0.3">0,3</td>)"));

@@ -77,10 +77,9 @@ void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
 
     const estimate::TotalsTexts totals =
         estimate::TotalsTextsOf(f.model.list().totals(), f.model.list().totalsDecimals());
-    QCOMPARE(Cell(f.model, 2, ListColumn::Number), QString("Итого"));
     QCOMPARE(Cell(f.model, 2, ListColumn::Mass), QString::fromStdString(totals.mass));
     QCOMPARE(Cell(f.model, 2, ListColumn::Area), QString::fromStdString(totals.areaSquareMetres));
-    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("позиций: 2"));
+    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 2"));
     QVERIFY(f.model.index(2, 0).data(Qt::FontRole).value<QFont>().bold());
 }
 
@@ -130,7 +129,7 @@ void PositionModelTest::invalidRowIsMarkedAndCountsInNoTotal() {
              QString("Стенка больше половины диаметра"));
     QVERIFY(f.model.index(0, 3).data(Qt::BackgroundRole).isValid());
     QVERIFY(!f.model.index(1, 3).data(Qt::BackgroundRole).isValid());
-    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("позиций: 1, с ошибками: 1"));
+    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 1, с ошибками: 1"));
     QVERIFY(f.model.list().totals().mass < mass);
     QCOMPARE(f.model.list().totals().mass, f.model.list().values(1).pipe.mass);
 }

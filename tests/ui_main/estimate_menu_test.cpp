@@ -219,7 +219,7 @@ void EstimateMenuTest::copyGivesTextAndSpreadsheetCells() {
                                    "S бок, мм.кв.\t%2\n"
                                    "Масса, кг\t%3\n")
                                .arg(alloy, area, mass));
-    QVERIFY(data->html().contains("<th>Масса, кг</th>"));
+    QVERIFY(data->html().contains(">Масса, кг</th>"));
     QVERIFY(data->html().contains(QString(R"(<td sdval="%1" sdnum="1049;" x:num="%2">%1</td>)")
                                       .arg(mass, QString(mass).replace(',', '.'))));
     QCOMPARE(Notice(shown), QString("Расчёт скопирован"));

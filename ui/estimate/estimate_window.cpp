@@ -59,7 +59,9 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     table_->setWordWrap(false);
     const int character = fontMetrics().averageCharWidth();
     for (int column = 0; column < ListColumnCount; ++column)
-        table_->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)] * character);
+        table_->setColumnWidth(column,
+                               std::max(ColumnWidths[static_cast<std::size_t>(column)] * character,
+                                        table_->horizontalHeader()->sectionSizeHint(column)));
     setCentralWidget(table_);
 
     createActions();

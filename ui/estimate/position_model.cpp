@@ -172,12 +172,10 @@ QVariant PositionModel::totalsDisplay(ListColumn column) const {
     const ::estimate::Totals& totals = list_.totals();
     const ::estimate::TotalsTexts texts = ::estimate::TotalsTextsOf(totals, list_.totalsDecimals());
     switch (column) {
-    case ListColumn::Number:
-        return QStringLiteral("Итого");
     case ListColumn::Name:
         if (totals.invalidCount == 0)
-            return QStringLiteral("позиций: ") + Count(totals.validCount);
-        return QStringLiteral("позиций: ") + Count(totals.validCount) +
+            return QStringLiteral("Итого, позиций: ") + Count(totals.validCount);
+        return QStringLiteral("Итого, позиций: ") + Count(totals.validCount) +
                QStringLiteral(", с ошибками: ") + Count(totals.invalidCount);
     case ListColumn::Area:
         return Text(texts.areaSquareMetres);
