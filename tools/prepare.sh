@@ -13,6 +13,7 @@ readonly REQUIRED_PACKAGES=(
     desktop-file-utils appstream dpkg-dev lintian
     xvfb xdotool libx11-dev
     qt6-translations-l10n
+    libreoffice-calc-nogui
 )
 
 fail() {

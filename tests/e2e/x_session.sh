@@ -34,25 +34,24 @@ fail() {
     exit 1
 }
 
+# Xvfb picks a free display number itself and writes it to the descriptor
+# once it listens: tests that start servers at the same moment, in this
+# build or another, never meet on one display.
 start_x_server() {
-    local n
-    for n in $(seq 90 150); do
-        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
-        "$XVFB" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Ready once it answers; a server still shutting down on the same
-        # number would leave its socket behind for a moment.
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if DISPLAY=":$n" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        stop "$xvfb_pid"
-        xvfb_pid=
+    "$XVFB" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if [ -s "$work/display" ] &&
+            DISPLAY=":$(head -n 1 "$work/display")" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=":$(head -n 1 "$work/display")"
+            return 0
+        fi
+        sleep 0.1
     done
+    stop "$xvfb_pid"
+    xvfb_pid=
     return 1
 }
 
