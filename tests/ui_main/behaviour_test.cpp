@@ -2,6 +2,7 @@
 // alloy list's toggle, clearing, recomputation and where the focus goes.
 
 #include "form_fixture.h"
+#include "tests/support/wheel_notch.h"
 #include "ui/toolkit/image_control.h"
 #include "ui/toolkit/picture_button.h"
 
@@ -60,6 +61,7 @@ private slots:
     void tabOrderPassesOverHiddenControls();
 
     void typingIntoTheDecimalsBoxRecomputesNothing();
+    void wheelChangesTheDecimalsOnlyWithTheFocus();
     void resultBoxesRecomputeNothing();
     void choosingAnAlloy();
     void everyInputChangeRecomputes_data();
@@ -293,6 +295,22 @@ void BehaviourTest::typingIntoTheDecimalsBoxRecomputesNothing() {
     QCOMPARE(decimals->currentText(), QString("4"));
     QCOMPARE(TextOf(shown, "Текст1"), QString("628318,5307"));
     QCOMPARE(TextOf(shown, "Текст8"), QString("3,0536"));
+}
+
+void BehaviourTest::wheelChangesTheDecimalsOnlyWithTheFocus() {
+    ShownForm shown(RoundPipe()); // two decimals restored
+    auto* decimals = shown.find<QComboBox>("Комбо3");
+    QVERIFY(!WheelNotch(*decimals, true));
+    QCOMPARE(decimals->currentText(), QString("2"));
+    QCOMPARE(TextOf(shown, "Текст8"), QString("0,31"));
+
+    // With the focus, the first notch steps from the restored entry.
+    decimals->setFocus();
+    QVERIFY(WheelNotch(*decimals, true));
+    QCOMPARE(decimals->currentText(), QString("3"));
+    QCOMPARE(TextOf(shown, "Текст8"), QString("0,305"));
+    QVERIFY(WheelNotch(*decimals, false));
+    QCOMPARE(TextOf(shown, "Текст1"), QString("62831,85"));
 }
 
 void BehaviourTest::resultBoxesRecomputeNothing() {
