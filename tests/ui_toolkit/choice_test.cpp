@@ -49,6 +49,7 @@ private slots:
     void listPositionOutsideTheItemsSelectsNothing();
     void listRaisesItsEventForMouseAndKeyboard();
     void listKeepsTheCurrentRowSelected();
+    void listHasASunkenBorderTwoPixelsDeep();
 
     void comboClickIsTheChoiceOfAnEntry();
     void comboTypingRaisesNoClick_data();
@@ -113,6 +114,35 @@ void ChoiceTest::listKeepsTheCurrentRowSelected() {
     QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     QCOMPARE(list.currentRow(), 1);
     QVERIFY(list.item(1)->isSelected());
+}
+
+void ChoiceTest::listHasASunkenBorderTwoPixelsDeep() {
+    ListBox list;
+    Fill(list);
+    list.resize(137, 100);
+    const QImage shown = list.grab().toImage();
+    const QPalette& colours = list.palette();
+    const QPoint middle(68, 50);
+    const QPoint right(136, 99);
+    // The outer line dark on the top and left, light on the bottom and right;
+    // inside it, the darkest on the top and left, the lighter on the others.
+    const struct {
+        QPoint pixel;
+        QPalette::ColorRole role;
+    } edges[] = {
+        {{middle.x(), 0}, QPalette::Dark},
+        {{0, middle.y()}, QPalette::Dark},
+        {{middle.x(), right.y()}, QPalette::Light},
+        {{right.x(), middle.y()}, QPalette::Light},
+        {{middle.x(), 1}, QPalette::Shadow},
+        {{1, middle.y()}, QPalette::Shadow},
+        {{middle.x(), right.y() - 1}, QPalette::Midlight},
+        {{right.x() - 1, middle.y()}, QPalette::Midlight},
+    };
+    for (const auto& [pixel, role] : edges)
+        QCOMPARE(shown.pixelColor(pixel).rgb(), colours.color(role).rgb());
+    QVERIFY(colours.color(QPalette::Dark).lightness() < colours.color(QPalette::Light).lightness());
+    QCOMPARE(list.viewport()->geometry().topLeft(), QPoint(2, 2));
 }
 
 void ChoiceTest::comboClickIsTheChoiceOfAnEntry() {
