@@ -1,5 +1,6 @@
 #include "ui/toolkit/image_control.h"
 
+#include "ui/toolkit/flat_border.h"
 #include "ui/toolkit/picture.h"
 
 #include <QMouseEvent>
@@ -22,10 +23,8 @@ void ImageControl::setBorder(bool single) {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DrawPicture(painter, QPoint(0, 0), picture_);
-    if (border_) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (border_)
+        DrawSingleLine(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 // A click is a press and a release of the left button over the control, as
