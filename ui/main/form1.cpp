@@ -149,10 +149,11 @@ void Форма1::FillLists() {
 }
 
 void Форма1::SetTabOrder() {
-    const std::vector<std::string_view> stops = layout::TabStops();
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        setTabOrder(findChild<QWidget*>(encoding::FromUtf8(stops[i - 1])),
-                    findChild<QWidget*>(encoding::FromUtf8(stops[i])));
+    for (const layout::Control& row : layout::WithTabIndex()) {
+        auto* control = findChild<QWidget*>(encoding::FromUtf8(row.name));
+        if (control->focusPolicy() != Qt::NoFocus)
+            tabOrder_.add(*control, row.tabIndex, row.tabStop);
+    }
 }
 
 void Форма1::NameControlsForScreenReaders() {
@@ -189,6 +190,15 @@ toolkit::TextBox* Форма1::InputBox(calc::PipeInput input) const {
         return Текст7;
     }
     return nullptr;
+}
+
+bool Форма1::focusNextPrevChild(bool next) {
+    if (const QWidget* from = focusWidget())
+        if (QWidget* to = tabOrder_.next(*from, next)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Форма1::showEvent(QShowEvent* event) {

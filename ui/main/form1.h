@@ -22,6 +22,7 @@
 #include "ui/toolkit/image_control.h"
 #include "ui/toolkit/list_box.h"
 #include "ui/toolkit/picture_button.h"
+#include "ui/toolkit/tab_order.h"
 #include "ui/toolkit/text_box.h"
 
 #include <QLabel>
@@ -82,6 +83,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the TabIndex order from every control.
+    bool focusNextPrevChild(bool next) override;
     // The unload: stores the state; the closing is never cancelled.
     void closeEvent(QCloseEvent* event) override;
 
@@ -105,6 +108,7 @@ private:
 
     settings::SettingsStore& store_;
     about::AboutWindow aboutWindow_;
+    toolkit::TabOrder tabOrder_;
     bool shownBefore_ = false;
 };
 

@@ -230,13 +230,11 @@ const Control& Find(std::string_view name) {
     return *row;
 }
 
-std::vector<std::string_view> TabStops() {
-    std::vector<Control> stops;
-    std::ranges::copy_if(Controls, std::back_inserter(stops), &Control::tabStop);
-    std::ranges::sort(stops, {}, &Control::tabIndex);
-    std::vector<std::string_view> names;
-    std::ranges::transform(stops, std::back_inserter(names), &Control::name);
-    return names;
+std::vector<Control> WithTabIndex() {
+    std::vector<Control> rows;
+    std::ranges::copy_if(Controls, std::back_inserter(rows),
+                         [](const Control& row) { return row.tabIndex >= 0; });
+    return rows;
 }
 
 QFont Font(FontKind kind) {
