@@ -6,7 +6,6 @@
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/window.h"
 
-#include <QShowEvent>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,7 +26,8 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
 
 } // namespace
 
-Форма1::Форма1(settings::SettingsStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+Форма1::Форма1(settings::SettingsStore& store, QWidget* parent)
+    : toolkit::Window(toolkit::WindowRole::Frame, parent), store_(store) {
     setObjectName("Форма1");
     setWindowTitle(encoding::FromUtf8(layout::Caption));
     setWindowIcon(toolkit::PictureIcon(encoding::FromUtf8(layout::Icon)));
@@ -42,6 +42,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
     NameControlsForScreenReaders();
     ConnectEvents();
     ConnectKeyFilters();
+    ConnectShortcuts();
 
     // The start focus; the load's focus moves fail until the window is shown.
     Текст2->setFocus();
@@ -164,7 +165,10 @@ void Форма1::NameControlsForScreenReaders() {
 
 void Форма1::ConnectEvents() {
     for (toolkit::ImageControl* picture : Рисунок)
-        connect(picture, &toolkit::ImageControl::clicked, this, [this](int i) { SelectShape(i); });
+        connect(picture, &toolkit::ImageControl::clicked, this,
+                [this](int i) { SelectShape(i, *Текст2); });
+    connect(Рисунок1, &toolkit::PicturePanel::stepped, this,
+            [this](toolkit::PicturePanel::Step step) { StepShape(step); });
     connect(Комманда1, &QAbstractButton::clicked, this, [this] { aboutWindow_.Show(); });
     connect(Комманда2, &QAbstractButton::clicked, this, [this] { ClearInputs(); });
     connect(Комманда3, &QAbstractButton::clicked, this, [this] { Knopka(); });
@@ -199,14 +203,6 @@ bool Форма1::focusNextPrevChild(bool next) {
             return true;
         }
     return QWidget::focusNextPrevChild(next);
-}
-
-void Форма1::showEvent(QShowEvent* event) {
-    if (!shownBefore_ && !event->spontaneous()) {
-        toolkit::CentreOnScreen(*this);
-        shownBefore_ = true;
-    }
-    QWidget::showEvent(event);
 }
 
 } // namespace ui::main

@@ -24,6 +24,7 @@
 #include "ui/toolkit/picture_button.h"
 #include "ui/toolkit/tab_order.h"
 #include "ui/toolkit/text_box.h"
+#include "ui/toolkit/window.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -37,7 +38,7 @@ namespace layout {
 enum class Container;
 }
 
-class Форма1 : public QWidget {
+class Форма1 : public toolkit::Window {
 public:
     explicit Форма1(settings::SettingsStore& store, QWidget* parent = nullptr);
 
@@ -82,7 +83,6 @@ public:
     toolkit::ListBox* Список1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     // Tab and Shift+Tab follow the TabIndex order from every control.
     bool focusNextPrevChild(bool next) override;
     // The unload: stores the state; the closing is never cancelled.
@@ -98,8 +98,12 @@ private:
     void NameControlsForScreenReaders();
     void ConnectEvents();
     void ConnectKeyFilters();
+    void ConnectShortcuts();
 
-    void SelectShape(int index);
+    // The click on a shape picture: the focus goes to Текст2. The keys of the
+    // picture panel run the same steps but leave the focus in the panel.
+    void SelectShape(int index, QWidget& focus);
+    void StepShape(toolkit::PicturePanel::Step step);
     void ClearInputs();
     void AlloySelected();
 
@@ -109,7 +113,6 @@ private:
     settings::SettingsStore& store_;
     about::AboutWindow aboutWindow_;
     toolkit::TabOrder tabOrder_;
-    bool shownBefore_ = false;
 };
 
 } // namespace ui::main

@@ -25,7 +25,8 @@ constexpr std::array Controls = std::to_array<Control>({
      .container = Window,
      .place = {120, 120, 3200, 975},
      .tabIndex = 17,
-     .tabStop = true},
+     .tabStop = true,
+     .accessibleName = "Форма сечения"},
     {.name = "Рисунок(0)",
      .container = PicturePanel,
      .place = {40, 120, 720, 660},
@@ -70,7 +71,8 @@ constexpr std::array Controls = std::to_array<Control>({
      .foreground = Maroon,
      .alignment = Label,
      .tabIndex = 14},
-    // A combo box reads its current text as its name, so it is named outright.
+    // Named outright, as its label names it: Qt on Linux would announce a combo
+    // box by its text ("2"), the toolkit's combo box by this name.
     {.name = "Комбо3",
      .container = Window,
      .place = {2880, 1560, 855, 360},

@@ -1,5 +1,6 @@
 #include "ui/toolkit/combo_box.h"
 
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/flat_border.h"
 
 #include <QKeyEvent>
@@ -18,6 +19,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     // Leaving the field would choose the entry whose text was typed, and so
     // raise the click.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    InstallAccessibleInterfaces();
 }
 
 void ComboBox::paintEvent(QPaintEvent* event) {

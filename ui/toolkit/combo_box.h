@@ -11,6 +11,9 @@ namespace ui::toolkit {
 // Enter and setEditText raise it never, so a typed text takes effect only
 // when something else reads it.
 //
+// Screen readers hear the box's accessible name, or its label's text, as its
+// name and the text it holds as its value.
+//
 // The wheel chooses entries only while the box has the focus; over a box
 // without it, the wheel changes nothing. The wheel and the arrow keys step
 // from the entry whose text the field holds, whatever was chosen before.
