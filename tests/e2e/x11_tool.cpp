@@ -1,6 +1,7 @@
-// What the end-to-end test needs of the X server beyond xdotool: asking a
+// What the end-to-end tests need of the X server beyond xdotool: asking a
 // window to close as its close button would (WM_DELETE_WINDOW, which no
-// window manager sends for us here), and a screenshot of one window.
+// window manager sends for us here), a screenshot of one window, and where
+// the frame that the window manager drew around a window lies.
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -32,6 +33,41 @@ int requestClose(Window window) {
     return 0;
 }
 
+// Prints the frame's left, top, width and height on the screen: the window's
+// client area grown by the extents that the window manager announces.
+int printFrame(Window window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fputs("x11_tool: cannot open the display\n", stderr);
+        return 1;
+    }
+    long extents[4] = {}; // left, right, top, bottom
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data) {
+        if (format == 32 && count == 4)
+            std::memcpy(extents, data, sizeof extents);
+        XFree(data);
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    std::printf("%ld %ld %ld %ld\n", x - extents[0], y - extents[2],
+                attributes.width + extents[0] + extents[1],
+                attributes.height + extents[2] + extents[3]);
+    XCloseDisplay(display);
+    return 0;
+}
+
 int grab(int argc, char* argv[], WId window, const char* file) {
     QGuiApplication app(argc, argv);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(window);
@@ -49,6 +85,10 @@ int main(int argc, char* argv[]) {
         return requestClose(std::strtoul(argv[2], nullptr, 0));
     if (argc >= 4 && std::strcmp(argv[1], "grab") == 0)
         return grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
-    std::fputs("usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png\n", stderr);
+    if (argc >= 3 && std::strcmp(argv[1], "frame") == 0)
+        return printFrame(std::strtoul(argv[2], nullptr, 0));
+    std::fputs(
+        "usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png | x11_tool frame WINDOW\n",
+        stderr);
     return 2;
 }
