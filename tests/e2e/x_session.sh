@@ -32,25 +32,23 @@ fail() {
     exit 1
 }
 
+# Xvfb picks a free display itself and writes its number down, so that the
+# servers of tests that start at the same moment never take the same one.
 start_x_server() {
-    local n
-    for n in $(seq 90 150); do
-        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
-        "$XVFB" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Ready once it answers; a server still shutting down on the same
-        # number would leave its socket behind for a moment.
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if DISPLAY=":$n" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        stop "$xvfb_pid"
-        xvfb_pid=
+    "$XVFB" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if grep -q '^[0-9]' "$work/display" 2>/dev/null &&
+            DISPLAY=":$(head -n 1 "$work/display")" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=":$(head -n 1 "$work/display")"
+            return 0
+        fi
+        sleep 0.1
     done
+    stop "$xvfb_pid"
+    xvfb_pid=
     return 1
 }
 
