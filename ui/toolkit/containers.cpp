@@ -4,7 +4,10 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace ui::toolkit {
 
@@ -26,26 +29,18 @@ PicturePanel::PicturePanel(QWidget* parent) : QFrame(parent) {
 }
 
 void PicturePanel::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+    static constexpr std::array<std::pair<int, Step>, 4> Steps = {{
+        {Qt::Key_Left, Step::Previous},
+        {Qt::Key_Right, Step::Next},
+        {Qt::Key_Home, Step::First},
+        {Qt::Key_End, Step::Last},
+    }};
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const auto step = std::ranges::find(Steps, event->key(), &std::pair<int, Step>::first);
+    if (plain && step != Steps.end())
+        emit stepped(step->second);
+    else
         QFrame::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        emit stepped(Step::Previous);
-        break;
-    case Qt::Key_Right:
-        emit stepped(Step::Next);
-        break;
-    case Qt::Key_Home:
-        emit stepped(Step::First);
-        break;
-    case Qt::Key_End:
-        emit stepped(Step::Last);
-        break;
-    default:
-        QFrame::keyPressEvent(event);
-    }
 }
 
 } // namespace ui::toolkit
