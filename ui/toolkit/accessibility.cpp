@@ -30,10 +30,11 @@ public:
     }
 };
 
-// Qt names a combo box on Linux by the text it holds, leaving its name to a
-// label relation; the decimals box was announced as "2". This one keeps its
-// accessible name, or its label's text, as its name; the text is its value.
-// Like Qt's own, it has the drop-down list and the text field as children.
+// Qt names a combo box on Linux by the text it holds and leaves what the box
+// is for to a label relation, so screen readers announced a box of decimals as
+// "2". This one keeps its accessible name, or its label's text, as its name,
+// and the text as its value. Like Qt's own, it has the drop-down list and the
+// text field as children.
 class ComboBoxAccessible : public QAccessibleWidget {
 public:
     explicit ComboBoxAccessible(ComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
