@@ -210,7 +210,7 @@ for where, focus_there in focusers.items():
     keys("F9")
     wait_until(lambda: width(main) < full_width, f"F9 in {where} did not hide the alloy list")
     keys("F9")
-    wait_until(lambda: width(main) == full_width, f"F9 did not show the alloy list again")
+    wait_until(lambda: width(main) == full_width, "F9 did not show the alloy list again")
 
     focus(length)
     type_text("7")
