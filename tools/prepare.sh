@@ -11,7 +11,8 @@ readonly REQUIRED_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation locales-all
     desktop-file-utils appstream dpkg-dev lintian
-    xvfb xdotool libx11-dev
+    xvfb xdotool libx11-dev openbox
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     qt6-translations-l10n
     libreoffice-calc-nogui
 )
