@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace estimate::csv {
@@ -31,26 +32,68 @@ ByteClass ClassOf(char c) {
     return ByteClasses[static_cast<unsigned char>(c)];
 }
 
+// Eight bytes at a time, to find the end of the ASCII run that a field
+// begins with: most fields are ASCII throughout.
+using Word = std::uint64_t;
+constexpr Word HighBits = 0x8080808080808080;
+
+Word WordAt(const char* bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// The length of the run of Plain bytes that the text begins with. Fields are
+// short, so a byte at a time beats any wider test.
+std::size_t PlainPrefix(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* c = begin;
+    while (c != end && ClassOf(*c) == ByteClass::Plain)
+        ++c;
+    return static_cast<std::size_t>(c - begin);
+}
+
+// The length of the ASCII run that the text begins with.
+std::size_t AsciiPrefix(std::string_view text) {
+    std::size_t i = 0;
+    while (i + sizeof(Word) <= text.size() && (WordAt(text.data() + i) & HighBits) == 0)
+        i += sizeof(Word);
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return AsciiPrefix(text) == text.size();
+}
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
 }
 
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // Cyrillic letters take two bytes: the common case goes first.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
+            IsContinuation(static_cast<unsigned char>(text[i + 1]))) {
+            i += 2;
+            continue;
+        }
+        std::size_t length = 0;
         char32_t smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
+        if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
             smallest = 0x800;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
             smallest = 0x10000;
-        } else if (lead >= 0x80) {
+        } else {
             return false;
         }
         if (i + length > text.size())
@@ -58,21 +101,40 @@ bool IsUtf8(std::string_view text) {
         char32_t code = lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
+            if (!IsContinuation(next))
                 return false;
             code = (code << 6) | (next & 0x3F);
         }
-        if (length > 1 &&
-            (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return false;
         i += length;
     }
     return true;
 }
 
-bool NeedsQuotes(std::string_view field) {
-    return std::any_of(field.begin(), field.end(),
-                       [](char c) { return c == Separator || c == '"' || c == '\r' || c == '\n'; });
+bool NeedsQuotes(char c) {
+    const ByteClass byteClass = ClassOf(c);
+    return byteClass != ByteClass::Plain && byteClass != ByteClass::Binary;
+}
+
+void AppendQuotingFields(std::string& out, std::span<const std::string> fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += Separator;
+        const std::string& field = fields[i];
+        if (std::none_of(field.begin(), field.end(), [](char c) { return NeedsQuotes(c); })) {
+            out += field;
+            continue;
+        }
+        out += '"';
+        for (const char c : field) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+        out += '"';
+    }
+    out += LineEnd;
 }
 
 } // namespace
@@ -83,7 +145,13 @@ Reader ReaderOf(std::string_view bytes) {
     return Reader([bytes]() mutable { return std::exchange(bytes, std::string_view()); });
 }
 
+// The common case, a piece with bytes left, stays cheap: fill() runs once a
+// field.
 bool Reader::fill() {
+    return !chunk_.empty() || refill();
+}
+
+bool Reader::refill() {
     if (atStart_) {
         atStart_ = false;
         while (start_.size() < ByteOrderMark.size() && !ended_) {
@@ -103,15 +171,32 @@ bool Reader::fill() {
 }
 
 bool Reader::next(Record& record) {
+    return read<true>(record);
+}
+
+bool Reader::skip() {
+    Record unused;
+    return read<false>(unused);
+}
+
+// Without Keep, the fields are only scanned: their bytes are neither copied
+// nor decoded, and `record` stays as it is.
+template <bool Keep> bool Reader::read(Record& record) {
     if (error_)
         return false;
     std::size_t fields = 0;
     const auto startField = [&] {
-        if (fields == record.size())
-            record.emplace_back();
-        else
-            record[fields].clear();
+        if constexpr (Keep) {
+            if (fields == record.size())
+                record.emplace_back();
+            else
+                record[fields].clear();
+        }
         ++fields;
+    };
+    const auto append = [&](std::string_view text) {
+        if constexpr (Keep)
+            record[fields - 1] += text;
     };
 
     State state = State::FieldStart;
@@ -147,7 +232,7 @@ bool Reader::next(Record& record) {
                 }
                 line_ += c == '\n';
             }
-            record[fields - 1] += text;
+            append(text);
             chunk_.remove_prefix(text.size());
             if (quote != std::string_view::npos) {
                 chunk_.remove_prefix(1);
@@ -156,17 +241,15 @@ bool Reader::next(Record& record) {
             continue;
         }
         if (state == State::QuoteInQuoted && chunk_.front() == '"') {
-            record[fields - 1] += '"';
+            append("\"");
             chunk_.remove_prefix(1);
             state = State::Quoted;
             continue;
         }
 
         // Unquoted, or after the closing quote: up to the next special byte.
-        std::size_t i = 0;
-        while (i < chunk_.size() && ClassOf(chunk_[i]) == ByteClass::Plain)
-            ++i;
-        record[fields - 1].append(chunk_.data(), i);
+        const std::size_t i = PlainPrefix(chunk_);
+        append(chunk_.substr(0, i));
         any = any || i > 0;
         chunk_.remove_prefix(i);
         if (chunk_.empty())
@@ -179,7 +262,7 @@ bool Reader::next(Record& record) {
             any = true;
             break;
         case ByteClass::Quote: // a quote inside an unquoted field is kept as it is
-            record[fields - 1] += '"';
+            append("\"");
             any = true;
             break;
         case ByteClass::CarriageReturn:
@@ -193,7 +276,8 @@ bool Reader::next(Record& record) {
                 recordLine_ = line_;
                 break;
             }
-            decode(record, fields);
+            if constexpr (Keep)
+                decode(record, fields);
             return true;
         case ByteClass::Binary:
             error_ = ReadError{line_, "Файл не является CSV: двоичные данные"};
@@ -211,7 +295,8 @@ bool Reader::next(Record& record) {
         return false;
     if (state == State::FieldStart)
         startField(); // the record ends in a separator: its last field is empty
-    decode(record, fields);
+    if constexpr (Keep)
+        decode(record, fields);
     return true;
 }
 
@@ -219,10 +304,19 @@ bool Reader::next(Record& record) {
 // later record that is not UTF-8 is still read as windows-1251.
 void Reader::decode(Record& record, std::size_t fields) {
     record.resize(fields);
-    if (std::all_of(record.begin(), record.end(), [](const std::string& f) { return IsAscii(f); }))
+    bool ascii = true;
+    bool utf8 = true;
+    for (const std::string& field : record) {
+        const std::size_t prefix = AsciiPrefix(field);
+        if (prefix == field.size())
+            continue;
+        ascii = false;
+        utf8 = IsUtf8(std::string_view(field).substr(prefix));
+        if (!utf8)
+            break;
+    }
+    if (ascii)
         return;
-    const bool utf8 =
-        std::all_of(record.begin(), record.end(), [](const std::string& f) { return IsUtf8(f); });
     if (encoding_ == Encoding::Undecided)
         encoding_ = utf8 ? Encoding::Utf8 : Encoding::Windows1251;
     if (encoding_ == Encoding::Utf8 && utf8)
@@ -233,24 +327,28 @@ void Reader::decode(Record& record, std::size_t fields) {
     }
 }
 
+// Most records need no quotes: they are copied byte by byte into room made
+// once, and a record with a field that needs quotes starts over the longer way.
 void AppendRecord(std::string& out, std::span<const std::string> fields) {
+    std::size_t size = LineEnd.size() + (fields.empty() ? 0 : fields.size() - 1);
+    for (const std::string& field : fields)
+        size += field.size();
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* to = out.data() + start;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            out += Separator;
-        const std::string& field = fields[i];
-        if (!NeedsQuotes(field)) {
-            out += field;
-            continue;
+            *to++ = Separator;
+        for (const char c : fields[i]) {
+            if (NeedsQuotes(c)) {
+                out.resize(start);
+                AppendQuotingFields(out, fields);
+                return;
+            }
+            *to++ = c;
         }
-        out += '"';
-        for (const char c : field) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
-        out += '"';
     }
-    out += LineEnd;
+    std::copy(LineEnd.begin(), LineEnd.end(), to);
 }
 
 } // namespace estimate::csv

@@ -42,6 +42,10 @@ public:
     // what it is. Blank lines are no records.
     bool next(Record& record);
 
+    // Reads the next record as next() does, without keeping its fields: for
+    // a first reading that only checks that the input is CSV.
+    bool skip();
+
     const std::optional<ReadError>& error() const { return error_; }
 
     // The line on which the last record read begins, from 1.
@@ -51,7 +55,9 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     enum class Encoding { Undecided, Utf8, Windows1251 };
 
+    template <bool Keep> bool read(Record& record);
     bool fill();
+    bool refill();
     void decode(Record& record, std::size_t fields);
 
     Source source_;

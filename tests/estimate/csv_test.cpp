@@ -30,6 +30,18 @@ Reading ReadAll(Reader reader) {
     return reading;
 }
 
+// What skip() makes of the bytes: as many records, and the same error.
+Reading SkipAll(Reader reader) {
+    Reading reading;
+    while (reader.skip())
+        reading.records.emplace_back();
+    if (reader.error()) {
+        reading.errorLine = reader.error()->line;
+        reading.error = reader.error()->message;
+    }
+    return reading;
+}
+
 // The same bytes handed over one at a time, so that every state of the
 // reader meets the end of a piece.
 Reader ByteByByte(const std::string& bytes) {
@@ -100,6 +112,12 @@ TEST_P(CsvInputTest, ReadsTheRecords) {
         EXPECT_EQ(reading.error, "");
         EXPECT_EQ(reading.records, GetParam().records);
     }
+    for (Reader reader :
+         {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
+        const Reading skipped = SkipAll(std::move(reader));
+        EXPECT_EQ(skipped.error, "");
+        EXPECT_EQ(skipped.records.size(), GetParam().records.size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,12 +158,14 @@ struct MalformedCase {
 class CsvMalformedTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(CsvMalformedTest, IsRefusedWithItsLine) {
-    for (Reader reader :
-         {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
-        const Reading reading = ReadAll(std::move(reader));
-        EXPECT_EQ(reading.records.size(), GetParam().records);
-        EXPECT_EQ(reading.errorLine, GetParam().line);
-        EXPECT_EQ(reading.error, GetParam().error);
+    for (const auto read : {ReadAll, SkipAll}) {
+        for (Reader reader :
+             {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
+            const Reading reading = read(std::move(reader));
+            EXPECT_EQ(reading.records.size(), GetParam().records);
+            EXPECT_EQ(reading.errorLine, GetParam().line);
+            EXPECT_EQ(reading.error, GetParam().error);
+        }
     }
 }
 
