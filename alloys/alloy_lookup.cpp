@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace alloys {
 namespace {
@@ -88,18 +89,7 @@ const std::array<FoldedEntry, AlloyCount>& FoldedCatalogue() {
     return entries;
 }
 
-} // namespace
-
-Designations AlloyDesignations(std::size_t position) {
-    const std::string_view listText = AlloyCatalogue.at(position).listText;
-    const std::size_t bracket = listText.find(" (");
-    if (bracket == std::string_view::npos || listText.back() != ')')
-        return {listText, {}};
-    return {listText.substr(0, bracket),
-            listText.substr(bracket + 2, listText.size() - bracket - 3)};
-}
-
-std::optional<std::size_t> FindAlloy(std::string_view text) {
+std::optional<std::size_t> FindFolded(std::string_view text) {
     const std::u32string wanted = Fold(text);
     if (wanted.empty())
         return std::nullopt;
@@ -113,6 +103,55 @@ std::optional<std::size_t> FindAlloy(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+// FNV-1a: a few operations a byte, where the standard hash of a text costs
+// as much as the folding that the table saves.
+struct TextHash {
+    std::size_t operator()(std::string_view text) const noexcept {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (const char c : text)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001B3;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+using TextTable = std::unordered_map<std::string_view, std::size_t, TextHash>;
+
+// The catalogue's own texts, which most lists write, each with what the
+// folded search gives for it: a list of a million rows then folds none.
+const TextTable& ExactTexts() {
+    static const TextTable texts = [] {
+        TextTable found;
+        for (std::size_t i = 0; i < AlloyCount; ++i) {
+            const Designations designations = AlloyDesignations(i);
+            for (const std::string_view text :
+                 {AlloyCatalogue[i].listText, designations.first, designations.second}) {
+                if (const std::optional<std::size_t> position = FindFolded(text))
+                    found.emplace(text, *position);
+            }
+        }
+        return found;
+    }();
+    return texts;
+}
+
+} // namespace
+
+Designations AlloyDesignations(std::size_t position) {
+    const std::string_view listText = AlloyCatalogue.at(position).listText;
+    const std::size_t bracket = listText.find(" (");
+    if (bracket == std::string_view::npos || listText.back() != ')')
+        return {listText, {}};
+    return {listText.substr(0, bracket),
+            listText.substr(bracket + 2, listText.size() - bracket - 3)};
+}
+
+std::optional<std::size_t> FindAlloy(std::string_view text) {
+    const auto& exact = ExactTexts();
+    if (const auto found = exact.find(text); found != exact.end())
+        return found->second;
+    return FindFolded(text);
 }
 
 } // namespace alloys

@@ -33,9 +33,10 @@ QString Simplified(std::string_view text) {
     return encoding::FromUtf8(text).trimmed().toCaseFolded();
 }
 
+const std::string NoField;
+
 const std::string& Field(const Record& record, std::optional<std::size_t> index) {
-    static const std::string none;
-    return index && *index < record.size() ? record[*index] : none;
+    return index && *index < record.size() ? record[*index] : NoField;
 }
 
 } // namespace
@@ -59,6 +60,12 @@ ColumnMap::ColumnMap(const Record& header) {
 }
 
 std::optional<calc::ShapeKind> ShapeFromText(std::string_view text) {
+    // Most files write a name exactly so, and need not be folded.
+    for (std::size_t shape = 0; shape < ShapeTexts.size(); ++shape) {
+        if (text == ShapeTexts[shape] ||
+            (text.size() == 1 && static_cast<std::size_t>(text[0] - '0') == shape))
+            return static_cast<calc::ShapeKind>(shape);
+    }
     const QString wanted = Simplified(text);
     for (std::size_t shape = 0; shape < ShapeTexts.size(); ++shape) {
         if (wanted == Simplified(ShapeTexts[shape]) ||
