@@ -13,6 +13,7 @@ readonly REQUIRED_PACKAGES=(
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool libx11-dev
     qt6-translations-l10n
+    libcli11-dev man-db mawk time
 )
 
 fail() {

@@ -1,0 +1,35 @@
+#include "cli/list_conversion.h"
+
+#include "cli/list_layout.h"
+#include "estimate/csv_columns.h"
+#include "estimate/position.h"
+
+#include <optional>
+
+namespace cli {
+
+std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
+                        const InvalidRowReport& invalid) {
+    estimate::csv::Record record;
+    if (!reader.next(record))
+        return 0;
+    const ListLayout layout(record);
+    output.header(layout.header());
+
+    const estimate::csv::ColumnMap& columns = layout.columns();
+    const std::size_t error = *columns.at(estimate::csv::Column::Error);
+    std::size_t invalidRows = 0;
+    while (reader.next(record)) {
+        layout.arrange(record);
+        const estimate::csv::Row row = estimate::csv::RowFromRecord(record, columns);
+        estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
+        if (!record[error].empty()) {
+            ++invalidRows;
+            invalid(reader.line(), record[error]);
+        }
+        output.record(record);
+    }
+    return invalidRows;
+}
+
+} // namespace cli
