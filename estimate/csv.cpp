@@ -1,128 +1,25 @@
 #include "estimate/csv.h"
 
 #include "encoding/codepage_1251.h"
+#include "estimate/csv_bytes.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 namespace estimate::csv {
 namespace {
 
-enum class ByteClass : std::uint8_t { Plain, Separator, Quote, CarriageReturn, LineFeed, Binary };
+using bytes::ByteClass;
+using bytes::ClassOf;
 
-// Control characters other than tab and the line ends never stand in a text
-// file: they tell a binary file from CSV.
-constexpr std::array<ByteClass, 256> ByteClasses = [] {
-    std::array<ByteClass, 256> classes{};
-    for (int c = 0; c < 0x20; ++c)
-        classes[c] = ByteClass::Binary;
-    classes['\t'] = ByteClass::Plain;
-    classes['\r'] = ByteClass::CarriageReturn;
-    classes['\n'] = ByteClass::LineFeed;
-    classes['"'] = ByteClass::Quote;
-    classes[static_cast<unsigned char>(Separator)] = ByteClass::Separator;
-    classes[0x7F] = ByteClass::Binary;
-    return classes;
-}();
-
-ByteClass ClassOf(char c) {
-    return ByteClasses[static_cast<unsigned char>(c)];
-}
-
-// Eight bytes at a time, to find the end of the ASCII run that a field
-// begins with: most fields are ASCII throughout.
-using Word = std::uint64_t;
-constexpr Word HighBits = 0x8080808080808080;
-
-Word WordAt(const char* bytes) {
-    Word word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-// The length of the run of Plain bytes that the text begins with. Fields are
-// short, so a byte at a time beats any wider test.
-std::size_t PlainPrefix(std::string_view text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* c = begin;
-    while (c != end && ClassOf(*c) == ByteClass::Plain)
-        ++c;
-    return static_cast<std::size_t>(c - begin);
-}
-
-// The length of the ASCII run that the text begins with.
-std::size_t AsciiPrefix(std::string_view text) {
-    std::size_t i = 0;
-    while (i + sizeof(Word) <= text.size() && (WordAt(text.data() + i) & HighBits) == 0)
-        i += sizeof(Word);
-    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
-        ++i;
-    return i;
-}
-
-bool IsAscii(std::string_view text) {
-    return AsciiPrefix(text) == text.size();
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // Cyrillic letters take two bytes: the common case goes first.
-        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size() &&
-            IsContinuation(static_cast<unsigned char>(text[i + 1]))) {
-            i += 2;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t smallest = 0;
-        if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            smallest = 0x10000;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        char32_t code = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if (!IsContinuation(next))
-                return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-bool NeedsQuotes(char c) {
-    const ByteClass byteClass = ClassOf(c);
-    return byteClass != ByteClass::Plain && byteClass != ByteClass::Binary;
-}
+constexpr const char* BinaryMessage = "Файл не является CSV: двоичные данные";
 
 void AppendQuotingFields(std::string& out, std::span<const std::string> fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += Separator;
         const std::string& field = fields[i];
-        if (std::none_of(field.begin(), field.end(), [](char c) { return NeedsQuotes(c); })) {
+        if (std::none_of(field.begin(), field.end(), bytes::NeedsQuotes)) {
             out += field;
             continue;
         }
@@ -152,6 +49,7 @@ bool Reader::fill() {
 }
 
 bool Reader::refill() {
+    ++pieces_;
     if (atStart_) {
         atStart_ = false;
         while (start_.size() < ByteOrderMark.size() && !ended_) {
@@ -170,34 +68,34 @@ bool Reader::refill() {
     return !chunk_.empty();
 }
 
+std::optional<std::size_t> Reader::quotedText() {
+    const std::string_view text = chunk_.substr(0, chunk_.find('"'));
+    for (const char c : text) {
+        if (ClassOf(c) == ByteClass::Binary) {
+            error_ = ReadError{line_, BinaryMessage};
+            return std::nullopt;
+        }
+        line_ += c == '\n';
+    }
+    return text.size();
+}
+
 bool Reader::next(Record& record) {
-    return read<true>(record);
-}
-
-bool Reader::skip() {
-    Record unused;
-    return read<false>(unused);
-}
-
-// Without Keep, the fields are only scanned: their bytes are neither copied
-// nor decoded, and `record` stays as it is.
-template <bool Keep> bool Reader::read(Record& record) {
     if (error_)
         return false;
     std::size_t fields = 0;
     const auto startField = [&] {
-        if constexpr (Keep) {
-            if (fields == record.size())
-                record.emplace_back();
-            else
-                record[fields].clear();
-        }
+        if (fields == record.size())
+            record.emplace_back();
+        else
+            record[fields].clear();
         ++fields;
     };
-    const auto append = [&](std::string_view text) {
-        if constexpr (Keep)
-            record[fields - 1] += text;
-    };
+    const auto append = [&](std::string_view text) { record[fields - 1] += text; };
+    // Where the record's bytes begin, while they stand in one piece: they are
+    // then checked for UTF-8 in one go rather than field by field.
+    const char* begin = nullptr;
+    std::size_t piece = 0;
 
     State state = State::FieldStart;
     recordLine_ = line_;
@@ -212,6 +110,10 @@ template <bool Keep> bool Reader::read(Record& record) {
             continue;
         }
         if (state == State::FieldStart) {
+            if (fields == 0) {
+                begin = chunk_.data();
+                piece = pieces_;
+            }
             startField();
             if (chunk_.front() == '"') {
                 chunk_.remove_prefix(1);
@@ -223,35 +125,40 @@ template <bool Keep> bool Reader::read(Record& record) {
         }
 
         if (state == State::Quoted) {
-            const std::size_t quote = chunk_.find('"');
-            const std::string_view text = chunk_.substr(0, quote);
-            for (const char c : text) {
-                if (ClassOf(c) == ByteClass::Binary) {
-                    error_ = ReadError{line_, "Файл не является CSV: двоичные данные"};
-                    return false;
-                }
-                line_ += c == '\n';
-            }
-            append(text);
-            chunk_.remove_prefix(text.size());
-            if (quote != std::string_view::npos) {
+            const std::optional<std::size_t> length = quotedText();
+            if (!length)
+                return false;
+            append(chunk_.substr(0, *length));
+            chunk_.remove_prefix(*length);
+            if (!chunk_.empty()) {
                 chunk_.remove_prefix(1);
                 state = State::QuoteInQuoted;
             }
             continue;
         }
-        if (state == State::QuoteInQuoted && chunk_.front() == '"') {
-            append("\"");
-            chunk_.remove_prefix(1);
-            state = State::Quoted;
-            continue;
+        if (state == State::QuoteInQuoted) {
+            if (chunk_.front() == '"') {
+                append("\"");
+                chunk_.remove_prefix(1);
+                state = State::Quoted;
+                continue;
+            }
+            // What follows the closing quote is plain, a quote in it too.
+            state = State::Unquoted;
         }
 
-        // Unquoted, or after the closing quote: up to the next special byte.
-        const std::size_t i = PlainPrefix(chunk_);
-        append(chunk_.substr(0, i));
-        any = any || i > 0;
-        chunk_.remove_prefix(i);
+        // Unquoted: field after field while the piece lasts.
+        for (;;) {
+            const std::size_t i = bytes::PlainPrefix(chunk_);
+            append(chunk_.substr(0, i));
+            any = any || i > 0;
+            chunk_.remove_prefix(i);
+            if (chunk_.size() < 2 || chunk_[0] != Separator || chunk_[1] == '"')
+                break;
+            chunk_.remove_prefix(1);
+            any = true;
+            startField();
+        }
         if (chunk_.empty())
             continue;
         const char c = chunk_.front();
@@ -276,11 +183,14 @@ template <bool Keep> bool Reader::read(Record& record) {
                 recordLine_ = line_;
                 break;
             }
-            if constexpr (Keep)
-                decode(record, fields);
+            decode(record, fields,
+                   piece == pieces_
+                       ? std::optional<std::string_view>(std::string_view(
+                             begin, static_cast<std::size_t>(chunk_.data() - 1 - begin)))
+                       : std::nullopt);
             return true;
         case ByteClass::Binary:
-            error_ = ReadError{line_, "Файл не является CSV: двоичные данные"};
+            error_ = ReadError{line_, BinaryMessage};
             return false;
         case ByteClass::Plain:
             break;
@@ -295,25 +205,120 @@ template <bool Keep> bool Reader::read(Record& record) {
         return false;
     if (state == State::FieldStart)
         startField(); // the record ends in a separator: its last field is empty
-    if constexpr (Keep)
-        decode(record, fields);
+    decode(record, fields, std::nullopt);
     return true;
 }
 
+// The same reading as next(), on the bytes alone: no field is told from the
+// next, only where a quoted one begins and ends, and whole runs of bytes that
+// neither end a line nor begin a quoted field are passed at once.
+bool Reader::skip() {
+    if (error_)
+        return false;
+    State state = State::FieldStart;
+    recordLine_ = line_;
+    bool any = false;
+    for (;;) {
+        if (!fill())
+            break;
+        if (carriageReturn_) {
+            carriageReturn_ = false;
+            if (chunk_.front() == '\n')
+                chunk_.remove_prefix(1);
+            continue;
+        }
+        if (state == State::Quoted) {
+            const std::optional<std::size_t> length = quotedText();
+            if (!length)
+                return false;
+            chunk_.remove_prefix(*length);
+            if (!chunk_.empty()) {
+                chunk_.remove_prefix(1);
+                state = State::QuoteInQuoted;
+            }
+            continue;
+        }
+        if (state == State::QuoteInQuoted && chunk_.front() == '"') {
+            chunk_.remove_prefix(1);
+            state = State::Quoted;
+            continue;
+        }
+        if (state == State::FieldStart && chunk_.front() == '"') {
+            chunk_.remove_prefix(1);
+            state = State::Quoted;
+            any = true;
+            continue;
+        }
+
+        const std::size_t quiet = bytes::QuietPrefix(chunk_);
+        if (quiet > 0) {
+            any = true;
+            state = chunk_[quiet - 1] == Separator ? State::FieldStart : State::Unquoted;
+            chunk_.remove_prefix(quiet);
+            continue;
+        }
+        const char c = chunk_.front();
+        chunk_.remove_prefix(1);
+        switch (ClassOf(c)) {
+        case ByteClass::CarriageReturn:
+            carriageReturn_ = true;
+            [[fallthrough]];
+        case ByteClass::LineFeed:
+            ++line_;
+            if (!any) {
+                state = State::FieldStart;
+                recordLine_ = line_;
+                break;
+            }
+            return true;
+        case ByteClass::Binary:
+            error_ = ReadError{line_, BinaryMessage};
+            return false;
+        case ByteClass::Quote: // inside an unquoted field
+        case ByteClass::Plain: // a tab
+            any = true;
+            state = State::Unquoted;
+            break;
+        case ByteClass::Separator: // passed with the quiet bytes
+            any = true;
+            state = State::FieldStart;
+            break;
+        }
+    }
+
+    if (state == State::Quoted) {
+        error_ = ReadError{recordLine_, "Кавычка не закрыта до конца файла"};
+        return false;
+    }
+    return any;
+}
+
 // The first record that is not plain ASCII decides the file's encoding; a
-// later record that is not UTF-8 is still read as windows-1251.
-void Reader::decode(Record& record, std::size_t fields) {
+// later record that is not UTF-8 is still read as windows-1251. `raw` holds
+// the record's bytes as they stood in the input, where they stood in one
+// piece: its separators and quotes are ASCII, so where it is ASCII or UTF-8
+// its fields are too, and one test of it spares a test of each field.
+void Reader::decode(Record& record, std::size_t fields, std::optional<std::string_view> raw) {
     record.resize(fields);
     bool ascii = true;
     bool utf8 = true;
-    for (const std::string& field : record) {
-        const std::size_t prefix = AsciiPrefix(field);
-        if (prefix == field.size())
-            continue;
+    const auto check = [&](std::string_view text) {
+        const std::size_t prefix = bytes::AsciiPrefix(text);
+        if (prefix == text.size())
+            return true;
         ascii = false;
-        utf8 = IsUtf8(std::string_view(field).substr(prefix));
-        if (!utf8)
-            break;
+        utf8 = bytes::IsUtf8(text.substr(prefix));
+        return utf8;
+    };
+    // Quotes may split a character that the field joins again: a record that
+    // is no UTF-8 as it stood is looked at field by field.
+    if (!raw || !check(*raw)) {
+        ascii = true;
+        utf8 = true;
+        for (const std::string& field : record) {
+            if (!check(field))
+                break;
+        }
     }
     if (ascii)
         return;
@@ -322,13 +327,13 @@ void Reader::decode(Record& record, std::size_t fields) {
     if (encoding_ == Encoding::Utf8 && utf8)
         return;
     for (std::string& field : record) {
-        if (!IsAscii(field))
+        if (bytes::AsciiPrefix(field) != field.size())
             field = encoding::DecodeCp1251(field).toStdString();
     }
 }
 
-// Most records need no quotes: they are copied byte by byte into room made
-// once, and a record with a field that needs quotes starts over the longer way.
+// Most records need no quotes: they are copied into room made once, and a
+// record with a field that needs quotes starts over the longer way.
 void AppendRecord(std::string& out, std::span<const std::string> fields) {
     std::size_t size = LineEnd.size() + (fields.empty() ? 0 : fields.size() - 1);
     for (const std::string& field : fields)
@@ -339,13 +344,11 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             *to++ = Separator;
-        for (const char c : fields[i]) {
-            if (NeedsQuotes(c)) {
-                out.resize(start);
-                AppendQuotingFields(out, fields);
-                return;
-            }
-            *to++ = c;
+        to = bytes::CopyUnquoted(fields[i], to);
+        if (!to) {
+            out.resize(start);
+            AppendQuotingFields(out, fields);
+            return;
         }
     }
     std::copy(LineEnd.begin(), LineEnd.end(), to);

@@ -55,14 +55,18 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     enum class Encoding { Undecided, Utf8, Windows1251 };
 
-    template <bool Keep> bool read(Record& record);
     bool fill();
     bool refill();
-    void decode(Record& record, std::size_t fields);
+    // The length of the quoted text at the start of the piece, up to the
+    // next quote or the piece's end, whose lines it counts; nothing, with the
+    // error set, at a byte that no text holds.
+    std::optional<std::size_t> quotedText();
+    void decode(Record& record, std::size_t fields, std::optional<std::string_view> raw);
 
     Source source_;
     std::string start_; // the input's first bytes, where a byte-order mark may stand
     std::string_view chunk_;
+    std::size_t pieces_ = 0; // how many pieces have been asked for
     bool atStart_ = true;
     bool ended_ = false;
     bool carriageReturn_ = false; // the last chunk ended in CR

@@ -81,23 +81,25 @@ std::string_view ShapeText(calc::ShapeKind shape) {
 
 Row RowFromRecord(const Record& record, const ColumnMap& columns) {
     Row row;
+    RowFromRecord(record, columns, row);
+    return row;
+}
+
+void RowFromRecord(const Record& record, const ColumnMap& columns, Row& row) {
     Position& position = row.position;
     position.name = Field(record, columns.at(Column::Name));
     const std::string& shape = Field(record, columns.at(Column::Shape));
     position.shape = ShapeFromText(shape);
-    if (!position.shape)
-        row.unknownShape = shape;
+    row.unknownShape = position.shape ? NoField : shape;
     for (const calc::PipeInput input : calc::AllPipeInputs)
         position.input(input) =
             Field(record, columns.at(InputColumns[static_cast<std::size_t>(input)]));
     const std::string& alloy = Field(record, columns.at(Column::Alloy));
     position.alloy = alloys::FindAlloy(alloy);
-    if (!position.alloy)
-        row.unknownAlloy = alloy;
+    row.unknownAlloy = position.alloy ? NoField : alloy;
     position.decimals = Field(record, columns.at(Column::Decimals));
     position.pricePerKilogram = Field(record, columns.at(Column::Price));
     position.coatingPerSquareMetre = Field(record, columns.at(Column::Coating));
-    return row;
 }
 
 std::string RowFaultText(const Row& row, const PositionValues& values) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,29 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"PngPicture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, 1, 2,
                                   "Файл не является CSV: двоичные данные"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Short random texts of the bytes that matter to the reader: whatever they
+// say, the whole text and the text handed over a byte at a time read alike,
+// and skip() finds as many records and the same error as next().
+TEST(CsvReader, ReadsAnyBytesAlikeInAnyPiecesAndWhenSkipping) {
+    const std::string alphabet = "aa;;\"\"\r\n\n\t \xd0\xb0\x01";
+    std::mt19937 random(13);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes;
+        for (std::size_t length = random() % 20; bytes.size() < length;)
+            bytes += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const Reading whole = ReadAll(estimate::csv::ReaderOf(bytes));
+        for (const Reading& other :
+             {ReadAll(ByteByByte(bytes)), SkipAll(estimate::csv::ReaderOf(bytes)),
+              SkipAll(ByteByByte(bytes))}) {
+            EXPECT_EQ(other.records.size(), whole.records.size());
+            EXPECT_EQ(other.errorLine, whole.errorLine);
+            EXPECT_EQ(other.error, whole.error);
+        }
+        EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
+    }
+}
 
 TEST(CsvReader, CountsLinesInsideQuotedFields) {
     Reader reader = estimate::csv::ReaderOf("\"a\nb\";c\r\nd\r\n\r\ne\r\n");
