@@ -19,9 +19,10 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
     const estimate::csv::ColumnMap& columns = layout.columns();
     const std::size_t error = *columns.at(estimate::csv::Column::Error);
     std::size_t invalidRows = 0;
+    estimate::csv::Row row;
     while (reader.next(record)) {
         layout.arrange(record);
-        const estimate::csv::Row row = estimate::csv::RowFromRecord(record, columns);
+        estimate::csv::RowFromRecord(record, columns, row);
         estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
         if (!record[error].empty()) {
             ++invalidRows;
