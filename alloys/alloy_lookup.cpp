@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 namespace alloys {
 namespace {
@@ -105,36 +104,63 @@ std::optional<std::size_t> FindFolded(std::string_view text) {
     return std::nullopt;
 }
 
-// FNV-1a: a few operations a byte, where the standard hash of a text costs
-// as much as the folding that the table saves.
-struct TextHash {
-    std::size_t operator()(std::string_view text) const noexcept {
-        std::uint64_t hash = 0xCBF29CE484222325;
-        for (const char c : text)
-            hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001B3;
-        return static_cast<std::size_t>(hash);
-    }
-};
-
-using TextTable = std::unordered_map<std::string_view, std::size_t, TextHash>;
-
 // The catalogue's own texts, which most lists write, each with what the
-// folded search gives for it: a list of a million rows then folds none.
-const TextTable& ExactTexts() {
-    static const TextTable texts = [] {
-        TextTable found;
+// folded search gives for it, in an open-addressed table: a list of a million
+// rows then folds none, and finds each text with one short hash and mostly
+// one comparison.
+class ExactTexts {
+public:
+    ExactTexts() {
         for (std::size_t i = 0; i < AlloyCount; ++i) {
             const Designations designations = AlloyDesignations(i);
             for (const std::string_view text :
                  {AlloyCatalogue[i].listText, designations.first, designations.second}) {
                 if (const std::optional<std::size_t> position = FindFolded(text))
-                    found.emplace(text, *position);
+                    insert(text, *position);
             }
         }
-        return found;
-    }();
-    return texts;
-}
+    }
+
+    std::optional<std::size_t> find(std::string_view text) const {
+        for (std::size_t slot = Hash(text);; ++slot) {
+            const Entry& entry = slots_[slot % SlotCount];
+            if (entry.text.empty())
+                return std::nullopt;
+            if (entry.text == text)
+                return entry.position;
+        }
+    }
+
+private:
+    struct Entry {
+        std::string_view text; // empty: a free slot
+        std::size_t position = 0;
+    };
+    // A power of two, four times the texts: slots are found with a mask.
+    static constexpr std::size_t SlotCount = 1024;
+
+    // FNV-1a, a few operations a byte.
+    static std::size_t Hash(std::string_view text) {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (const char c : text)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001B3;
+        return static_cast<std::size_t>(hash);
+    }
+
+    void insert(std::string_view text, std::size_t position) {
+        for (std::size_t slot = Hash(text);; ++slot) {
+            Entry& entry = slots_[slot % SlotCount];
+            if (entry.text == text)
+                return; // listed before: the earlier listing stands
+            if (entry.text.empty()) {
+                entry = {text, position};
+                return;
+            }
+        }
+    }
+
+    std::array<Entry, SlotCount> slots_{};
+};
 
 } // namespace
 
@@ -148,9 +174,9 @@ Designations AlloyDesignations(std::size_t position) {
 }
 
 std::optional<std::size_t> FindAlloy(std::string_view text) {
-    const auto& exact = ExactTexts();
-    if (const auto found = exact.find(text); found != exact.end())
-        return found->second;
+    static const ExactTexts exact;
+    if (const std::optional<std::size_t> found = exact.find(text))
+        return found;
     return FindFolded(text);
 }
 
