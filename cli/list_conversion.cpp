@@ -21,6 +21,7 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
     std::size_t invalidRows = 0;
     estimate::csv::Row row;
     while (reader.next(record)) {
+        const bool asInTheFile = record.size() == layout.fileWidth();
         layout.arrange(record);
         estimate::csv::RowFromRecord(record, columns, row);
         estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
@@ -28,7 +29,13 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
             ++invalidRows;
             invalid(reader.line(), record[error]);
         }
-        output.record(record);
+        // A record that keeps its fields unchanged goes out as it came in,
+        // the outputs after it: its fields are not written one by one again.
+        const std::optional<std::string_view> raw = reader.raw();
+        if (raw && asInTheFile && layout.outputsAdded())
+            output.record(*raw, std::span(record).subspan(layout.fileWidth()));
+        else
+            output.record(record);
     }
     return invalidRows;
 }

@@ -20,6 +20,12 @@ public:
     // The columns of the output records, inputs and outputs alike.
     const estimate::csv::ColumnMap& columns() const { return columns_; }
 
+    // How many columns the file itself has.
+    std::size_t fileWidth() const { return fileWidth_; }
+    // Whether every output column is one added after the file's own, so
+    // that a record of the file keeps its fields unchanged in the output.
+    bool outputsAdded() const { return outputsAdded_; }
+
     // Gives a record of the file the output's columns: a short record gets
     // empty fields, and fields beyond the file's header, which name no column,
     // move behind the added columns rather than be overwritten.
@@ -30,6 +36,7 @@ private:
     std::size_t fileWidth_;
     std::size_t added_ = 0;
     estimate::csv::ColumnMap columns_;
+    bool outputsAdded_ = true;
 };
 
 } // namespace cli

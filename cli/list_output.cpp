@@ -29,6 +29,11 @@ void ListOutput::record(const estimate::csv::Record& record) {
     flushIfLarge();
 }
 
+void ListOutput::record(std::string_view raw, std::span<const std::string> rest) {
+    estimate::csv::AppendRecord(buffer_, raw, rest);
+    flushIfLarge();
+}
+
 void ListOutput::flushIfLarge() {
     if (buffer_.size() >= WriteSize)
         flush();

@@ -8,6 +8,7 @@
 #include "estimate/csv.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 namespace cli {
@@ -18,6 +19,8 @@ public:
 
     void header(const estimate::csv::Record& header);
     void record(const estimate::csv::Record& record);
+    // A record whose first fields are the bytes that Reader::raw() gave.
+    void record(std::string_view raw, std::span<const std::string> rest);
 
     // Writes what is gathered; false when a write has failed.
     bool flush();

@@ -81,6 +81,7 @@ std::optional<std::size_t> Reader::quotedText() {
 }
 
 bool Reader::next(Record& record) {
+    raw_.reset();
     if (error_)
         return false;
     std::size_t fields = 0;
@@ -96,6 +97,7 @@ bool Reader::next(Record& record) {
     // then checked for UTF-8 in one go rather than field by field.
     const char* begin = nullptr;
     std::size_t piece = 0;
+    bool quotes = false;
 
     State state = State::FieldStart;
     recordLine_ = line_;
@@ -119,6 +121,7 @@ bool Reader::next(Record& record) {
                 chunk_.remove_prefix(1);
                 state = State::Quoted;
                 any = true;
+                quotes = true;
                 continue;
             }
             state = State::Unquoted;
@@ -171,11 +174,12 @@ bool Reader::next(Record& record) {
         case ByteClass::Quote: // a quote inside an unquoted field is kept as it is
             append("\"");
             any = true;
+            quotes = true;
             break;
         case ByteClass::CarriageReturn:
             carriageReturn_ = true;
             [[fallthrough]];
-        case ByteClass::LineFeed:
+        case ByteClass::LineFeed: {
             ++line_;
             if (!any) { // a blank line
                 fields = 0;
@@ -183,12 +187,13 @@ bool Reader::next(Record& record) {
                 recordLine_ = line_;
                 break;
             }
-            decode(record, fields,
-                   piece == pieces_
-                       ? std::optional<std::string_view>(std::string_view(
-                             begin, static_cast<std::size_t>(chunk_.data() - 1 - begin)))
-                       : std::nullopt);
+            std::optional<std::string_view> raw;
+            if (piece == pieces_)
+                raw.emplace(begin, static_cast<std::size_t>(chunk_.data() - 1 - begin));
+            if (!decode(record, fields, raw) && !quotes)
+                raw_ = raw;
             return true;
+        }
         case ByteClass::Binary:
             error_ = ReadError{line_, BinaryMessage};
             return false;
@@ -298,7 +303,7 @@ bool Reader::skip() {
 // the record's bytes as they stood in the input, where they stood in one
 // piece: its separators and quotes are ASCII, so where it is ASCII or UTF-8
 // its fields are too, and one test of it spares a test of each field.
-void Reader::decode(Record& record, std::size_t fields, std::optional<std::string_view> raw) {
+bool Reader::decode(Record& record, std::size_t fields, std::optional<std::string_view> raw) {
     record.resize(fields);
     bool ascii = true;
     bool utf8 = true;
@@ -321,15 +326,16 @@ void Reader::decode(Record& record, std::size_t fields, std::optional<std::strin
         }
     }
     if (ascii)
-        return;
+        return false;
     if (encoding_ == Encoding::Undecided)
         encoding_ = utf8 ? Encoding::Utf8 : Encoding::Windows1251;
     if (encoding_ == Encoding::Utf8 && utf8)
-        return;
+        return false;
     for (std::string& field : record) {
         if (bytes::AsciiPrefix(field) != field.size())
             field = encoding::DecodeCp1251(field).toStdString();
     }
+    return true;
 }
 
 // Most records need no quotes: they are copied into room made once, and a
@@ -352,6 +358,18 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
         }
     }
     std::copy(LineEnd.begin(), LineEnd.end(), to);
+}
+
+// Reader::raw() gives only bytes that writing their fields would give back,
+// so they go out as they stand.
+void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields) {
+    out += raw;
+    if (fields.empty()) {
+        out += LineEnd;
+        return;
+    }
+    out += Separator;
+    AppendRecord(out, fields);
 }
 
 } // namespace estimate::csv

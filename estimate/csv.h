@@ -51,6 +51,12 @@ public:
     // The line on which the last record read begins, from 1.
     std::size_t line() const { return recordLine_; }
 
+    // The bytes of the record that next() read last, separators and all, as
+    // they stood in the input, where writing its fields again would give
+    // exactly them: they stood in one piece, held no quote and needed no
+    // decoding. Nothing otherwise. Valid until the next reading.
+    std::optional<std::string_view> raw() const { return raw_; }
+
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     enum class Encoding { Undecided, Utf8, Windows1251 };
@@ -61,7 +67,8 @@ private:
     // next quote or the piece's end, whose lines it counts; nothing, with the
     // error set, at a byte that no text holds.
     std::optional<std::size_t> quotedText();
-    void decode(Record& record, std::size_t fields, std::optional<std::string_view> raw);
+    // Gives whether it decoded the fields from windows-1251.
+    bool decode(Record& record, std::size_t fields, std::optional<std::string_view> raw);
 
     Source source_;
     std::string start_; // the input's first bytes, where a byte-order mark may stand
@@ -74,6 +81,7 @@ private:
     std::size_t recordLine_ = 0;
     Encoding encoding_ = Encoding::Undecided;
     std::optional<ReadError> error_;
+    std::optional<std::string_view> raw_;
 };
 
 // A reader over bytes held in memory.
@@ -81,5 +89,9 @@ Reader ReaderOf(std::string_view bytes);
 
 // Appends one record with its line end, quoting the fields that need it.
 void AppendRecord(std::string& out, std::span<const std::string> fields);
+
+// The same for a record whose first fields are the bytes that Reader::raw()
+// gave for them, and the rest `fields`.
+void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields);
 
 } // namespace estimate::csv

@@ -202,6 +202,17 @@ TEST(CsvReader, ReadsAnyBytesAlikeInAnyPiecesAndWhenSkipping) {
             EXPECT_EQ(other.error, whole.error);
         }
         EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
+
+        // Raw bytes are given only where they are what writing gives.
+        Reader reader = estimate::csv::ReaderOf(bytes);
+        Record record;
+        while (reader.next(record)) {
+            if (!reader.raw())
+                continue;
+            std::string raw;
+            estimate::csv::AppendRecord(raw, *reader.raw(), {});
+            EXPECT_EQ(raw, Written({record}));
+        }
     }
 }
 
