@@ -55,24 +55,24 @@ def write_list(path, rows):
 
 
 def run_once(command):
-    """Gives (seconds, peak resident kilobytes) of a command writing to /dev/null.
-    GNU time measures the memory: a child forked from Python would report
-    Python's own pages as its peak."""
+    """Gives (wall seconds, processor seconds, peak resident kilobytes) of a
+    command writing to /dev/null. GNU time measures the memory: a child
+    forked from Python would report Python's own pages as its peak."""
     with tempfile.NamedTemporaryFile("r") as report, open(os.devnull, "wb") as sink:
         started = time.monotonic()
-        status = subprocess.call(["/usr/bin/time", "-f", "%M", "-o", report.name] + command,
+        status = subprocess.call(["/usr/bin/time", "-f", "%M %U %S", "-o", report.name] + command,
                                  stdout=sink, stderr=subprocess.DEVNULL)
         elapsed = time.monotonic() - started
-        kilobytes = int(report.read().split()[-1])
+        kilobytes, user, system = report.read().splitlines()[-1].split()
     if status not in (0, 1):  # 1: some rows describe no pipe, as planned
         raise RuntimeError(f"{command[0]} ended with status {status}")
-    return elapsed, kilobytes
+    return elapsed, float(user) + float(system), int(kilobytes)
 
 
 def measure(command, runs):
+    """Medians of run_once over the runs."""
     samples = [run_once(command) for _ in range(runs)]
-    return (statistics.median(s[0] for s in samples),
-            statistics.median(s[1] for s in samples))
+    return tuple(statistics.median(sample[k] for sample in samples) for k in range(3))
 
 
 def main():
@@ -95,19 +95,22 @@ def main():
                 long_list]
         for command in (mawk, [program, long_list]):  # warm the file cache
             run_once(command)
-        mawk_time, mawk_memory = measure(mawk, arguments.runs)
-        calc_time, calc_memory = measure([program, long_list], arguments.runs)
-        _, short_memory = measure([program, short_list], arguments.runs)
+        mawk_time, mawk_processor, mawk_memory = measure(mawk, arguments.runs)
+        calc_time, calc_processor, calc_memory = measure([program, long_list], arguments.runs)
+        _, _, short_memory = measure([program, short_list], arguments.runs)
 
     time_ratio = calc_time / mawk_time
     memory_ratio = calc_memory / short_memory
     time_met = time_ratio <= TARGET_TIME_RATIO
     memory_met = memory_ratio <= TARGET_MEMORY_RATIO
     print(f"{arguments.rows} rows, {megabytes:.0f} MB, {arguments.runs} runs each, medians")
-    print(f"  mawk        {mawk_time:6.2f} s   peak memory {mawk_memory / 1024:6.1f} MiB")
-    print(f"  vemlo-calc  {calc_time:6.2f} s   peak memory {calc_memory / 1024:6.1f} MiB")
-    print(f"  vemlo-calc on {SHORT_ROWS} rows      peak memory {short_memory / 1024:6.1f} MiB")
-    print(f"  time vemlo-calc/mawk {time_ratio:.2f}x "
+    print(f"  mawk        {mawk_time:6.2f} s ({mawk_processor:5.2f} s of processor)   "
+          f"peak memory {mawk_memory / 1024:6.1f} MiB")
+    print(f"  vemlo-calc  {calc_time:6.2f} s ({calc_processor:5.2f} s of processor)   "
+          f"peak memory {calc_memory / 1024:6.1f} MiB")
+    print(f"  vemlo-calc on {SHORT_ROWS} rows{' ' * 33}peak memory {short_memory / 1024:6.1f} MiB")
+    print(f"  time vemlo-calc/mawk {time_ratio:.2f}x, processor "
+          f"{calc_processor / mawk_processor:.2f}x "
           f"(target {TARGET_TIME_RATIO}x: {'met' if time_met else 'missed'})")
     print(f"  peak memory long/short list {memory_ratio:.2f}x "
           f"(target {TARGET_MEMORY_RATIO}x: {'met' if memory_met else 'missed'})")
