@@ -159,52 +159,52 @@ public:
 
 private:
     void definePipeOptions() {
-        app_.add_option("-s,--shape", shapeText_,
-                        "круглая, квадратная, прямоугольная или площадь\n"
-                        "(а также 0–3 или round, square, rectangular, area)")
-            ->expected(0, 1)
-            ->option_text("ФОРМА")
-            ->group(PipeGroup)
-            ->check(CLI::Validator(
-                [](std::string& text) -> std::string {
-                    return text.empty() || ShapeFromName(text)
-                               ? ""
-                               : "неизвестная форма сечения «" + text + "»";
-                },
-                ""));
+        namingOption("-s,--shape", shapeText_,
+                     "круглая, квадратная, прямоугольная или площадь\n"
+                     "(а также 0–3 или round, square, rectangular, area)",
+                     "ФОРМА", [](const std::string& text) {
+                         return ShapeFromName(text) ? std::string()
+                                                    : "неизвестная форма сечения «" + text + "»";
+                     });
         for (std::size_t i = 0; i < MainDimensionOptions.size(); ++i) {
-            mainDimensionOptions_[i] =
-                inputOption(MainDimensionOptions[i].names, mainDimensions_[i],
-                            MainDimensionOptions[i].description);
+            mainDimensionOptions_[i] = textOption(MainDimensionOptions[i].names, mainDimensions_[i],
+                                                  MainDimensionOptions[i].description, Number);
         }
         for (const InputOption& option : OtherInputOptions)
-            inputOption(option.names, command_.pipe.input(option.input), option.description);
-        app_.add_option("-a,--alloy", alloyText_,
-                        "«1560 (АМг6)» или одно обозначение: «1560», «АМг6»")
-            ->expected(0, 1)
-            ->option_text("СПЛАВ")
-            ->group(PipeGroup)
-            ->check(CLI::Validator(
-                [](std::string& text) -> std::string {
-                    // No alloy is no error here: the pipe then has none, as
-                    // the window before an alloy is chosen.
-                    return text.empty() || alloys::FindAlloy(text)
-                               ? ""
-                               : "неизвестный сплав «" + text + "» (список: vemlo-calc --alloys)";
-                },
-                ""));
-        inputOption("-d,--decimals", command_.pipe.decimals,
-                    "знаков после запятой, 0 по умолчанию");
+            textOption(option.names, command_.pipe.input(option.input), option.description, Number);
+        namingOption("-a,--alloy", alloyText_, "«1560 (АМг6)» или одно обозначение: «1560», «АМг6»",
+                     "СПЛАВ", [](const std::string& text) {
+                         return alloys::FindAlloy(text) ? std::string()
+                                                        : "неизвестный сплав «" + text +
+                                                              "» (список: vemlo-calc --alloys)";
+                     });
+        textOption("-d,--decimals", command_.pipe.decimals, "знаков после запятой, 0 по умолчанию",
+                   Number);
         app_.add_flag("-j,--json", command_.json, "ответ одним объектом JSON")->group(PipeGroup);
     }
 
-    // A box's text: an option given without a value leaves the box empty, as
-    // the window would take it.
-    CLI::Option* inputOption(const char* names, std::string& text, const char* description) {
+    // A text of the pipe. Given without a value, it is empty, as an empty
+    // box of the window would be.
+    CLI::Option* textOption(const char* names, std::string& text, const char* description,
+                            const char* metavariable) {
         return app_.add_option(names, text, description)
             ->expected(0, 1)
-            ->option_text(Number)
+            ->option_text(metavariable)
             ->group(PipeGroup);
+    }
+
+    // A text that names a shape or an alloy: `unknown` tells why one names
+    // nothing, and CLI11 refuses it with that. An empty text names nothing
+    // and is no error here: the pipe then lacks it, as the window does before
+    // a choice.
+    void namingOption(const char* names, std::string& text, const char* description,
+                      const char* metavariable, std::string (*unknown)(const std::string&)) {
+        textOption(names, text, description, metavariable)
+            ->check(CLI::Validator(
+                [unknown](std::string& value) {
+                    return value.empty() ? std::string() : unknown(value);
+                },
+                ""));
     }
 
     std::variant<Command, Reply> decide() {

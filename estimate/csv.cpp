@@ -45,10 +45,24 @@ Reader ReaderOf(std::string_view bytes) {
 // The common case, a piece with bytes left, stays cheap: fill() runs once a
 // field.
 bool Reader::fill() {
-    return !chunk_.empty() || refill();
+    return (!chunk_.empty() && !carriageReturn_) || refill();
 }
 
+// After a line that ended in CR, an LF that follows belongs to that line end,
+// whether it stands in the same piece or in the next.
 bool Reader::refill() {
+    for (;;) {
+        if (chunk_.empty() && !fetch())
+            return false;
+        if (!carriageReturn_)
+            return true;
+        carriageReturn_ = false;
+        if (chunk_.front() == '\n')
+            chunk_.remove_prefix(1);
+    }
+}
+
+bool Reader::fetch() {
     ++pieces_;
     if (atStart_) {
         atStart_ = false;
@@ -105,12 +119,6 @@ bool Reader::next(Record& record) {
     for (;;) {
         if (!fill())
             break;
-        if (carriageReturn_) {
-            carriageReturn_ = false;
-            if (chunk_.front() == '\n')
-                chunk_.remove_prefix(1);
-            continue;
-        }
         if (state == State::FieldStart) {
             if (fields == 0) {
                 begin = chunk_.data();
@@ -226,12 +234,6 @@ bool Reader::skip() {
     for (;;) {
         if (!fill())
             break;
-        if (carriageReturn_) {
-            carriageReturn_ = false;
-            if (chunk_.front() == '\n')
-                chunk_.remove_prefix(1);
-            continue;
-        }
         if (state == State::Quoted) {
             const std::optional<std::size_t> length = quotedText();
             if (!length)

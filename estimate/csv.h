@@ -61,8 +61,10 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     enum class Encoding { Undecided, Utf8, Windows1251 };
 
+    // Makes the piece hold the next byte of a line; false at the end.
     bool fill();
     bool refill();
+    bool fetch();
     // The length of the quoted text at the start of the piece, up to the
     // next quote or the piece's end, whose lines it counts; nothing, with the
     // error set, at a byte that no text holds.
@@ -76,7 +78,7 @@ private:
     std::size_t pieces_ = 0; // how many pieces have been asked for
     bool atStart_ = true;
     bool ended_ = false;
-    bool carriageReturn_ = false; // the last chunk ended in CR
+    bool carriageReturn_ = false; // the last line ended in CR
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
     Encoding encoding_ = Encoding::Undecided;
