@@ -15,6 +15,7 @@ readonly REQUIRED_PACKAGES=(
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     qt6-translations-l10n
     libreoffice-calc-nogui
+    libcli11-dev man-db mawk time
 )
 
 fail() {
