@@ -226,19 +226,34 @@ struct ScaledDigits {
     int scale;     // the value is digits / 10^scale
 };
 
+// The decimal exponent of a normal magnitude, or one less: its binary
+// exponent, read off the bits, times log10(2).
+int DecimalExponentEstimate(double magnitude) {
+    constexpr int MantissaBits = std::numeric_limits<double>::digits - 1;
+    constexpr int ExponentBias = std::numeric_limits<double>::max_exponent - 1;
+    constexpr std::uint64_t ExponentMask = 0x7FF;
+    const auto binaryExponent =
+        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> MantissaBits) & ExponentMask) -
+        ExponentBias;
+    constexpr double Log10Of2 = 0.30102999566398120;
+    return static_cast<int>(std::floor(binaryExponent * Log10Of2));
+}
+
 std::optional<ScaledDigits> scaledFifteenDigits(double magnitude) {
-    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    const int scale = SignificantDigits - 1 - exponent;
-    if (scale < 0 || scale > MaxExactPowerOfTen)
-        return std::nullopt;
-    const double power = ExactPowersOfTen[static_cast<std::size_t>(scale)];
-    const double product = magnitude * power;
     constexpr double LargestFifteenDigits = 1e15 - 1;
+    const auto exact = [](int scale) { return scale >= 0 && scale <= MaxExactPowerOfTen; };
+    const auto power = [](int scale) { return ExactPowersOfTen[static_cast<std::size_t>(scale)]; };
+    int scale = SignificantDigits - 1 - DecimalExponentEstimate(magnitude);
+    // An estimate one short gives sixteen digits.
+    if (exact(scale) && magnitude * power(scale) > LargestFifteenDigits + 1)
+        --scale;
+    if (!exact(scale))
+        return std::nullopt;
+    const double product = magnitude * power(scale);
     if (!(product < 2 * LargestFifteenDigits))
         return std::nullopt;
-    const double error = std::fma(magnitude, power, -product);
-    // Below 10^14 the estimate of the exponent was one too large, and fewer
-    // than fifteen digits would be kept.
+    const double error = std::fma(magnitude, power(scale), -product);
+    // Below 10^14 fewer than fifteen digits would be kept.
     constexpr double SmallestFifteenDigits = 1e14;
     if (product < SmallestFifteenDigits || (product == SmallestFifteenDigits && error < 0))
         return std::nullopt;
@@ -276,15 +291,32 @@ Decimal roundToSignificantDigits(double magnitude) {
     return roundDigitsToSignificantDigits(magnitude);
 }
 
-void appendExponent(std::string& text, int exponent) {
-    text += exponent < 0 ? "E-" : "E+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10)
-        text += '0';
-    std::array<char, 8> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude);
-    text.append(buffer.data(), written.ptr);
-}
+// Builds a number text in place: the longest, "-0,0000" and fifteen digits or
+// "-d,dddddddddddddd" and "E-308", fits with room to spare.
+class TextBuilder {
+public:
+    TextBuilder() = default;
+    TextBuilder(const TextBuilder&) = delete; // end_ points into its own buffer
+    TextBuilder& operator=(const TextBuilder&) = delete;
+
+    void put(char c) { *end_++ = c; }
+    void put(std::string_view text) { end_ = std::copy(text.begin(), text.end(), end_); }
+    void repeat(char c, std::size_t count) { end_ = std::fill_n(end_, count, c); }
+    void putExponent(int exponent) {
+        put(exponent < 0 ? "E-" : "E+");
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            put('0');
+        end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), magnitude).ptr;
+    }
+    std::string text() const {
+        return std::string(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data()));
+    }
+
+private:
+    std::array<char, 32> buffer_;
+    char* end_ = buffer_.data();
+};
 
 double powerOfTen(double exponent) {
     if (exponent >= 0 && exponent < ExactPowersOfTen.size() && exponent == std::trunc(exponent))
@@ -342,29 +374,31 @@ std::string TextFromNumber(double value) {
     const std::string_view significant = rounded.significant();
     const int exponent = rounded.exponent;
 
-    std::string text = value < 0 ? "-" : "";
+    TextBuilder text;
+    if (value < 0)
+        text.put('-');
     if (exponent < LowestFixedExponent || exponent > HighestFixedExponent) {
-        text += significant[0];
+        text.put(significant[0]);
         if (significant.size() > 1) {
-            text += ',';
-            text += significant.substr(1);
+            text.put(',');
+            text.put(significant.substr(1));
         }
-        appendExponent(text, exponent);
+        text.putExponent(exponent);
     } else if (exponent < 0) {
-        text += "0,";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text += significant;
+        text.put("0,");
+        text.repeat('0', static_cast<std::size_t>(-exponent - 1));
+        text.put(significant);
     } else {
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        text += significant.substr(0, integerDigits);
+        text.put(significant.substr(0, integerDigits));
         if (significant.size() > integerDigits) {
-            text += ',';
-            text += significant.substr(integerDigits);
+            text.put(',');
+            text.put(significant.substr(integerDigits));
         } else {
-            text.append(integerDigits - significant.size(), '0');
+            text.repeat('0', integerDigits - significant.size());
         }
     }
-    return text;
+    return text.text();
 }
 
 std::optional<double> RoundToFifteenDigits(double value) {
