@@ -9,7 +9,8 @@ readonly REQUIRED_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation locales-all
+    fonts-liberation fonts-dejavu-core locales-all
+    poppler-utils
     desktop-file-utils appstream dpkg-dev
     xvfb xdotool libx11-dev
     qt6-translations-l10n

@@ -1,0 +1,201 @@
+// The sheet as a PDF file, read back with poppler's tools as a reader would:
+// its text with the window's digits, the totals and the page numbers, its
+// fonts and metadata; the first pages rendered into the build folder to be
+// looked at. Also the dialogs the windows open, and files that can't be
+// written.
+
+#include "calc/pipe.h"
+#include "encoding/utf8.h"
+#include "positions.h"
+#include "tests/support/modal_dialog.h"
+#include "ui/sheet/render_sheet.h"
+#include "ui/sheet/sheet_content.h"
+#include "ui/sheet/sheet_dialogs.h"
+#include "ui/sheet/sheet_pdf.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of pages `first` to `last`, laid out as printed.
+QString PdfText(const QString& file, int first, int last) {
+    return Run(PDFTOTEXT,
+               {"-layout", "-f", QString::number(first), "-l", QString::number(last), file, "-"});
+}
+
+int PdfPages(const QString& file) {
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)").match(Run(PDFINFO, {file}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class SheetPdfTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textHasTheWindowsDigitsTotalsAndPageNumbers();
+    void headerRepeatsOnEveryPageOfTheTable();
+    void fontsEmbeddedAndMetadataSet();
+    void pagesRendered();
+    void unwritableFileIsAnErrorValue_data();
+    void unwritableFileIsAnErrorValue();
+    void saveDialogWritesTheChosenFile();
+    void printPreviewShowsEveryPage();
+
+private:
+    QTemporaryDir folder_;
+    QString pdf_;
+    std::vector<estimate::Position> list_ = MixedList(40); // 240 positions
+    QDate date_{2025, 3, 7};
+    int pages_ = 0;
+};
+
+void SheetPdfTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    pdf_ = folder_.filePath("лист.pdf");
+    list_[0].pricePerKilogram = "300";
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(pdf_, list_, date_);
+    QVERIFY2(!error, qPrintable(error.value_or("")));
+    pages_ = PdfPages(pdf_);
+    QVERIFY2(pages_ > 3, qPrintable(QString::number(pages_)));
+}
+
+void SheetPdfTest::textHasTheWindowsDigitsTotalsAndPageNumbers() {
+    const QString text = PdfText(pdf_, 1, pages_);
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(list_, date_);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const calc::PipeResults window = calc::ComputePipe(estimate::PipeInputsOf(list_[i]));
+        if (window.lateralArea && !window.lateralArea->empty())
+            QVERIFY2(text.contains(encoding::FromUtf8(*window.lateralArea)),
+                     window.lateralArea->c_str());
+        if (!window.mass.empty())
+            QVERIFY2(text.contains(encoding::FromUtf8(window.mass)), window.mass.c_str());
+    }
+    for (const QString& expected :
+         {QStringLiteral("62831,85"), QStringLiteral("9290973,355"), QStringLiteral("5948495,56"),
+          QStringLiteral("45,79"), QStringLiteral("5,1"),
+          QStringLiteral("Стенка больше половины диаметра"), QStringLiteral("Не выбран сплав"),
+          content.totals.mass, content.totals.lateralArea, content.totals.cost,
+          QStringLiteral("ГОСТ 4784-97"), QStringLiteral("3,14159265358979"),
+          QStringLiteral("Расчётный лист"), QStringLiteral("07.03.2025"), QStringLiteral("М 1:2"),
+          QStringLiteral("R3"), QStringLiteral("Ø20")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    for (int page = 1; page <= pages_; ++page) {
+        const QString number = QString("стр. %1 из %2").arg(page).arg(pages_);
+        QVERIFY2(PdfText(pdf_, page, page).contains(number), qPrintable(number));
+    }
+}
+
+void SheetPdfTest::headerRepeatsOnEveryPageOfTheTable() {
+    int tablePages = 0;
+    for (int page = 1; page <= pages_; ++page) {
+        const QString text = PdfText(pdf_, page, page);
+        if (!text.contains("Стенка больше половины диаметра"))
+            continue; // no rows of the table here
+        ++tablePages;
+        QVERIFY2(text.contains(QRegularExpression("№ +Позиция +Сечение +Сплав +Длина, мм")),
+                 qPrintable(QString("page %1").arg(page)));
+    }
+    QVERIFY(tablePages > 1);
+    QVERIFY(PdfText(pdf_, 1, pages_).contains(QRegularExpression("Итого +")));
+}
+
+void SheetPdfTest::fontsEmbeddedAndMetadataSet() {
+    const QStringList fonts = Run(PDFFONTS, {pdf_}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts) {
+        // name type encoding emb sub uni object ID
+        const QStringList fields = font.split(' ', Qt::SkipEmptyParts);
+        QVERIFY2(fields.size() >= 5 && fields[fields.size() - 5] == "yes", qPrintable(font));
+    }
+    const QString info = Run(PDFINFO, {pdf_});
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+Расчётный лист")), qPrintable(info));
+    const QString metadata = Run(PDFINFO, {"-meta", pdf_});
+    QVERIFY2(metadata.contains("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Расчётный лист<"),
+             qPrintable(metadata));
+    QVERIFY2(metadata.contains("<dc:creator><rdf:Seq><rdf:li>Vemlo</rdf:li>"),
+             qPrintable(metadata));
+}
+
+void SheetPdfTest::pagesRendered() {
+    const QDir shots(SCREENSHOT_DIR);
+    QVERIFY(shots.mkpath("."));
+    const QString prefix = shots.filePath("sheet_page");
+    Run(PDFTOPPM, {"-png", "-r", "110", "-f", "1", "-l", "2", pdf_, prefix});
+    const QString last = QString::number(pages_);
+    Run(PDFTOPPM, {"-png", "-r", "110", "-f", last, "-l", last, pdf_, prefix + "_last"});
+    const QStringList pictures = shots.entryList({"sheet_page*.png"});
+    QVERIFY2(pictures.size() >= 3, qPrintable(pictures.join(' ')));
+}
+
+void SheetPdfTest::unwritableFileIsAnErrorValue_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing_folder") << QStringLiteral("нет такой папки/лист.pdf");
+    QTest::newRow("a_folder") << QString();
+}
+
+void SheetPdfTest::unwritableFileIsAnErrorValue() {
+    QFETCH(QString, file);
+    const QString path = file.isEmpty() ? folder_.path() : folder_.filePath(file);
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(path, list_, date_);
+    QVERIFY(error.has_value());
+    QVERIFY2(error->startsWith("Не удалось"), qPrintable(*error));
+    QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+}
+
+void SheetPdfTest::saveDialogWritesTheChosenFile() {
+    const QString file = folder_.filePath("из диалога");
+    AnswerModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->selectFile(file);
+        static_cast<QDialog*>(files)->accept();
+    });
+    const ui::sheet::SavedSheet saved = ui::sheet::SaveSheetPdf(nullptr, {list_[0]});
+    QCOMPARE(saved.outcome, ui::sheet::SavedSheet::Outcome::Saved);
+    QCOMPARE(saved.fileName, file + ".pdf");
+    QCOMPARE(PdfPages(saved.fileName), 1);
+
+    AnswerModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    QCOMPARE(ui::sheet::SaveSheetPdf(nullptr, {list_[0]}).outcome,
+             ui::sheet::SavedSheet::Outcome::Cancelled);
+}
+
+void SheetPdfTest::printPreviewShowsEveryPage() {
+    int shown = -1;
+    AnswerModal([&](QWidget* dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        QVERIFY(preview);
+        QVERIFY(preview->windowTitle().startsWith("Расчётный лист"));
+        const auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        shown = pages->pageCount();
+        preview->reject();
+    });
+    QVERIFY(!ui::sheet::PrintSheet(nullptr, list_));
+    // The printer's A4 with the same margins gives the PDF's pages.
+    QCOMPARE(shown, pages_);
+}
+
+QTEST_MAIN(SheetPdfTest)
+#include "sheet_pdf_test.moc"
