@@ -15,8 +15,10 @@
 // by Load before the window is first shown, and written once, when it closes.
 
 #include "calc/pipe.h"
+#include "estimate/position.h"
 #include "settings/settings_store.h"
 #include "ui/about/about_window.h"
+#include "ui/main/form1_print.h"
 #include "ui/toolkit/combo_box.h"
 #include "ui/toolkit/containers.h"
 #include "ui/toolkit/image_control.h"
@@ -49,6 +51,10 @@ public:
     void Risunok();
     void Knopka();
 
+    // The pipe on screen as a position of a list: the shape, the texts of its
+    // boxes, the alloy's position and the decimals (form1_print.cpp).
+    ::estimate::Position CurrentPosition() const;
+
     std::uint8_t ShapeKind = 0;       // 0 round, 1 square, 2 rectangular, 3 given area
     double Density = 0.0;             // g/cm³ of the selected alloy
     std::int16_t AlloyListHidden = 0; // 1 while the alloy list is hidden
@@ -79,6 +85,8 @@ public:
     toolkit::TextBox* Текст8 = nullptr;
     toolkit::PictureButton* Комманда3 = nullptr;
     toolkit::ListBox* Список1 = nullptr;
+
+    PrintActions Printing;
 
 protected:
     void showEvent(QShowEvent* event) override;
