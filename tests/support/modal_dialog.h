@@ -4,6 +4,7 @@
 // on it from the event loop that the dialog's exec() turns.
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -14,5 +15,19 @@ inline void AnswerModal(std::function<void(QWidget*)> answer) {
             answer(dialog);
         else
             AnswerModal(answer);
+    });
+}
+
+// Chooses `file` in the file dialog that the next call opens; any other
+// dialog is cancelled.
+inline void ChooseFile(const QString& file) {
+    AnswerModal([file](QWidget* dialog) {
+        auto* answered = qobject_cast<QDialog*>(dialog);
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            files->selectFile(file);
+            answered->accept();
+        } else {
+            answered->reject();
+        }
     });
 }

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 
@@ -80,12 +79,7 @@ void PrintTest::savePdfWritesTheChosenFile() {
     ShownForm shown(RoundPipe());
     QTemporaryDir folder;
     const QString file = folder.filePath("труба.pdf");
-    AnswerModal([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        QVERIFY(files);
-        files->selectFile(file);
-        static_cast<QDialog*>(files)->accept();
-    });
+    ChooseFile(file);
     QTest::keyClick(shown.form.Текст2, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -55,6 +54,7 @@ private slots:
     void initTestCase();
     void textHasTheWindowsDigitsTotalsAndPageNumbers();
     void headerRepeatsOnEveryPageOfTheTable();
+    void longNumbersStayWholeAndLongNamesAreShortened();
     void fontsEmbeddedAndMetadataSet();
     void pagesRendered();
     void unwritableFileIsAnErrorValue_data();
@@ -120,6 +120,23 @@ void SheetPdfTest::headerRepeatsOnEveryPageOfTheTable() {
     QVERIFY(PdfText(pdf_, 1, pages_).contains(QRegularExpression("Итого +")));
 }
 
+void SheetPdfTest::longNumbersStayWholeAndLongNamesAreShortened() {
+    const std::string name(300, 'x');
+    const std::vector<estimate::Position> list = {
+        PipePosition(calc::ShapeKind::Round, {"1000", "", "10", "", "1000000000", "1000"}, 0, "2",
+                     name),
+        PipePosition(calc::ShapeKind::Square, {"0,5", "", "0,1", "0,25", "1", "1"}, 0, "15")};
+    const QString file = folder_.filePath("длинные.pdf");
+    QVERIFY(!ui::sheet::SaveSheetPdfFile(file, list, date_));
+    const QString text = PdfText(file, 1, PdfPages(file));
+    for (const QString& number :
+         {QStringLiteral("3,14159265358979E+15"), QStringLiteral("83974771630,46"),
+          QStringLiteral("М 1:25"), QStringLiteral("М 50:1")})
+        QVERIFY2(text.contains(number), qPrintable(number));
+    const QString shown = QRegularExpression("x+…").match(text).captured();
+    QVERIFY2(shown.size() > 10 && shown.size() < 200, qPrintable(shown));
+}
+
 void SheetPdfTest::fontsEmbeddedAndMetadataSet() {
     const QStringList fonts = Run(PDFFONTS, {pdf_}).split('\n', Qt::SkipEmptyParts).mid(2);
     QVERIFY(!fonts.isEmpty());
@@ -140,12 +157,23 @@ void SheetPdfTest::fontsEmbeddedAndMetadataSet() {
 void SheetPdfTest::pagesRendered() {
     const QDir shots(SCREENSHOT_DIR);
     QVERIFY(shots.mkpath("."));
-    const QString prefix = shots.filePath("sheet_page");
-    Run(PDFTOPPM, {"-png", "-r", "110", "-f", "1", "-l", "2", pdf_, prefix});
-    const QString last = QString::number(pages_);
-    Run(PDFTOPPM, {"-png", "-r", "110", "-f", last, "-l", last, pdf_, prefix + "_last"});
-    const QStringList pictures = shots.entryList({"sheet_page*.png"});
-    QVERIFY2(pictures.size() >= 3, qPrintable(pictures.join(' ')));
+    const auto render = [&](int page, const QString& name) {
+        const QString number = QString::number(page);
+        Run(PDFTOPPM, {"-png", "-r", "110", "-singlefile", "-f", number, "-l", number, pdf_,
+                       shots.filePath(name)});
+        QVERIFY2(QFileInfo::exists(shots.filePath(name + ".png")), qPrintable(name));
+    };
+    render(1, "sheet_page_1");
+    render(2, "sheet_page_2");
+    // The page where the drawings begin, and the last one.
+    int drawings = 1;
+    while (drawings < pages_ &&
+           !PdfText(pdf_, drawings, drawings)
+                .contains(QRegularExpression("^Сечения$", QRegularExpression::MultilineOption)))
+        ++drawings;
+    QVERIFY(drawings < pages_);
+    render(drawings, "sheet_page_drawings");
+    render(pages_, "sheet_page_last");
 }
 
 void SheetPdfTest::unwritableFileIsAnErrorValue_data() {
@@ -165,12 +193,7 @@ void SheetPdfTest::unwritableFileIsAnErrorValue() {
 
 void SheetPdfTest::saveDialogWritesTheChosenFile() {
     const QString file = folder_.filePath("из диалога");
-    AnswerModal([&](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        QVERIFY(files);
-        files->selectFile(file);
-        static_cast<QDialog*>(files)->accept();
-    });
+    ChooseFile(file);
     const ui::sheet::SavedSheet saved = ui::sheet::SaveSheetPdf(nullptr, {list_[0]});
     QCOMPARE(saved.outcome, ui::sheet::SavedSheet::Outcome::Saved);
     QCOMPARE(saved.fileName, file + ".pdf");
