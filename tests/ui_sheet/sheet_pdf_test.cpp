@@ -8,6 +8,7 @@
 #include "encoding/utf8.h"
 #include "positions.h"
 #include "tests/support/modal_dialog.h"
+#include "ui/sheet/pdf_author.h"
 #include "ui/sheet/render_sheet.h"
 #include "ui/sheet/sheet_content.h"
 #include "ui/sheet/sheet_dialogs.h"
@@ -56,6 +57,8 @@ private slots:
     void headerRepeatsOnEveryPageOfTheTable();
     void longNumbersStayWholeAndLongNamesAreShortened();
     void fontsEmbeddedAndMetadataSet();
+    void authorLeavesWhatIsNoPdfAlone_data();
+    void authorLeavesWhatIsNoPdfAlone();
     void pagesRendered();
     void unwritableFileIsAnErrorValue_data();
     void unwritableFileIsAnErrorValue();
@@ -146,12 +149,30 @@ void SheetPdfTest::fontsEmbeddedAndMetadataSet() {
         QVERIFY2(fields.size() >= 5 && fields[fields.size() - 5] == "yes", qPrintable(font));
     }
     const QString info = Run(PDFINFO, {pdf_});
-    QVERIFY2(info.contains(QRegularExpression("Title:\\s+Расчётный лист")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+Расчётный лист\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Author:\\s+Vemlo\n")), qPrintable(info));
     const QString metadata = Run(PDFINFO, {"-meta", pdf_});
     QVERIFY2(metadata.contains("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Расчётный лист<"),
              qPrintable(metadata));
     QVERIFY2(metadata.contains("<dc:creator><rdf:Seq><rdf:li>Vemlo</rdf:li>"),
              qPrintable(metadata));
+}
+
+void SheetPdfTest::authorLeavesWhatIsNoPdfAlone_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no_trailer") << QByteArray("%PDF-1.4\n1 0 obj\n<<\n>>\nendobj\n");
+    QTest::newRow("no_information_object")
+        << QByteArray("%PDF-1.4\ntrailer\n<<\n/Size 3\n/Info 7 0 R\n/Root 2 0 R\n>>\n"
+                      "startxref\n9\n%%EOF\n");
+    QTest::newRow("trailer_without_root")
+        << QByteArray("%PDF-1.4\n1 0 obj\n<<\n>>\nendobj\ntrailer\n<<\n/Info 1 0 R\n>>\n"
+                      "startxref\n9\n%%EOF\n");
+}
+
+void SheetPdfTest::authorLeavesWhatIsNoPdfAlone() {
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ui::sheet::WithAuthor(bytes, "Vemlo"), bytes);
 }
 
 void SheetPdfTest::pagesRendered() {

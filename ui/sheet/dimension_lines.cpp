@@ -87,7 +87,7 @@ void DimensionPainter::linear(QPointF from, QPointF to, double offset, const QSt
     const double inward = arrowsInside ? 1.0 : -1.0;
     arrow(at(0, offset), QPointF(-inward, 0));
     arrow(at(length, offset), QPointF(inward, 0));
-    painter_.drawText(at(textX, offset - DimensionStyle::TextGap - style_.descent_), text);
+    painter_.drawText(at(textX, offset - DimensionStyle::TextGap - style_.descent()), text);
     painter_.restore();
 }
 
@@ -102,7 +102,7 @@ void DimensionPainter::leader(QPointF arcPoint, QPointF outward, double length,
     arrow(arcPoint, -outward);
 
     const double left = std::min(end.x(), end.x() + shelf) + paper.dots(DimensionStyle::TextGap);
-    const double baseline = end.y() - paper.dots(DimensionStyle::TextGap + style_.descent_);
+    const double baseline = end.y() - paper.dots(DimensionStyle::TextGap + style_.descent());
     painter_.drawText(QPointF(left, baseline), text);
 }
 

@@ -32,6 +32,7 @@ struct DimensionStyle {
     // A value's width and the height of a line of text, in mm.
     double textWidth(const QString& text) const;
     double textHeight() const { return textHeight_; }
+    double descent() const { return descent_; } // below a line's baseline
     // The room beside an arrowhead that a value outside its dimension takes.
     double outsideTextRoom(const QString& text) const;
 
@@ -42,7 +43,6 @@ private:
     const QPaintDevice& device_;
     double textHeight_;
     double descent_;
-    friend class DimensionPainter;
 };
 
 // Where a value goes: centred on its dimension line where it fits between the

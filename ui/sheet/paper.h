@@ -9,7 +9,6 @@
 namespace ui::sheet {
 
 inline constexpr double MillimetresPerInch = 25.4;
-inline constexpr double PointsPerInch = 72.0;
 
 struct Paper {
     double dotsPerMillimetre = 1.0;

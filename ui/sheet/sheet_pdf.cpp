@@ -1,7 +1,9 @@
 #include "ui/sheet/sheet_pdf.h"
 
+#include "ui/sheet/pdf_author.h"
 #include "ui/sheet/render_sheet.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,8 +16,8 @@ namespace {
 
 constexpr double MarginMillimetres = 15.0;
 
-// Qt writes no author into the document's information dictionary, so the
-// title and the author go into its XMP metadata, which PDF readers prefer.
+// The title and the author in XMP metadata, which newer readers prefer to
+// the information dictionary.
 QByteArray Metadata() {
     return QStringLiteral(
                "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
@@ -35,10 +37,8 @@ QByteArray Metadata() {
         .toUtf8();
 }
 
-} // namespace
-
-bool WriteSheetPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
-                   const QDate& date) {
+bool RenderPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
+               const QDate& date) {
     QPdfWriter writer(&out);
     writer.setTitle(QString::fromUtf8(SheetTitle));
     writer.setCreator(QString::fromUtf8(SheetAuthor));
@@ -48,6 +48,18 @@ bool WriteSheetPdf(QIODevice& out, const std::vector<estimate::Position>& positi
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
         QPageLayout::Millimeter));
     return RenderSheet(writer, positions, date).has_value();
+}
+
+} // namespace
+
+bool WriteSheetPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
+                   const QDate& date) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    if (!RenderPdf(document, positions, date))
+        return false;
+    const QByteArray bytes = WithAuthor(document.data(), QString::fromUtf8(SheetAuthor));
+    return out.write(bytes) == bytes.size();
 }
 
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
