@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Ctrl+P in the real X server: from a text box, where X11 lets a text box
-# take some Ctrl keys before the window's actions see them, and from the
-# alloy list, it opens the print preview of the calculation sheet; the
-# preview closes and the program ends normally.
+# The calculation sheet's keys in the real X server, where a text box takes
+# some Ctrl keys before the window's actions see them: Ctrl+P opens the print
+# preview from a text box and from the alloy list, and Ctrl+Shift+S saves
+# the sheet as PDF into the file typed in its dialog; the program then ends
+# normally.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
 
@@ -13,24 +14,31 @@ mkdir -p "$shots_dir"
 
 source "$(dirname "$0")/x_session.sh"
 
-preview=
-wait_for_preview() {
-    preview=
+dialog=
+wait_for_dialog() { # title, what opened it
+    dialog=
     for _ in $(seq 100); do
-        preview=$("$XDOTOOL" search --onlyvisible --name 'Расчётный лист' 2>/dev/null | head -n 1 || true)
-        [ -n "$preview" ] && return 0
+        dialog=$("$XDOTOOL" search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$dialog" ] && return 0
         sleep 0.1
     done
-    fail "Ctrl+P from $1 opened no print preview: $(cat "$work/vemlo.log")"
+    fail "$2 opened no window \"$1\": $(cat "$work/vemlo.log")"
 }
 
-close_preview() {
-    "$x11_tool" close "$preview"
+wait_until_closed() { # title
     for _ in $(seq 100); do
-        "$XDOTOOL" search --onlyvisible --name 'Расчётный лист' >/dev/null 2>&1 || return 0
+        "$XDOTOOL" search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
-    fail "the print preview did not close"
+    fail "the window \"$1\" did not close"
+}
+
+preview_title='Расчётный лист'
+file_title='Сохранить расчёт в PDF'
+
+close_preview() {
+    "$x11_tool" close "$dialog"
+    wait_until_closed "$preview_title"
 }
 
 start_program
@@ -41,15 +49,30 @@ type_text 20
 click 220 140 && type_text 1 # the number of pipes
 
 "$XDOTOOL" key ctrl+p
-wait_for_preview "the number box"
+wait_for_dialog "$preview_title" "Ctrl+P in the number box"
 sleep 1 # let the preview paint its pages
-"$x11_tool" grab "$preview" "$shots_dir/real_print_preview.png" || true
+"$x11_tool" grab "$dialog" "$shots_dir/real_print_preview.png" || true
 close_preview
 
 click 300 200 # an alloy in the list
 "$XDOTOOL" key ctrl+p
-wait_for_preview "the alloy list"
+wait_for_dialog "$preview_title" "Ctrl+P in the alloy list"
 close_preview
 
+click 35 38 # back in the diameter box
+pdf="$work/sheet.pdf" # xdotool types Latin letters reliably
+"$XDOTOOL" key ctrl+shift+s
+wait_for_dialog "$file_title" "Ctrl+Shift+S in the diameter box"
+sleep 0.5
+"$XDOTOOL" key ctrl+a
+"$XDOTOOL" type --delay 20 "$pdf"
+"$XDOTOOL" key Return
+wait_until_closed "$file_title"
+for _ in $(seq 100); do # written once the dialog has closed
+    [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] && break
+    sleep 0.1
+done
+[ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "Ctrl+Shift+S saved no PDF in $pdf"
+
 close_program
-echo "passed: Ctrl+P opened the print preview from a text box and from the list"
+echo "passed: Ctrl+P opened the print preview from a text box and from the list, Ctrl+Shift+S saved the PDF"
