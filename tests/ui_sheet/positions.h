@@ -4,8 +4,10 @@
 
 #include "estimate/position.h"
 
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 inline estimate::Position PipePosition(calc::ShapeKind shape,
                                        std::array<std::string, calc::PipeInputCount> inputs,
