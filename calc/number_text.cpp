@@ -181,8 +181,9 @@ template <int Count> Decimal scientificDigits(double magnitude) {
     return fromScientific(buffer.data(), written.ptr);
 }
 
-// The magnitude rounded to fifteen significant digits, ties away from zero.
-Decimal roundToSignificantDigits(double magnitude) {
+// The magnitude rounded to fifteen significant digits, ties away from zero,
+// from to_chars's digits.
+Decimal roundDigitsToSignificantDigits(double magnitude) {
     const Decimal fifteen = scientificDigits<SignificantDigits>(magnitude);
     // to_chars rounds an exact tie to even. A tie is a value whose exact
     // decimal expansion ends at the sixteenth digit, counted from the rounded
@@ -214,18 +215,65 @@ Decimal roundToSignificantDigits(double magnitude) {
     return rounded;
 }
 
-// At most fifteen significant digits. The shortest digits that read back as
-// the value are those digits whenever there are no more than fifteen of them,
-// since fifteen-digit decimals lie further apart than normal doubles do;
-// subnormal doubles lie further apart than that.
-Decimal fifteenDigitDecimal(double magnitude) {
-    if (magnitude < std::numeric_limits<double>::min())
-        return roundToSignificantDigits(magnitude);
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific);
-    const Decimal shortest = fromScientific(buffer.data(), written.ptr);
-    return shortest.count <= SignificantDigits ? shortest : roundToSignificantDigits(magnitude);
+// The magnitude rounded to fifteen significant digits, ties away from zero,
+// as a fifteen-digit integer divided by an exact power of ten. Exact
+// arithmetic finds it without any digit string: the product with the power
+// and its rounding error (a fused multiply-add) give the exact scaled value.
+// Nothing where no exact power of ten serves (below 1E-8, from 1E+15 on) or
+// the exponent's estimate is off; the digit strings serve there.
+struct ScaledDigits {
+    double digits; // a whole number from 10^14 to 10^15 - 1
+    int scale;     // the value is digits / 10^scale
+};
+
+std::optional<ScaledDigits> scaledFifteenDigits(double magnitude) {
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int scale = SignificantDigits - 1 - exponent;
+    if (scale < 0 || scale > MaxExactPowerOfTen)
+        return std::nullopt;
+    const double power = ExactPowersOfTen[static_cast<std::size_t>(scale)];
+    const double product = magnitude * power;
+    constexpr double LargestFifteenDigits = 1e15 - 1;
+    if (!(product < 2 * LargestFifteenDigits))
+        return std::nullopt;
+    const double error = std::fma(magnitude, power, -product);
+    // Below 10^14 the estimate of the exponent was one too large, and fewer
+    // than fifteen digits would be kept.
+    constexpr double SmallestFifteenDigits = 1e14;
+    if (product < SmallestFifteenDigits || (product == SmallestFifteenDigits && error < 0))
+        return std::nullopt;
+    double digits = std::nearbyint(product); // a tie goes to the even neighbour
+    const double rest = product - digits;    // exact
+    // The exact value is digits + rest + error. rest is a multiple of the
+    // product's last place and error less than half of it, so only a rest of
+    // one half leaves the rounding to the error's sign; a tie goes up.
+    if (rest == 0.5 && error >= 0)
+        digits += 1;
+    else if (rest == -0.5 && error < 0)
+        digits -= 1;
+    if (digits > LargestFifteenDigits)
+        return std::nullopt; // rounded up to sixteen digits
+    return ScaledDigits{digits, scale};
+}
+
+Decimal decimalOf(const ScaledDigits& scaled) {
+    Decimal result{};
+    auto digits = static_cast<std::uint64_t>(scaled.digits);
+    for (int i = SignificantDigits - 1; i >= 0; --i) {
+        result.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    result.count = SignificantDigits;
+    while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
+        --result.count;
+    result.exponent = SignificantDigits - 1 - scaled.scale;
+    return result;
+}
+
+Decimal roundToSignificantDigits(double magnitude) {
+    if (const std::optional<ScaledDigits> scaled = scaledFifteenDigits(magnitude))
+        return decimalOf(*scaled);
+    return roundDigitsToSignificantDigits(magnitude);
 }
 
 void appendExponent(std::string& text, int exponent) {
@@ -290,7 +338,7 @@ std::string TextFromNumber(double value) {
     if (value == 0.0)
         return "0";
 
-    const Decimal rounded = fifteenDigitDecimal(std::fabs(value));
+    const Decimal rounded = roundToSignificantDigits(std::fabs(value));
     const std::string_view significant = rounded.significant();
     const int exponent = rounded.exponent;
 
@@ -324,7 +372,14 @@ std::optional<double> RoundToFifteenDigits(double value) {
         return std::nullopt;
     if (value == 0.0)
         return 0.0; // "0" reads back without its sign
-    const Decimal rounded = roundToSignificantDigits(std::fabs(value));
+    // Both numbers are exact doubles, so the quotient is the double nearest
+    // to the decimal, as reading its text gives.
+    if (const std::optional<ScaledDigits> scaled = scaledFifteenDigits(std::fabs(value))) {
+        const double magnitude =
+            scaled->digits / ExactPowersOfTen[static_cast<std::size_t>(scaled->scale)];
+        return value < 0 ? -magnitude : magnitude;
+    }
+    const Decimal rounded = roundDigitsToSignificantDigits(std::fabs(value));
     // d.ddde-x, read back as NumberFromText reads the text.
     std::array<char, 32> plain{};
     char* out = plain.data();

@@ -163,6 +163,9 @@ bool Reader::next(Record& record) {
         }
 
         // Unquoted, or after the closing quote: up to the next special byte.
+        // Past a closing quote the field goes on unquoted, so that a later
+        // quote is kept as it is wherever the input's pieces end.
+        state = State::Unquoted;
         std::size_t i = 0;
         while (i < chunk_.size() && ClassOf(chunk_[i]) == ByteClass::Plain)
             ++i;

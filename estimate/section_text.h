@@ -1,16 +1,27 @@
 #pragma once
 
-// A position's cross-section in a few characters, as lists and sheets show it
-// in one cell: "Ø20×2", "□40×2 R3", "▭60×40×3 R1", "F 113,1 мм²". The sizes
-// are the texts of the calculator window's boxes, so they read as typed.
+// The cross-section of a position in a few characters, as a list shows it:
+// "Ø20×2", "□40×2 R3", "▭60×40×3 R1", "F 113,1 мм²". The dimensions are the
+// texts as typed, so the description never rounds what the user wrote.
 
 #include "estimate/position.h"
 
 #include <string>
+#include <string_view>
 
 namespace estimate {
 
-// Empty for a position without a shape; an empty size reads "?".
+// Empty for a position without a shape.
 std::string SectionText(const Position& position);
+
+// The dimensions the shape reads, joined by "×" in the order of the window's
+// boxes (D×t, A×t×R, A×H×t×R, F), for editing them as one text.
+std::string SectionEditText(const Position& position);
+
+// Takes an edited text back: the numbers between the separators ("×", "x",
+// "х", "*", "R", blanks or the signs of the description) go to the shape's dimensions in the same
+// order; a dimension without its number becomes empty, so that the calculation says what is
+// missing.
+void SetSectionFromEditText(Position& position, std::string_view text);
 
 } // namespace estimate

@@ -17,10 +17,12 @@ namespace settings {
 SettingsValues ReadSettings(QIODevice& file);
 
 // Writes the state's records into a random-access device opened for reading
-// and writing, in the order of layout::Records, then the extension block when
-// a text does not fit its record. Bytes that no record covers are left as the
-// device held them, and the device never shrinks. On failure gives false with
-// a description in `error`; the records written up to then stay written.
+// and writing, laid in the order of layout::Records, then the extension block
+// when a text does not fit its record. Bytes that no record covers are left
+// as the device held them, and the device never shrinks. Everything reaches
+// the device in one write call from its first byte up to the end of the
+// records: the device's own bytes are read first and written back unchanged
+// around the records. On failure gives false with a description in `error`.
 bool WriteSettings(QIODevice& file, const SettingsValues& values, QString& error);
 
 } // namespace settings

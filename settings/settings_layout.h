@@ -12,7 +12,8 @@
 // The fixed layout gives the five dimension texts only 6 bytes each. Longer
 // texts are cut to 6 bytes in place, and the whole texts go into an extension
 // block that follows the text at 251 and that only this program reads (see
-// ExtensionMagic below).
+// ExtensionMagic below), and so do the texts that the records' code page
+// cannot hold.
 
 #include "alloys/alloy_catalogue.h"
 
@@ -51,10 +52,9 @@ inline constexpr int CountPosition = 251;
 // record begins: the dimension texts lie 10 bytes apart.
 inline constexpr int DimensionTextRoom =
     HeightPosition - MainDimensionPosition - TagSize - TextCountSize;
-// The text at 251 is the last record and could grow up to the largest 16-bit
-// count; it is held to the largest count that a reader taking the count as
-// signed reads the same way.
-inline constexpr int LastTextRoom = 32767;
+// The text at 251 is the last record and takes in place any text whose
+// length its unsigned 16-bit count can give.
+inline constexpr int LastTextRoom = 65535;
 
 inline constexpr int LastShapeKind = 3;
 inline constexpr int LastAlloyPosition = static_cast<int>(alloys::AlloyCount) - 1;
@@ -107,14 +107,24 @@ inline constexpr std::array<Record, 11> Records = {{
 
 // The extension block stands right after the last byte of the text at 251:
 //   magic (8 bytes) | CRC-32 (4 bytes, little-endian) |
-//   six texts in the order of Records, each a 4-byte little-endian byte count
-//   and the text in windows-1251.
+//   six texts in the order of Records, each a 4-byte little-endian count and
+//   the text's bytes.
 // The CRC-32 covers bytes 1 up to the end of the text at 251, followed by the
 // six counted texts. A block whose checksum does not match belongs to a file
 // that someone else has rewritten since, or is damaged, and is ignored.
+//
+// A text is in windows-1251 like the records. One that windows-1251 cannot
+// hold whole (its records show "?" in place of what it lacks) is in UTF-8
+// instead, with ExtensionUtf8Flag set in its count; the count's other bits
+// give the number of bytes. No text in the block is longer than
+// ExtensionTextLimit bytes, so a damaged count is caught before the load
+// reads anything, and the flag bit, beyond any real count, leaves every
+// windows-1251 text's count as blocks have always held it.
 inline constexpr std::string_view ExtensionMagic = "VEMLOEXT";
 inline constexpr int ExtensionMagicSize = static_cast<int>(ExtensionMagic.size());
 inline constexpr int ExtensionChecksumSize = 4;
 inline constexpr int ExtensionTextCountSize = 4;
+inline constexpr std::uint32_t ExtensionUtf8Flag = 0x80000000u;
+inline constexpr std::uint32_t ExtensionTextLimit = 1u << 20;
 
 } // namespace settings::layout

@@ -11,9 +11,10 @@ readonly REQUIRED_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core locales-all
     poppler-utils
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian
     xvfb xdotool libx11-dev
     qt6-translations-l10n
+    libreoffice-calc-nogui
 )
 
 fail() {

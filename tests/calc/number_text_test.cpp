@@ -81,33 +81,36 @@ TEST_P(TextFromNumberWrites, FifteenSignificantDigits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, TextFromNumberWrites,
-    testing::Values(NumberToText{"Zero", 0.0, "0"}, NumberToText{"MinusZero", -0.0, "0"},
-                    NumberToText{"Density", 2.7, "2,7"}, NumberToText{"Hundred", 100.0, "100"},
-                    NumberToText{"Half", 0.5, "0,5"}, NumberToText{"Negative", -1.5, "-1,5"},
-                    NumberToText{"OneThird", 1.0 / 3.0, "0,333333333333333"},
-                    NumberToText{"TwoThirdsRoundsUp", 2.0 / 3.0, "0,666666666666667"},
-                    NumberToText{"SumHidesItsLastBit", 0.1 + 0.2, "0,3"},
-                    NumberToText{"FifteenDigitInteger", 123456789012345.0, "123456789012345"},
-                    NumberToText{"RoundsUpToExponentForm", 999999999999999.9, "1E+15"},
-                    NumberToText{"SixteenDigitInteger", 1234567890123456.0, "1,23456789012346E+15"},
-                    NumberToText{"SmallestFixed", 0.0001, "0,0001"},
-                    NumberToText{"SmallFixedWithDigits", 0.000123456, "0,000123456"},
-                    NumberToText{"LargestExponentForm", 0.00001, "1E-05"},
-                    NumberToText{"SmallWithDigits", 0.0000123456, "1,23456E-05"},
-                    NumberToText{"Googol", 1e100, "1E+100"},
-                    NumberToText{"NegativeExponentForm", -2.5e-300, "-2,5E-300"},
-                    NumberToText{"LargestDouble", std::numeric_limits<double>::max(),
-                                 "1,79769313486232E+308"},
-                    NumberToText{"LateralArea", 62831.8530717958, "62831,8530717958"},
-                    // Exact ties at the fifteenth digit round away from zero, also where
-                    // rounding to even would round down.
-                    NumberToText{"TieRoundsUpFromEven", 1.000030517578125, "1,00003051757813"},
-                    NumberToText{"TieRoundsUpFromOdd", 1234567890123455.0, "1,23456789012346E+15"},
-                    NumberToText{"EvenTieInteger", 1234567890123445.0, "1,23456789012345E+15"},
-                    NumberToText{"NegativeTie", -1.000030517578125, "-1,00003051757813"},
-                    NumberToText{"TieCarriesIntoExponent", 9999999999999995.0, "1E+16"},
-                    NumberToText{"JustBelowTieRoundsDown", std::nextafter(1.000030517578125, 0.0),
-                                 "1,00003051757812"}),
+    testing::Values(
+        NumberToText{"Zero", 0.0, "0"}, NumberToText{"MinusZero", -0.0, "0"},
+        NumberToText{"Density", 2.7, "2,7"}, NumberToText{"Hundred", 100.0, "100"},
+        NumberToText{"Half", 0.5, "0,5"}, NumberToText{"Negative", -1.5, "-1,5"},
+        NumberToText{"OneThird", 1.0 / 3.0, "0,333333333333333"},
+        NumberToText{"TwoThirdsRoundsUp", 2.0 / 3.0, "0,666666666666667"},
+        NumberToText{"SumHidesItsLastBit", 0.1 + 0.2, "0,3"},
+        NumberToText{"FifteenDigitInteger", 123456789012345.0, "123456789012345"},
+        NumberToText{"RoundsUpToExponentForm", 999999999999999.9, "1E+15"},
+        NumberToText{"SixteenDigitInteger", 1234567890123456.0, "1,23456789012346E+15"},
+        NumberToText{"SmallestFixed", 0.0001, "0,0001"},
+        NumberToText{"SmallFixedWithDigits", 0.000123456, "0,000123456"},
+        NumberToText{"LargestExponentForm", 0.00001, "1E-05"},
+        NumberToText{"SmallWithDigits", 0.0000123456, "1,23456E-05"},
+        NumberToText{"Googol", 1e100, "1E+100"},
+        NumberToText{"NegativeExponentForm", -2.5e-300, "-2,5E-300"},
+        NumberToText{"LargestDouble", std::numeric_limits<double>::max(), "1,79769313486232E+308"},
+        NumberToText{"LateralArea", 62831.8530717958, "62831,8530717958"},
+        // Exact ties at the fifteenth digit round away from zero, also where
+        // rounding to even would round down.
+        NumberToText{"TieRoundsUpFromEven", 1.000030517578125, "1,00003051757813"},
+        NumberToText{"TieRoundsUpFromOdd", 1234567890123455.0, "1,23456789012346E+15"},
+        NumberToText{"EvenTieInteger", 1234567890123445.0, "1,23456789012345E+15"},
+        NumberToText{"NegativeTie", -1.000030517578125, "-1,00003051757813"},
+        NumberToText{"TieCarriesIntoExponent", 9999999999999995.0, "1E+16"},
+        NumberToText{"JustBelowTieRoundsDown", std::nextafter(1.000030517578125, 0.0),
+                     "1,00003051757812"},
+        // Just below a power of ten the decimal exponent is the lower one.
+        NumberToText{"JustBelowAPowerOfTen", 9.9999999999999804e-09, "9,99999999999998E-09"},
+        NumberToText{"SixteenNinesCarry", 99999999999999.95, "100000000000000"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextFromNumber, NonFiniteValuesGiveNoText) {

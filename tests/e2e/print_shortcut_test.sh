@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The calculation sheet's keys in the real X server, where a text box takes
 # some Ctrl keys before the window's actions see them: Ctrl+P opens the print
-# preview from a text box and from the alloy list, and Ctrl+Shift+S saves
-# the sheet as PDF into the file typed in its dialog; the program then ends
+# preview from a text box and from the alloy list, and Ctrl+Shift+P saves
+# the sheet as PDF into the file typed in its dialog. The program then ends
 # normally.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
@@ -10,7 +10,9 @@ set -euo pipefail
 program=$1
 x11_tool=$2
 shots_dir=$3
+desktop_entry=$4
 mkdir -p "$shots_dir"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 
 source "$(dirname "$0")/x_session.sh"
 
@@ -41,6 +43,20 @@ close_preview() {
     wait_until_closed "$preview_title"
 }
 
+save_pdf() { # file, what pressed the key
+    wait_for_dialog "$file_title" "$2"
+    sleep 0.5
+    "$XDOTOOL" key ctrl+a
+    "$XDOTOOL" type --delay 20 "$1"
+    "$XDOTOOL" key Return
+    wait_until_closed "$file_title"
+    for _ in $(seq 100); do # written once the dialog has closed
+        [ "$(head -c 5 "$1" 2>/dev/null)" = "%PDF-" ] && return 0
+        sleep 0.1
+    done
+    fail "$2 saved no PDF in $1"
+}
+
 start_program
 click 35 38 # the round picture: focus goes to the diameter box
 type_text 20
@@ -60,19 +76,9 @@ wait_for_dialog "$preview_title" "Ctrl+P in the alloy list"
 close_preview
 
 click 35 38 # back in the diameter box
-pdf="$work/sheet.pdf" # xdotool types Latin letters reliably
-"$XDOTOOL" key ctrl+shift+s
-wait_for_dialog "$file_title" "Ctrl+Shift+S in the diameter box"
-sleep 0.5
-"$XDOTOOL" key ctrl+a
-"$XDOTOOL" type --delay 20 "$pdf"
-"$XDOTOOL" key Return
-wait_until_closed "$file_title"
-for _ in $(seq 100); do # written once the dialog has closed
-    [ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] && break
-    sleep 0.1
-done
-[ "$(head -c 5 "$pdf" 2>/dev/null)" = "%PDF-" ] || fail "Ctrl+Shift+S saved no PDF in $pdf"
+"$XDOTOOL" key ctrl+shift+p
+# Latin names: xdotool types them reliably.
+save_pdf "$work/pipe.pdf" "Ctrl+Shift+P in the diameter box"
 
 close_program
-echo "passed: Ctrl+P opened the print preview from a text box and from the list, Ctrl+Shift+S saved the PDF"
+echo "passed: Ctrl+P printed from a text box and from the list, Ctrl+Shift+P saved the PDF"

@@ -3,13 +3,19 @@
 # round pipe with real input events, toggles the alloy list, closes the window
 # as its close button would, and checks the settings file byte by byte; then
 # starts it again and checks that a start and close without input keep the file.
+# Then: a failed save ends the program with a failure status, and a huge sparse
+# file with a damaged extension block neither stops nor stalls the start under
+# a 1 GiB address-space limit. The window is found by the class that the
+# desktop entry's StartupWMClass names.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
 
 program=$1
 x11_tool=$2
 shots_dir=$3
+desktop_entry=$4
 mkdir -p "$shots_dir"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 
 source "$(dirname "$0")/x_session.sh"
 
@@ -54,5 +60,28 @@ start_program
 "$x11_tool" grab "$window" "$shots_dir/real_window_restored.png" || true
 close_program
 cmp "$work/after_first_run.abc" "$settings" || fail "a start and close without input changed the file"
+
+# The file's place takes no file any more: the save fails and says so.
+start_program
+rm "$settings" && mkdir "$settings"
+close_program 1
+grep -q "saving the settings to .* failed" "$work/vemlo.log" ||
+    fail "a failed save was not reported: $(cat "$work/vemlo.log")"
+rmdir "$settings"
+
+# The round pipe's file with an extension block right after the text at 251
+# whose first text count is damaged, grown to 6 GiB without taking the room.
+cp "$work/after_first_run.abc" "$settings"
+printf 'VEMLOEXT\x00\x00\x00\x00\xf0\xff\xff\xff' >>"$settings"
+truncate -s 6G "$settings"
+started=$(date +%s%N)
+start_program $((1024 * 1024))
+echo "the window over a damaged 6 GiB file appeared after $(((shown_at - started) / 1000000)) ms"
+close_program
+cmp -n 255 "$work/after_first_run.abc" "$settings" ||
+    fail "the records of the damaged file did not come back as they were"
+[ "$(stat -c %s "$settings")" -eq $((6 << 30)) ] || fail "the save changed the damaged file's size"
+[ "$(od -A n -t x1 -j 255 -N 8 "$settings" | tr -d ' ')" = 0000000000000000 ] ||
+    fail "the save left the damaged block's marker"
 
 echo "passed: the real window stored and restored a round pipe"

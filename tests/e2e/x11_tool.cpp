@@ -1,8 +1,11 @@
-// What the end-to-end test needs of the X server beyond xdotool: asking a
+// What the end-to-end tests need of the X server beyond xdotool: asking a
 // window to close as its close button would (WM_DELETE_WINDOW, which no
-// window manager sends for us here), and a screenshot of one window.
+// window manager sends for us here), a screenshot of one window, and what the
+// clipboard holds in one format.
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPixmap>
 #include <QScreen>
 #include <X11/Xatom.h>
@@ -42,6 +45,18 @@ int grab(int argc, char* argv[], WId window, const char* file) {
     return 0;
 }
 
+int paste(int argc, char* argv[], const char* format) {
+    QGuiApplication app(argc, argv);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(format))) {
+        std::fprintf(stderr, "x11_tool: the clipboard holds no %s\n", format);
+        return 1;
+    }
+    const QByteArray bytes = data->data(QString::fromLatin1(format));
+    std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -49,6 +64,10 @@ int main(int argc, char* argv[]) {
         return requestClose(std::strtoul(argv[2], nullptr, 0));
     if (argc >= 4 && std::strcmp(argv[1], "grab") == 0)
         return grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
-    std::fputs("usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png\n", stderr);
+    if (argc >= 3 && std::strcmp(argv[1], "paste") == 0)
+        return paste(argc, argv, argv[2]);
+    std::fputs(
+        "usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png | x11_tool paste MIME\n",
+        stderr);
     return 2;
 }

@@ -1,8 +1,12 @@
 # Shared by the real X server tests: sourced, not run. Starts an Xvfb server
 # on a free display, copies the program into a fresh folder of its own and
 # drives it with xdotool. The caller sets `program` and `x11_tool` first and
-# has `set -euo pipefail`; everything is cleaned up when the caller exits.
+# has `set -euo pipefail`; everything is cleaned up when the caller exits. The
+# window is found by its class, `wm_class` (the desktop entry's StartupWMClass),
+# Vemlo unless the caller sets another.
 # Exits 77 (skipped) only where no X server can be started at all.
+
+wm_class=${wm_class:-Vemlo}
 
 XVFB=${XVFB:-$(command -v Xvfb || true)}
 XDOTOOL=${XDOTOOL:-$(command -v xdotool || true)}
@@ -30,25 +34,24 @@ fail() {
     exit 1
 }
 
+# Xvfb picks a free display number itself and writes it to the descriptor
+# once it listens: tests that start servers at the same moment, in this
+# build or another, never meet on one display.
 start_x_server() {
-    local n
-    for n in $(seq 90 150); do
-        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] && continue
-        "$XVFB" ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Ready once it answers; a server still shutting down on the same
-        # number would leave its socket behind for a moment.
-        for _ in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            if DISPLAY=":$n" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        stop "$xvfb_pid"
-        xvfb_pid=
+    "$XVFB" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        if [ -s "$work/display" ] &&
+            DISPLAY=":$(head -n 1 "$work/display")" "$XDOTOOL" getdisplaygeometry >/dev/null 2>&1; then
+            export DISPLAY=":$(head -n 1 "$work/display")"
+            return 0
+        fi
+        sleep 0.1
     done
+    stop "$xvfb_pid"
+    xvfb_pid=
     return 1
 }
 
@@ -64,31 +67,39 @@ cp "$program" "$work/vemlo"
 settings="$work/Vemlo.abc"
 
 window=
-start_program() {
-    "$work/vemlo" >"$work/vemlo.log" 2>&1 &
+shown_at=
+start_program() { # [address-space limit in KiB]
+    (
+        [ -z "${1:-}" ] || ulimit -v "$1"
+        exec "$work/vemlo"
+    ) >"$work/vemlo.log" 2>&1 &
     app_pid=$!
     window=
     for _ in $(seq 100); do
-        window=$("$XDOTOOL" search --onlyvisible --classname '^vemlo$' 2>/dev/null | head -n 1 || true)
+        window=$("$XDOTOOL" search --onlyvisible --class "^${wm_class}\$" 2>/dev/null | head -n 1 || true)
         [ -n "$window" ] && break
         kill -0 "$app_pid" 2>/dev/null ||
             fail "the program ended before showing its window: $(cat "$work/vemlo.log")"
         sleep 0.1
     done
     [ -n "$window" ] || fail "the window did not appear"
+    shown_at=$(date +%s%N)
     "$XDOTOOL" windowfocus --sync "$window"
     sleep 0.3 # let the first paint happen
 }
 
-close_program() {
+close_program() { # [expected exit status, 0 by default]
     "$x11_tool" close "$window"
     for _ in $(seq 100); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done
     kill -0 "$app_pid" 2>/dev/null && fail "the program did not end when its window was closed"
-    wait "$app_pid" || fail "the program ended with status $?: $(cat "$work/vemlo.log")"
+    local status=0
+    wait "$app_pid" || status=$?
     app_pid=
+    [ "$status" -eq "${1:-0}" ] ||
+        fail "the program ended with status $status: $(cat "$work/vemlo.log")"
 }
 
 click() { # x y, in the window's client pixels

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"LoneCarriageReturnEndsALine", "a\rb\r", {{"a"}, {"b"}}},
         InputCase{"QuoteInsideAnUnquotedField", "12\"3;x\r\n", {{"12\"3", "x"}}},
         InputCase{"TextAfterAClosingQuote", "\"ab\"c;d\r\n", {{"abc", "d"}}},
+        InputCase{"QuotesAfterTextAfterAClosingQuote", "\"a\"b\"\"c;d\r\n", {{"ab\"\"c", "d"}}},
         InputCase{"Windows1251",
                   "\xd4\xee\xf0\xec\xe0;\xd1\xef\xeb\xe0\xe2\r\n\xea\xf0\xf3\xe3\xeb\xe0\xff;"
                   "\xc0\xcc\xe3\x36\r\n",

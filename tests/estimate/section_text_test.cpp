@@ -7,37 +7,85 @@
 namespace {
 
 using calc::ShapeKind;
+using estimate::Position;
+
+Position Section(std::optional<ShapeKind> shape, std::array<std::string, 4> dimensions) {
+    Position position;
+    position.shape = shape;
+    for (std::size_t i = 0; i < dimensions.size(); ++i)
+        position.inputs[i] = dimensions[i];
+    return position;
+}
 
 struct SectionCase {
     const char* name;
-    std::optional<ShapeKind> shape;
-    std::array<std::string, calc::PipeInputCount> inputs;
+    Position position;
     std::string text;
+    std::string editText;
 
     friend void PrintTo(const SectionCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class SectionTextTest : public testing::TestWithParam<SectionCase> {};
 
-TEST_P(SectionTextTest, ShowsTheSizesAsTyped) {
-    estimate::Position position;
-    position.shape = GetParam().shape;
-    position.inputs = GetParam().inputs;
-    EXPECT_EQ(estimate::SectionText(position), GetParam().text);
+TEST_P(SectionTextTest, DescribesTheTypedDimensions) {
+    EXPECT_EQ(estimate::SectionText(GetParam().position), GetParam().text);
+    EXPECT_EQ(estimate::SectionEditText(GetParam().position), GetParam().editText);
+
+    // The edit text, taken back, gives the same dimensions.
+    Position edited = GetParam().position;
+    estimate::SetSectionFromEditText(edited, GetParam().editText);
+    EXPECT_EQ(estimate::SectionText(edited), GetParam().text);
 }
 
+// Height and radius texts that a shape does not read are not shown.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SectionTextTest,
     testing::Values(
-        // The height and radius boxes keep texts a round tube does not read.
-        SectionCase{"Round", ShapeKind::Round, {"20", "7", "2", "9", "1000", "1"}, "Ø20×2"},
-        SectionCase{"Square", ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, "□40×2 R3"},
-        SectionCase{
-            "Rectangular", ShapeKind::Rectangular, {"60", "40", "3", "1", "", ""}, "▭60×40×3 R1"},
-        SectionCase{
-            "GivenArea", ShapeKind::GivenArea, {"113,1", "", "5", "", "", ""}, "F 113,1 мм²"},
-        SectionCase{"EmptySizesAsked", ShapeKind::Square, {"", "", "2,5", "", "", ""}, "□?×2,5 R?"},
-        SectionCase{"NoShape", std::nullopt, {"20", "", "2", "", "", ""}, ""}),
+        SectionCase{"Round", Section(ShapeKind::Round, {"20", "99", "2", "5"}), "Ø20×2", "20×2"},
+        SectionCase{"Square", Section(ShapeKind::Square, {"40", "", "2", "3"}), "□40×2 R3",
+                    "40×2×3"},
+        SectionCase{"SquareWithoutRadius", Section(ShapeKind::Square, {"40", "", "2", ""}), "□40×2",
+                    "40×2×"},
+        SectionCase{"Rectangular", Section(ShapeKind::Rectangular, {"60", "40", "3", "1"}),
+                    "▭60×40×3 R1", "60×40×3×1"},
+        SectionCase{"GivenArea", Section(ShapeKind::GivenArea, {"113,1", "", "7", ""}),
+                    "F 113,1 мм²", "113,1"},
+        SectionCase{"Fractions", Section(ShapeKind::Round, {"20,5", "", "1,25", ""}), "Ø20,5×1,25",
+                    "20,5×1,25"},
+        SectionCase{"NoShape", Section(std::nullopt, {"20", "", "2", ""}), "", "20×2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EditCase {
+    const char* name;
+    ShapeKind shape;
+    std::string typed;
+    std::array<std::string, 4> dimensions; // size, height, wall, radius
+
+    friend void PrintTo(const EditCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SectionEditTest : public testing::TestWithParam<EditCase> {};
+
+TEST_P(SectionEditTest, FillsTheShapesDimensionsInOrder) {
+    Position position = Section(GetParam().shape, {"1", "1", "1", "1"});
+    estimate::SetSectionFromEditText(position, GetParam().typed);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(position.inputs[i], GetParam().dimensions[i]) << "dimension " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SectionEditTest,
+    testing::Values(
+        EditCase{"LatinX", ShapeKind::Round, "20x2", {"20", "1", "2", "1"}},
+        EditCase{"CyrillicXAndBlanks", ShapeKind::Square, " 40 х 2  R3 ", {"40", "1", "2", "3"}},
+        EditCase{
+            "TheDescriptionItself", ShapeKind::Rectangular, "▭60×40×3 R1", {"60", "40", "3", "1"}},
+        EditCase{"Asterisk", ShapeKind::Round, "20*2", {"20", "1", "2", "1"}},
+        EditCase{"TooFewEmptiesTheRest", ShapeKind::Rectangular, "60×40", {"60", "40", "", ""}},
+        EditCase{"TooManyStayInTheLast", ShapeKind::Round, "20×2×5", {"20", "1", "2×5", "1"}},
+        EditCase{"LettersStayForTheReason", ShapeKind::Round, "20×2мм", {"20", "1", "2мм", "1"}},
+        EditCase{"Nothing", ShapeKind::GivenArea, "", {"", "1", "1", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

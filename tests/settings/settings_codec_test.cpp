@@ -1,12 +1,17 @@
+#include "settings/crc32.h"
 #include "settings/settings_codec.h"
 #include "settings/settings_layout.h"
 #include "settings_test_support.h"
+#include "tests/support/fault_device.h"
 
 #include <QBuffer>
-#include <algorithm>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,6 +29,29 @@ template <typename Case> std::string RowName(const testing::TestParamInfo<Case>&
 SettingsValues With(SettingsValues values, const std::function<void(SettingsValues&)>& change) {
     change(values);
     return values;
+}
+
+// A typical run with the list hidden and a length too long for its record.
+SettingsValues BlockRun() {
+    return With(TypicalRun(), [](auto& v) {
+        v.text(InputText::Length) = "6000000";
+        v.alloyListHidden = 1;
+    });
+}
+
+// What a save of BlockRun() writes into an empty file, the extension block
+// written out byte by byte: the marker, the CRC-32 of bytes 1-256 followed by
+// the counted texts, and the six texts, each after its 4-byte count.
+QByteArray BlockFile() {
+    return Patched(TypicalRunFile(), {{151, "08000600363030303030"},
+                                      {201, "02000100"},
+                                      {257, "56454d4c4f45585429c8fc55"
+                                            "020000003430"
+                                            "020000003230"
+                                            "0100000032"
+                                            "03000000312c35"
+                                            "0700000036303030303030"
+                                            "020000003130"}});
 }
 
 // ---------------------------------------------------------------------------
@@ -86,6 +114,19 @@ std::vector<SaveCase> SaveCases() {
                   v.alloyPosition = 7;
               }),
          Patched(typicalWithThreeDecimals, {{51, "02000700"}})},
+        // The record holds what the code page makes of the text; the block
+        // keeps it whole, in UTF-8 with the flag in its count.
+        {"TextOutsideTheCodePageGoesWholeToTheBlock",
+         {},
+         With(TypicalRun(), [](auto& v) { v.text(InputText::Count) = QString::fromUtf8("日本"); }),
+         Patched(TypicalRunFile(), {{251, "080002003f3f"},
+                                    {257, "56454d4c4f455854d46b474c"
+                                          "020000003430"
+                                          "020000003230"
+                                          "0100000032"
+                                          "03000000312c35"
+                                          "0400000036303030"
+                                          "06000080e697a5e69cac"}})},
         {"DecimalsThatAreNoNumberStayZeroInANewFile",
          {},
          With(SettingsValues{}, [](auto& v) { v.decimals.reset(); }),
@@ -94,6 +135,37 @@ std::vector<SaveCase> SaveCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveBytesTest, testing::ValuesIn(SaveCases()), RowName<SaveCase>);
+
+// However many records and blocks a save lays into the file, they reach it in
+// one write call, so that a save cut short leaves no mix of two runs.
+class OneWriteTest : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(OneWriteTest, WritesTheWholeImageInOneCall) {
+    QByteArray bytes = GetParam().before;
+    FaultDevice<QBuffer> device(&bytes);
+    device.open(QIODevice::ReadWrite);
+    QString error;
+    ASSERT_TRUE(settings::WriteSettings(device, GetParam().values, error)) << error.toStdString();
+    device.close();
+
+    EXPECT_EQ(device.writeCalls(), 1);
+    EXPECT_EQ(bytes.toHex(' '), GetParam().after.toHex(' '));
+}
+
+std::vector<SaveCase> OneWriteCases() {
+    std::vector<SaveCase> cases = SaveCases();
+    cases.push_back({"LongTextWithItsBlock", {}, BlockRun(), BlockFile()});
+    // The old block stays but loses its marker; the end of the long text
+    // stays in its record's room.
+    cases.push_back(
+        {"ShortTextsAfterABlock", BlockFile(), TypicalRun(),
+         Patched(BlockFile(),
+                 {{151, "0800040036303030"}, {201, "02000000"}, {257, "0000000000000000"}})});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OneWriteTest, testing::ValuesIn(OneWriteCases()),
+                         RowName<SaveCase>);
 
 TEST(SaveBytes, SavingTheSameStateTwiceGivesTheSameBytes) {
     const SettingsValues longTexts =
@@ -145,23 +217,7 @@ std::vector<LoadCase> LoadCases() {
          Patched(file, {{111, "0800070031323334353637"}, {121, "080002003230"}}),
          typicalWith([](auto& v) { v.text(InputText::MainDimension) = "123456\x08"; })},
 
-        // The extension block written out byte by byte: the marker, the CRC-32
-        // of bytes 1-256 followed by the counted texts, and the six texts,
-        // each after its 4-byte count.
-        {"ExtensionBlockAfterTheLastText",
-         Patched(file, {{151, "08000600363030303030"},
-                        {201, "02000100"},
-                        {257, "56454d4c4f45585429c8fc55"
-                              "020000003430"
-                              "020000003230"
-                              "0100000032"
-                              "03000000312c35"
-                              "0700000036303030303030"
-                              "020000003130"}}),
-         typicalWith([](auto& v) {
-             v.text(InputText::Length) = "6000000";
-             v.alloyListHidden = 1;
-         })},
+        {"ExtensionBlockAfterTheLastText", BlockFile(), BlockRun()},
 
         {"AlloyPositionWithTextTag", Patched(file, {{51, "0800"}}),
          typicalWith([](auto& v) { v.alloyPosition = 0; })},
@@ -252,9 +308,21 @@ INSTANTIATE_TEST_SUITE_P(
                     LongTextCase{"Wall", InputText::Wall, 131, 6, "08000600"},
                     LongTextCase{"CornerRadius", InputText::CornerRadius, 141, 6, "08000600"},
                     LongTextCase{"Length", InputText::Length, 151, 6, "08000600"},
-                    LongTextCase{"CountBeyondTheLargestSignedCount", InputText::Count, 251, 32767,
-                                 "0800ff7f"}),
+                    LongTextCase{"CountBeyondTheLargestCount", InputText::Count, 251, 65535,
+                                 "0800ffff"}),
     RowName<LongTextCase>);
+
+// A count text up to the largest unsigned 16-bit count stays whole in its
+// record, as other readers of the file find it, with no block behind it.
+TEST(LongTexts, CountTextBeyondTheSignedCountsStaysInPlace) {
+    const SettingsValues values =
+        With(TypicalRun(), [](auto& v) { v.text(InputText::Count) = QString(40000, '7'); });
+    const QByteArray file = WriteBytes({}, values);
+
+    EXPECT_EQ(file.size(), 250 + 4 + 40000);
+    EXPECT_EQ(file.mid(250, 4).toHex(), "0800409c");
+    EXPECT_EQ(ReadBytes(file), values);
+}
 
 TEST(LongTexts, AllTextsLongAtOnceComeBackWhole) {
     SettingsValues values = TypicalRun();
@@ -263,6 +331,36 @@ TEST(LongTexts, AllTextsLongAtOnceComeBackWhole) {
     values.text(InputText::Count) = QString::fromUtf8("АМг") + QString(70000, '7');
     EXPECT_EQ(ReadBytes(WriteBytes({}, values)), values);
 }
+
+// Texts that windows-1251 cannot hold come back exactly as they were typed.
+struct ExactTextCase {
+    friend void PrintTo(const ExactTextCase& row, std::ostream* out) { *out << row.name; }
+    std::string name;
+    InputText input;
+    const char* utf8;
+};
+
+class ExactTextTest : public testing::TestWithParam<ExactTextCase> {};
+
+TEST_P(ExactTextTest, ComesBackExactly) {
+    const SettingsValues values = With(TypicalRun(), [](auto& v) {
+        v.text(GetParam().input) = QString::fromUtf8(GetParam().utf8);
+    });
+    EXPECT_EQ(ReadBytes(WriteBytes({}, values)), values);
+    EXPECT_EQ(ReadBytes(WriteBytes(TypicalRunFile(), values)), values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExactTextTest,
+    testing::Values(ExactTextCase{"JapaneseInTheCount", InputText::Count, "日本"},
+                    ExactTextCase{"GreekAmongDigits", InputText::Wall, "α=1,5"},
+                    ExactTextCase{"CharacterBeyondSixteenBits", InputText::Length, "1😀"},
+                    ExactTextCase{"ByteOrderMarkFirst", InputText::Height,
+                                  "\xEF\xBB\xBF"
+                                  "12"},
+                    ExactTextCase{"CyrillicAndJapaneseLongText", InputText::MainDimension,
+                                  "Ширина 日本 1234,5"}),
+    RowName<ExactTextCase>);
 
 // Only a block written with the very fixed records before it is trusted.
 struct BlockCase {
@@ -329,6 +427,97 @@ INSTANTIATE_TEST_SUITE_P(
                               Unchanged, false}),
     RowName<BlockCase>);
 
+// Blocks with a valid checksum that this program never writes: a text beyond
+// the block's limit, or bytes flagged as UTF-8 that are not.
+struct ForeignBlockCase {
+    friend void PrintTo(const ForeignBlockCase& row, std::ostream* out) { *out << row.name; }
+    std::string name;
+    std::uint32_t lengthCount; // count of the length text, flag included
+    QByteArray lengthBytes;
+    bool blockTrusted;
+};
+
+class ForeignBlockTest : public testing::TestWithParam<ForeignBlockCase> {};
+
+TEST_P(ForeignBlockTest, IsTrustedOnlyWithinTheLimitsOfTheFormat) {
+    const QByteArray records = BlockFile().left(BlockPosition - 1);
+    QByteArray payload;
+    const std::array<std::pair<std::uint32_t, QByteArray>, settings::InputTextCount> texts = {{
+        {2, "40"},
+        {2, "20"},
+        {1, "2"},
+        {3, "1,5"},
+        {GetParam().lengthCount, GetParam().lengthBytes},
+        {2, "10"},
+    }};
+    for (const auto& [count, bytes] : texts) {
+        QByteArray stored(4, '\0');
+        qToLittleEndian(count, stored.data());
+        payload += stored + bytes;
+    }
+    settings::Crc32 checksum;
+    checksum.add(records);
+    checksum.add(payload);
+    QByteArray stored(4, '\0');
+    qToLittleEndian(checksum.value(), stored.data());
+
+    const SettingsValues loaded = ReadBytes(records + "VEMLOEXT" + stored + payload);
+    if (GetParam().blockTrusted)
+        EXPECT_EQ(loaded.text(InputText::Length).toUtf8(),
+                  QString(GetParam().lengthBytes).toUtf8());
+    else
+        EXPECT_EQ(loaded.text(InputText::Length), "600000");
+}
+
+constexpr std::uint32_t Limit = settings::layout::ExtensionTextLimit;
+constexpr std::uint32_t Utf8 = settings::layout::ExtensionUtf8Flag;
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, ForeignBlockTest,
+    testing::Values(
+        ForeignBlockCase{"TextAtTheLimit", Limit, QByteArray(Limit, '7'), true},
+        ForeignBlockCase{"TextBeyondTheLimit", Limit + 1, QByteArray(Limit + 1, '7'), false},
+        ForeignBlockCase{"Utf8TextAtTheLimit", Limit | Utf8, QByteArray(Limit, '7'), true},
+        ForeignBlockCase{"FlaggedBytesThatAreNoUtf8", 2 | Utf8, "\xFF\xFE", false},
+        ForeignBlockCase{"FlaggedCharacterCutInTwo", 2 | Utf8, "\xE6\x97", false}),
+    RowName<ForeignBlockCase>);
+
+// A damaged block count in a huge file is caught before anything is read or
+// allocated: the file is sparse, so it takes no room on the disk.
+struct HugeFileCase {
+    friend void PrintTo(const HugeFileCase& row, std::ostream* out) { *out << row.name; }
+    std::string name;
+    const char* firstCount;
+};
+
+class HugeFileTest : public testing::TestWithParam<HugeFileCase> {};
+
+TEST_P(HugeFileTest, DamagedCountIsIgnoredWithoutReadingIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("Vemlo.abc");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray damaged = Patched(BlockFile(), {{FirstBlockCount, GetParam().firstCount}});
+        ASSERT_EQ(file.write(damaged), damaged.size());
+        ASSERT_TRUE(file.resize(qint64(6) << 30));
+    }
+    FaultDevice<QFile> file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    file.refuseReadsAbove(Limit);
+
+    EXPECT_EQ(settings::ReadSettings(file),
+              With(BlockRun(), [](auto& v) { v.text(InputText::Length) = "600000"; }));
+    EXPECT_LE(file.largestRead(), Limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, HugeFileTest,
+                         testing::Values(HugeFileCase{"FourGigabytesFlagged", "f0ffffff"},
+                                         HugeFileCase{"TwoGigabytes", "f0ffff7f"},
+                                         HugeFileCase{"JustBeyondTheLimit", "01001000"}),
+                         RowName<HugeFileCase>);
+
 struct SecondSaveCase {
     friend void PrintTo(const SecondSaveCase& row, std::ostream* out) { *out << row.name; }
     std::string name;
@@ -377,42 +566,20 @@ TEST(ExtensionBlock, ShortSaveZeroesTheMarkerRightAfterTheLastText) {
 // ---------------------------------------------------------------------------
 // Saves that fail part of the way.
 
-// A device that takes `budget` bytes and then fails every write, the way a
-// disk fills up.
-class FailDevice final : public QBuffer {
-public:
-    FailDevice(QByteArray* bytes, qint64 budget) : QBuffer(bytes), budget_(budget) {}
-    qint64 written() const { return written_; }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override {
-        const qint64 taken = std::min(length, budget_ - written_);
-        if (taken <= 0) {
-            setErrorString("No space left on device");
-            return -1;
-        }
-        written_ += QBuffer::writeData(data, taken);
-        return taken;
-    }
-
-private:
-    qint64 budget_;
-    qint64 written_ = 0;
-};
-
 TEST(FailingSave, EveryFailureIsReportedAndLeavesALoadableFile) {
     const SettingsValues values =
         With(TypicalRun(), [](auto& v) { v.text(InputText::Length) = "123456789"; });
     QByteArray complete = TypicalRunFile();
-    FailDevice unlimited(&complete, std::numeric_limits<qint64>::max());
+    FaultDevice<QBuffer> unlimited(&complete);
     unlimited.open(QIODevice::ReadWrite);
     QString error;
     ASSERT_TRUE(settings::WriteSettings(unlimited, values, error));
     unlimited.close();
 
-    for (qint64 budget = 0; budget < unlimited.written(); ++budget) {
+    for (qint64 budget = 0; budget < unlimited.bytesWritten(); ++budget) {
         QByteArray bytes = TypicalRunFile();
-        FailDevice device(&bytes, budget);
+        FaultDevice<QBuffer> device(&bytes);
+        device.failWritesAfter(budget);
         device.open(QIODevice::ReadWrite);
         error.clear();
         EXPECT_FALSE(settings::WriteSettings(device, values, error)) << "budget " << budget;

@@ -1,15 +1,19 @@
 #include "settings/settings_file.h"
 #include "settings_test_support.h"
+#include "tests/support/fault_device.h"
+#include "tests/support/read_only_place.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,29 @@ using settings::SettingsFile;
 using settings::SettingsLocations;
 using settings::SettingsValues;
 using namespace settings_test;
+
+// Holds files to `bytes` for this process while it lives; a write or a
+// reservation beyond fails as on a full disk, without the signal that would
+// end the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, previous_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 // Empty for anything but a regular file: a device would never end.
 QByteArray Contents(const QString& path) {
@@ -33,7 +60,8 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A program folder and a configuration folder below a temporary folder that
-// the test may spoil as it likes; permissions are given back before it goes.
+// the test may spoil as it likes; what it made read-only is given back before
+// the folder goes.
 class SettingsFolders : public testing::Test {
 public:
     QString programFolder() const { return root_.filePath("program"); }
@@ -44,22 +72,30 @@ public:
 
     void makeProgramFolder() { ASSERT_TRUE(QDir().mkpath(programFolder())); }
 
+    void makeReadOnly(const QString& path) {
+        if (const QString why = readOnly_.make(path); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+    }
+
     void makeProgramFolderReadOnly() {
         makeProgramFolder();
         makeReadOnly(programFolder());
-        QFile probe(QDir(programFolder()).filePath("probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            GTEST_SKIP() << "this user writes into read-only folders";
-        }
     }
 
-    void makeProgramFileReadOnly() {
+    void makeProgramFileReadOnly(const QByteArray& bytes = {}) {
         makeProgramFolder();
-        WriteFile(programFile(), {});
+        WriteFile(programFile(), bytes);
         makeReadOnly(programFile());
-        if (QFile(programFile()).open(QIODevice::ReadWrite))
-            GTEST_SKIP() << "this user writes into read-only files";
+    }
+
+    // The layout that an installation leaves: the desktop entry in the data
+    // folder beside the program's folder.
+    void installProgram() {
+        makeProgramFolder();
+        const QString entry = settings::InstalledDesktopEntry(programFolder());
+        ASSERT_TRUE(entry.startsWith(root_.path())) << entry.toStdString();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(entry).path()));
+        WriteFile(entry, "[Desktop Entry]\n");
     }
 
     // A file standing where a folder should be stops every user, however
@@ -76,19 +112,10 @@ public:
 
 protected:
     void SetUp() override { ASSERT_TRUE(root_.isValid()); }
-    void TearDown() override {
-        for (const QString& path : madeReadOnly_)
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
 
 private:
-    void makeReadOnly(const QString& path) {
-        madeReadOnly_.append(path);
-        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
-    }
-
     QTemporaryDir root_;
-    QStringList madeReadOnly_;
+    ReadOnlyPlaces readOnly_; // given back before the folder is removed
 };
 
 using SettingsFileTest = SettingsFolders;
@@ -133,6 +160,7 @@ struct PlaceCase {
     std::string name;
     std::function<void(SettingsFolders&)> prepare; // may skip the test
     Place place;
+    std::vector<std::string> warnings; // a part of each warning, in order
 };
 
 class SettingsPlaceTest : public SettingsFolders, public testing::WithParamInterface<PlaceCase> {};
@@ -144,89 +172,138 @@ TEST_P(SettingsPlaceTest, LoadAndSaveUseTheSameFile) {
     const QByteArray programFileBefore = Contents(programFile());
     WarningCapture warnings;
 
-    EXPECT_EQ(SettingsFile(locations()).load(), SettingsValues{});
-    SettingsFile(locations()).save(TypicalRun());
-    const SettingsValues reloaded = SettingsFile(locations()).load();
+    SettingsFile firstRun(locations());
+    EXPECT_EQ(firstRun.load(), SettingsValues{});
+    firstRun.save(TypicalRun());
+    SettingsFile nextRun(locations());
+    const SettingsValues reloaded = nextRun.load();
 
-    const std::string warned = warnings.messages().join('\n').toStdString();
     switch (GetParam().place) {
     case Place::ProgramFolder:
         EXPECT_EQ(Contents(programFile()), TypicalRunFile());
         EXPECT_FALSE(QFileInfo::exists(configFolder()));
         EXPECT_EQ(reloaded, TypicalRun());
-        EXPECT_EQ(warned, "");
         break;
     case Place::ConfigFolder:
         EXPECT_EQ(Contents(configFile()), TypicalRunFile());
         EXPECT_EQ(Contents(programFile()), programFileBefore);
         EXPECT_EQ(reloaded, TypicalRun());
-        EXPECT_EQ(warned, "");
         break;
     case Place::Nowhere:
         EXPECT_FALSE(QFileInfo::exists(configFile()));
         EXPECT_EQ(reloaded, SettingsValues{});
-        EXPECT_NE(warned.find("first start"), std::string::npos) << warned;
-        EXPECT_NE(warned.find("not saved"), std::string::npos) << warned;
         break;
     }
+    EXPECT_EQ(firstRun.saveFailed(), GetParam().place == Place::Nowhere);
+    const QStringList& warned = warnings.messages();
+    ASSERT_EQ(warned.size(), qsizetype(GetParam().warnings.size()))
+        << warned.join('\n').toStdString();
+    for (std::size_t i = 0; i < GetParam().warnings.size(); ++i)
+        EXPECT_TRUE(warned[i].contains(QString::fromStdString(GetParam().warnings[i])))
+            << warned[i].toStdString();
 }
+
+// The read-only file: once when the first run loads it, once when the next
+// run passes over it.
+const std::vector<std::string> KeptInTheConfigFolder = {"kept in", "kept in"};
+const std::vector<std::string> NowhereToKeepIt = {"neither", "first start", "not saved", "neither",
+                                                  "first start"};
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SettingsPlaceTest,
-    testing::Values(
-        PlaceCase{"WritableProgramFolder", [](SettingsFolders& f) { f.makeProgramFolder(); },
-                  Place::ProgramFolder},
-        PlaceCase{"ReadOnlyProgramFolder",
-                  [](SettingsFolders& f) { f.makeProgramFolderReadOnly(); }, Place::ConfigFolder},
-        PlaceCase{"ReadOnlyFileInTheProgramFolder",
-                  [](SettingsFolders& f) { f.makeProgramFileReadOnly(); }, Place::ConfigFolder},
-        PlaceCase{"ProgramFolderIsAFile",
-                  [](SettingsFolders& f) { f.putFileAt(f.programFolder()); }, Place::ConfigFolder},
-        PlaceCase{"DeviceInPlaceOfTheFile", [](SettingsFolders& f) { f.putDeviceAtProgramFile(); },
-                  Place::ConfigFolder},
-        PlaceCase{"NeitherFolderCanHoldTheFile",
-                  [](SettingsFolders& f) {
-                      f.putFileAt(f.programFolder());
-                      f.putFileAt(QFileInfo(f.configFolder()).path());
-                  },
-                  Place::Nowhere}),
+    testing::Values(PlaceCase{"WritableProgramFolder",
+                              [](SettingsFolders& f) { f.makeProgramFolder(); },
+                              Place::ProgramFolder,
+                              {}},
+                    PlaceCase{"InstalledProgram",
+                              [](SettingsFolders& f) { f.installProgram(); },
+                              Place::ConfigFolder,
+                              {}},
+                    PlaceCase{"ReadOnlyProgramFolder",
+                              [](SettingsFolders& f) { f.makeProgramFolderReadOnly(); },
+                              Place::ConfigFolder,
+                              {}},
+                    PlaceCase{"ReadOnlyFileInTheProgramFolder",
+                              [](SettingsFolders& f) { f.makeProgramFileReadOnly(); },
+                              Place::ConfigFolder, KeptInTheConfigFolder},
+                    PlaceCase{"ProgramFolderIsAFile",
+                              [](SettingsFolders& f) { f.putFileAt(f.programFolder()); },
+                              Place::ConfigFolder,
+                              {}},
+                    PlaceCase{"DeviceInPlaceOfTheFile",
+                              [](SettingsFolders& f) { f.putDeviceAtProgramFile(); },
+                              Place::ConfigFolder,
+                              {}},
+                    PlaceCase{"NeitherFolderCanHoldTheFile",
+                              [](SettingsFolders& f) {
+                                  f.putFileAt(f.programFolder());
+                                  f.putFileAt(QFileInfo(f.configFolder()).path());
+                              },
+                              Place::Nowhere, NowhereToKeepIt}),
     [](const auto& info) { return info.param.name; });
+
+// What the read-only file holds is what the user left: it is loaded, and the
+// state goes on from there in the configuration folder.
+TEST_F(SettingsFileTest, ReadOnlyFileIsLoadedAndItsStateGoesOnInTheConfigFolder) {
+    makeProgramFileReadOnly(TypicalRunFile());
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    WarningCapture warnings;
+
+    SettingsFile firstRun(locations());
+    EXPECT_EQ(firstRun.load(), TypicalRun());
+    SettingsValues changed = TypicalRun();
+    changed.alloyPosition = 9;
+    firstRun.save(changed);
+
+    EXPECT_FALSE(firstRun.saveFailed());
+    EXPECT_EQ(Contents(programFile()), TypicalRunFile());
+    EXPECT_EQ(SettingsFile(locations()).load(), changed);
+    ASSERT_FALSE(warnings.messages().isEmpty());
+    EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
+    EXPECT_TRUE(warnings.messages()[0].contains(configFile()));
+}
+
+// A file that stops taking writes during the run is reported at the save, and
+// the state does not wander off to another folder that the next run would
+// not read first.
+TEST_F(SettingsFileTest, SaveGoesWhereTheLoadChose) {
+    makeProgramFolder();
+    WriteFile(programFile(), TypicalRunFile());
+    SettingsFile store(locations());
+    ASSERT_EQ(store.load(), TypicalRun());
+    makeReadOnly(programFile());
+    if (IsSkipped() || HasFatalFailure())
+        return;
+    WarningCapture warnings;
+
+    SettingsValues changed = TypicalRun();
+    changed.alloyPosition = 9;
+    store.save(changed);
+
+    EXPECT_TRUE(store.saveFailed());
+    EXPECT_FALSE(QFileInfo::exists(configFolder()));
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
+}
 
 // ---------------------------------------------------------------------------
 // Saves that fail.
 
-// A file that takes `budget` bytes and then fails every write, the way a disk
-// fills up.
-class FailingFile final : public QFile {
-public:
-    FailingFile(const QString& path, qint64 budget) : QFile(path), budget_(budget) {}
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override {
-        const qint64 taken = std::min(length, budget_);
-        if (taken <= 0) {
-            setErrorString("No space left on device");
-            return -1;
-        }
-        budget_ -= taken;
-        return QFile::writeData(data, taken);
-    }
-
-private:
-    qint64 budget_;
-};
-
+// The real file, failing the way a disk fills up once `budget` bytes are
+// taken.
 std::unique_ptr<QIODevice> OpenFailing(const QString& path, qint64 budget) {
-    auto file = std::make_unique<FailingFile>(path, budget);
+    auto file = std::make_unique<FaultDevice<QFile>>(path);
+    file->failWritesAfter(budget);
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return nullptr;
     return file;
 }
 
-TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileStillLoads) {
+TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileKeepsTheLastSave) {
     makeProgramFolder();
     WriteFile(programFile(), TypicalRunFile());
-    SettingsFile store(locations(), [](const QString& path) { return OpenFailing(path, 20); });
+    SettingsFile store(locations(), [](const QString& path) { return OpenFailing(path, 0); });
     WarningCapture warnings;
 
     SettingsValues values = TypicalRun();
@@ -234,12 +311,31 @@ TEST_F(SettingsFileTest, FullDiskIsReportedAndTheFileStillLoads) {
     values.text(settings::InputText::Wall) = "3";
     store.save(values);
 
+    EXPECT_TRUE(store.saveFailed());
     ASSERT_EQ(warnings.messages().size(), 1);
     EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
     EXPECT_TRUE(warnings.messages()[0].contains("No space left on device"));
-    const SettingsValues loaded = SettingsFile(locations()).load();
-    EXPECT_EQ(loaded.alloyPosition, 9);
-    EXPECT_EQ(loaded.text(settings::InputText::Count), "10");
+    EXPECT_EQ(SettingsFile(locations()).load(), TypicalRun());
+}
+
+// A file size limit stands in for a disk that fills up while the save grows
+// the file: the save fails before it writes, and the last save stays whole.
+TEST_F(SettingsFileTest, SaveThatCannotGrowTheFileLeavesItAsItWas) {
+    makeProgramFolder();
+    WriteFile(programFile(), TypicalRunFile());
+    SettingsValues values = TypicalRun();
+    values.text(settings::InputText::MainDimension) = QString(5000, u'7');
+    WarningCapture warnings;
+    {
+        const FileSizeLimit limit(TypicalRunFile().size() + 100);
+        SettingsFile store(locations());
+        EXPECT_EQ(store.load(), TypicalRun());
+        store.save(values);
+        EXPECT_TRUE(store.saveFailed());
+    }
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages()[0].contains(programFile()));
+    EXPECT_EQ(Contents(programFile()), TypicalRunFile());
 }
 
 TEST_F(SettingsFileTest, FileRemovedDuringTheSaveIsReported) {
@@ -253,6 +349,7 @@ TEST_F(SettingsFileTest, FileRemovedDuringTheSaveIsReported) {
 
     store.save(TypicalRun());
 
+    EXPECT_TRUE(store.saveFailed());
     ASSERT_EQ(warnings.messages().size(), 1);
     EXPECT_TRUE(warnings.messages()[0].contains("removed"));
 }

@@ -40,7 +40,7 @@ void PrintTest::currentPositionHasTheWindowsDigits() {
     values.decimals = 3.0;
     ShownForm shown(values);
 
-    const estimate::Position position = shown.form.CurrentPosition();
+    const estimate::Position position = shown.form.Snapshot().position;
     QCOMPARE(position.alloy, static_cast<std::size_t>(alloy));
     const estimate::PositionValues evaluated = estimate::EvaluatePosition(position);
     QVERIFY(evaluated.valid());
@@ -80,11 +80,10 @@ void PrintTest::savePdfWritesTheChosenFile() {
     QTemporaryDir folder;
     const QString file = folder.filePath("труба.pdf");
     ChooseFile(file);
-    QTest::keyClick(shown.form.Текст2, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(shown.form.Текст2, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
-    QCOMPARE(shown.form.Printing.savePdf->text(), QStringLiteral("Сохранить расчёт в PDF…"));
 }
 
 QTEST_MAIN(PrintTest)

@@ -42,7 +42,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
     NameControlsForScreenReaders();
     ConnectEvents();
     ConnectKeyFilters();
-    Printing = AddPrintActions(*this);
+    ConnectEstimate();
 
     // The start focus; the load's focus moves fail until the window is shown.
     Текст2->setFocus();

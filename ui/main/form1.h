@@ -18,7 +18,7 @@
 #include "estimate/position.h"
 #include "settings/settings_store.h"
 #include "ui/about/about_window.h"
-#include "ui/main/form1_print.h"
+#include "ui/main/calculator_snapshot.h"
 #include "ui/toolkit/combo_box.h"
 #include "ui/toolkit/containers.h"
 #include "ui/toolkit/image_control.h"
@@ -37,6 +37,7 @@ namespace ui::main {
 namespace layout {
 enum class Container;
 }
+class EstimateMenu;
 
 class Форма1 : public QWidget {
 public:
@@ -51,9 +52,10 @@ public:
     void Risunok();
     void Knopka();
 
-    // The pipe on screen as a position of a list: the shape, the texts of its
-    // boxes, the alloy's position and the decimals (form1_print.cpp).
-    ::estimate::Position CurrentPosition() const;
+    // The list's view of the window (form1_estimate.cpp): what it shows now,
+    // and a position brought into its controls through their own events.
+    CalculatorSnapshot Snapshot() const;
+    void ShowPosition(const ::estimate::Position& position);
 
     std::uint8_t ShapeKind = 0;       // 0 round, 1 square, 2 rectangular, 3 given area
     double Density = 0.0;             // g/cm³ of the selected alloy
@@ -86,8 +88,6 @@ public:
     toolkit::PictureButton* Комманда3 = nullptr;
     toolkit::ListBox* Список1 = nullptr;
 
-    PrintActions Printing;
-
 protected:
     void showEvent(QShowEvent* event) override;
     // The unload: stores the state; the closing is never cancelled.
@@ -103,6 +103,7 @@ private:
     void NameControlsForScreenReaders();
     void ConnectEvents();
     void ConnectKeyFilters();
+    void ConnectEstimate();
 
     void SelectShape(int index);
     void ClearInputs();
@@ -114,6 +115,7 @@ private:
     settings::SettingsStore& store_;
     about::AboutWindow aboutWindow_;
     bool shownBefore_ = false;
+    EstimateMenu* estimateMenu_ = nullptr; // a child of the window
 };
 
 } // namespace ui::main

@@ -1,22 +1,14 @@
 #pragma once
 
-// Printing the calculation on screen: "Печать расчёта…" (Ctrl+P) and
-// "Сохранить расчёт в PDF…" (Ctrl+Shift+S) print or save a calculation sheet
-// of one position, the pipe that the window shows. They are actions of the
-// window, so that their keys work whichever control has the focus; a context
-// menu of the window lists the same actions.
-
-class QAction;
+// The calculation sheet of the pipe on screen: "Печать расчёта…" shows it in
+// a print preview, "Сохранить расчёт в PDF…" writes it into a file the user
+// picks. The window's menu (form1_menu.cpp) offers both.
 
 namespace ui::main {
 
 class Форма1;
 
-struct PrintActions {
-    QAction* print = nullptr;
-    QAction* savePdf = nullptr;
-};
-
-PrintActions AddPrintActions(Форма1& form);
+void PrintCalculation(Форма1& form);
+void SaveCalculationPdf(Форма1& form);
 
 } // namespace ui::main

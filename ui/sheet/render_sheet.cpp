@@ -196,7 +196,7 @@ private:
 } // namespace
 
 std::optional<int> RenderSheet(QPagedPaintDevice& device,
-                               const std::vector<estimate::Position>& positions,
+                               const std::vector<::estimate::Position>& positions,
                                const QDate& date) {
     const SheetContent content = ContentOf(positions, date);
     QPainter painter;

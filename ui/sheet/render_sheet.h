@@ -22,6 +22,7 @@ inline constexpr const char* SheetTitle = "Расчётный лист";
 // Draws the sheet from the device's current page on. The number of pages, or
 // nothing where the device cannot be painted on.
 std::optional<int> RenderSheet(QPagedPaintDevice& device,
-                               const std::vector<estimate::Position>& positions, const QDate& date);
+                               const std::vector<::estimate::Position>& positions,
+                               const QDate& date);
 
 } // namespace ui::sheet

@@ -18,7 +18,7 @@ class SectionPreview : public QWidget {
 public:
     explicit SectionPreview(QWidget* parent = nullptr);
 
-    void showPosition(const estimate::Position& position);
+    void showPosition(const ::estimate::Position& position);
 
     QSize sizeHint() const override;
 

@@ -24,29 +24,29 @@ QString Number(double value) {
     return Text(calc::TextFromNumber(value));
 }
 
-QString AlloyText(const estimate::Position& position) {
+QString AlloyText(const ::estimate::Position& position) {
     if (!position.alloy || *position.alloy >= alloys::AlloyCount)
         return NotApplicable;
     return encoding::FromUtf8(alloys::AlloyCatalogue[*position.alloy].listText);
 }
 
-SheetRow RowOf(std::size_t index, const estimate::Position& position,
-               const estimate::PositionValues& values) {
+SheetRow RowOf(std::size_t index, const ::estimate::Position& position,
+               const ::estimate::PositionValues& values) {
     SheetRow row;
     row.number = Text(std::to_string(index + 1));
     row.name = Text(position.name);
-    row.section = Text(estimate::SectionText(position));
+    row.section = Text(::estimate::SectionText(position));
     row.alloy = AlloyText(position);
     row.length = Text(position.input(calc::PipeInput::Length));
     row.count = Text(position.input(calc::PipeInput::Count));
     if (!values.valid()) {
-        row.fault = Text(estimate::PositionFaultText(position, values));
+        row.fault = Text(::estimate::PositionFaultText(position, values));
         return row;
     }
     row.lateralArea = values.lateralAreaText.empty() ? NotApplicable : Text(values.lateralAreaText);
     row.mass = Text(values.massText);
     if (values.cost)
-        row.cost = Text(estimate::csv::CostText(*values.cost));
+        row.cost = Text(::estimate::csv::CostText(*values.cost));
     return row;
 }
 
@@ -85,18 +85,18 @@ QString AlloysNote(const std::set<std::size_t>& used) {
 
 } // namespace
 
-SheetContent ContentOf(const std::vector<estimate::Position>& positions, const QDate& date) {
+SheetContent ContentOf(const std::vector<::estimate::Position>& positions, const QDate& date) {
     SheetContent content;
     content.date = date.toString(QStringLiteral("dd.MM.yyyy"));
     content.rows.reserve(positions.size());
 
-    estimate::Totals totals;
+    ::estimate::Totals totals;
     std::optional<double> lateralArea; // mm², all valid positions that have one
     FinestDecimals decimals;
     std::set<std::size_t> alloysUsed;
     for (std::size_t i = 0; i < positions.size(); ++i) {
-        const estimate::Position& position = positions[i];
-        const estimate::PositionValues values = estimate::EvaluatePosition(position);
+        const ::estimate::Position& position = positions[i];
+        const ::estimate::PositionValues values = ::estimate::EvaluatePosition(position);
         content.rows.push_back(RowOf(i, position, values));
         totals.add(values);
         if (!values.valid())
@@ -113,7 +113,7 @@ SheetContent ContentOf(const std::vector<estimate::Position>& positions, const Q
     content.totals.lateralArea = lateralArea ? decimals.round(*lateralArea) : NotApplicable;
     content.totals.mass = decimals.round(totals.mass);
     if (totals.cost)
-        content.totals.cost = Text(estimate::csv::CostText(*totals.cost));
+        content.totals.cost = Text(::estimate::csv::CostText(*totals.cost));
 
     content.notes.push_back(
         "Позиций: " + Text(std::to_string(positions.size())) +

@@ -46,6 +46,6 @@ struct SheetContent {
 
 // Totals are sums of the unrounded values of the valid positions, rounded once
 // to the most decimals that any of them shows; costs to the kopeck.
-SheetContent ContentOf(const std::vector<estimate::Position>& positions, const QDate& date);
+SheetContent ContentOf(const std::vector<::estimate::Position>& positions, const QDate& date);
 
 } // namespace ui::sheet

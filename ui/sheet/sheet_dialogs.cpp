@@ -12,7 +12,7 @@
 
 namespace ui::sheet {
 
-bool PrintSheet(QWidget* parent, const std::vector<estimate::Position>& positions) {
+bool PrintSheet(QWidget* parent, const std::vector<::estimate::Position>& positions) {
     const QDate date = QDate::currentDate();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(SheetTitle));
@@ -30,7 +30,7 @@ bool PrintSheet(QWidget* parent, const std::vector<estimate::Position>& position
     return preview.exec() == QDialog::Accepted;
 }
 
-SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<estimate::Position>& positions) {
+SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<::estimate::Position>& positions) {
     QFileDialog dialog(parent, QStringLiteral("Сохранить расчёт в PDF"),
                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                            .filePath(QString::fromUtf8(SheetTitle) + ".pdf"),

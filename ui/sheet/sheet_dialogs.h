@@ -16,7 +16,7 @@ namespace ui::sheet {
 
 // Shows the sheet in a modal print preview, from which the user prints it
 // with the printer's own dialog. True when it was printed.
-bool PrintSheet(QWidget* parent, const std::vector<estimate::Position>& positions);
+bool PrintSheet(QWidget* parent, const std::vector<::estimate::Position>& positions);
 
 struct SavedSheet {
     enum class Outcome : std::uint8_t { Saved, Cancelled, Failed };
@@ -26,6 +26,6 @@ struct SavedSheet {
 };
 
 // Asks for a file name and writes the sheet there as PDF.
-SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<estimate::Position>& positions);
+SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<::estimate::Position>& positions);
 
 } // namespace ui::sheet

@@ -37,7 +37,7 @@ QByteArray Metadata() {
         .toUtf8();
 }
 
-bool RenderPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
+bool RenderPdf(QIODevice& out, const std::vector<::estimate::Position>& positions,
                const QDate& date) {
     QPdfWriter writer(&out);
     writer.setTitle(QString::fromUtf8(SheetTitle));
@@ -52,7 +52,7 @@ bool RenderPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
 
 } // namespace
 
-bool WriteSheetPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
+bool WriteSheetPdf(QIODevice& out, const std::vector<::estimate::Position>& positions,
                    const QDate& date) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
@@ -63,7 +63,7 @@ bool WriteSheetPdf(QIODevice& out, const std::vector<estimate::Position>& positi
 }
 
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const std::vector<estimate::Position>& positions,
+                                        const std::vector<::estimate::Position>& positions,
                                         const QDate& date) {
     const QString name = QFileInfo(fileName).fileName();
     QSaveFile file(fileName);

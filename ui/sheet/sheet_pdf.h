@@ -18,12 +18,12 @@ namespace ui::sheet {
 inline constexpr const char* SheetAuthor = "Vemlo";
 
 // Writes into `out`; false where nothing could be written.
-bool WriteSheetPdf(QIODevice& out, const std::vector<estimate::Position>& positions,
+bool WriteSheetPdf(QIODevice& out, const std::vector<::estimate::Position>& positions,
                    const QDate& date);
 
 // Writes a file whole or not at all. Nothing on success, else why, in Russian.
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const std::vector<estimate::Position>& positions,
+                                        const std::vector<::estimate::Position>& positions,
                                         const QDate& date);
 
 } // namespace ui::sheet

@@ -1,0 +1,43 @@
+#pragma once
+
+// The list's document: the file it is kept in between runs and the files of
+// "Открыть…" and "Сохранить как…". JSON with a format name and a version, so
+// that a later program can tell its own documents and this one refuses what
+// it does not know. A row is stored with its texts as typed and its alloy as
+// the catalogue position and the list text, never as a density: many grades
+// share one.
+//
+//   {"format": "Vemlo Смета", "version": 1, "positions": [
+//     {"name": "Стойка", "shape": "квадратная", "size": "40", "height": "",
+//      "wall": "2", "radius": "3", "length": "6000", "count": "10",
+//      "alloy": {"position": 32, "designation": "1560 (АМг6)"},
+//      "decimals": "3", "price": "350", "coating": ""}]}
+//
+// "alloy" is null when none is chosen, and has no position when its text
+// names no alloy; "shape" is null when none is given.
+
+#include "estimate/csv_columns.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace estimate {
+
+inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
+inline constexpr int DocumentVersion = 1;
+
+QByteArray DocumentBytes(std::span<const csv::Row> rows);
+
+struct DocumentReading {
+    std::vector<csv::Row> rows;
+    std::string error; // Russian; empty when the document was read
+    bool ok() const { return error.empty(); }
+};
+
+// Reads a whole document or nothing: any fault refuses it all, with why.
+DocumentReading ReadDocument(QByteArrayView bytes);
+
+} // namespace estimate

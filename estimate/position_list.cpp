@@ -1,0 +1,109 @@
+#include "estimate/position_list.h"
+
+#include "calc/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace estimate {
+namespace {
+
+constexpr double SquareMillimetresPerSquareMetre = 1e6;
+constexpr double SquareMetreDecimals = 6.0; // decimals more in m² than in mm²
+
+std::string Rounded(double value, double decimals) {
+    const std::optional<double> rounded =
+        calc::RoundToDecimals(value, calc::TextFromNumber(decimals));
+    return calc::TextFromNumber(rounded.value_or(value));
+}
+
+} // namespace
+
+std::string PositionList::faultText(std::size_t at) const {
+    return csv::RowFaultText(rows_[at], values_[at]);
+}
+
+void PositionList::insert(std::size_t at, std::span<const csv::Row> rows) {
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), rows.begin(), rows.end());
+    std::vector<PositionValues> values;
+    values.reserve(rows.size());
+    for (const csv::Row& row : rows)
+        values.push_back(EvaluatePosition(row.position));
+    values_.insert(values_.begin() + static_cast<std::ptrdiff_t>(at),
+                   std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    sum();
+}
+
+std::vector<csv::Row> PositionList::remove(std::size_t at, std::size_t count) {
+    const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto last = first + static_cast<std::ptrdiff_t>(count);
+    std::vector<csv::Row> removed(std::make_move_iterator(first), std::make_move_iterator(last));
+    rows_.erase(first, last);
+    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(at),
+                  values_.begin() + static_cast<std::ptrdiff_t>(at + count));
+    sum();
+    return removed;
+}
+
+void PositionList::replace(std::size_t at, csv::Row row) {
+    values_[at] = EvaluatePosition(row.position);
+    rows_[at] = std::move(row);
+    sum();
+}
+
+void PositionList::move(std::size_t from, std::size_t to) {
+    const auto rotate = [&](auto& items) {
+        const auto at = [&](std::size_t i) {
+            return items.begin() + static_cast<std::ptrdiff_t>(i);
+        };
+        if (from < to)
+            std::rotate(at(from), at(from + 1), at(to + 1));
+        else
+            std::rotate(at(to), at(from), at(from + 1));
+    };
+    rotate(rows_);
+    rotate(values_);
+    sum();
+}
+
+void PositionList::assign(std::vector<csv::Row> rows) {
+    rows_.clear();
+    values_.clear();
+    insert(0, rows);
+}
+
+// From the start each time: adding and taking away doubles would leave the
+// totals of an edited list a few units in the last digit off a fresh sum.
+void PositionList::sum() {
+    totals_ = Totals();
+    totalsDecimals_ = 0.0;
+    bool first = true;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        totals_.add(values_[i]);
+        if (!values_[i].valid())
+            continue;
+        const double decimals = calc::NumberFromText(rows_[i].position.decimals).value_or(0.0);
+        totalsDecimals_ = first ? decimals : std::max(totalsDecimals_, decimals);
+        first = false;
+    }
+}
+
+TotalsTexts TotalsTextsOf(const Totals& totals, double decimals) {
+    TotalsTexts texts;
+    if (totals.validCount == 0)
+        return texts;
+    texts.mass = Rounded(totals.mass, decimals);
+    texts.areaSquareMetres = Rounded(totals.areaSquareMetres, decimals + SquareMetreDecimals);
+    if (totals.cost)
+        texts.cost = csv::CostText(*totals.cost);
+    return texts;
+}
+
+std::string SquareMetresText(const PositionValues& values) {
+    if (!values.valid() || std::isnan(values.pipe.roundedLateralArea))
+        return {};
+    return calc::TextFromNumber(values.pipe.roundedLateralArea / SquareMillimetresPerSquareMetre);
+}
+
+} // namespace estimate

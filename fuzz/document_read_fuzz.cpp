@@ -1,0 +1,28 @@
+// Feeds arbitrary bytes to the list's document reader: it must neither crash
+// nor hang, and a document it reads must come back the same when written
+// and read again, or a kept list would change under the user between runs.
+
+#include "estimate/document.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const estimate::DocumentReading reading = estimate::ReadDocument(bytes);
+    if (!reading.ok())
+        return 0;
+    const estimate::DocumentReading again =
+        estimate::ReadDocument(estimate::DocumentBytes(reading.rows));
+    if (!again.ok() || again.rows.size() != reading.rows.size())
+        std::abort();
+    for (std::size_t i = 0; i < reading.rows.size(); ++i) {
+        const estimate::csv::Row& a = reading.rows[i];
+        const estimate::csv::Row& b = again.rows[i];
+        if (!(a.position == b.position) || a.unknownShape != b.unknownShape ||
+            a.unknownAlloy != b.unknownAlloy)
+            std::abort();
+    }
+    return 0;
+}

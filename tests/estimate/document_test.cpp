@@ -1,0 +1,192 @@
+#include "alloys/alloy_lookup.h"
+#include "estimate/document.h"
+#include "estimate/document_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using estimate::csv::Row;
+
+Row Square() {
+    Row row;
+    row.position.name = "Стойка \"левая\"; 2-й этаж\nсклад";
+    row.position.shape = calc::ShapeKind::Square;
+    row.position.inputs = {"40", "", "2", "3", "6000", "10"};
+    row.position.alloy = 32;
+    row.position.decimals = "3";
+    row.position.pricePerKilogram = "350";
+    row.position.coatingPerSquareMetre = "120,5";
+    return row;
+}
+
+// Every kind of row the list can hold: a pipe, a row without shape or alloy,
+// and rows whose shape and alloy texts named nothing.
+std::vector<Row> EveryKindOfRow() {
+    Row nothing;
+    nothing.position.shape.reset();
+    nothing.position.alloy.reset();
+    Row unknown;
+    unknown.position.shape.reset();
+    unknown.unknownShape = "овальная";
+    unknown.position.alloy.reset();
+    unknown.unknownAlloy = "Сталь 20";
+    Row lastAlloy = Square();
+    lastAlloy.position.alloy = 81;
+    return {Square(), nothing, unknown, lastAlloy};
+}
+
+TEST(Document, KeepsEveryRowThroughAFile) {
+    const std::vector<Row> rows = EveryKindOfRow();
+    const estimate::DocumentReading reading = estimate::ReadDocument(estimate::DocumentBytes(rows));
+    EXPECT_EQ(reading.error, "");
+    ASSERT_EQ(reading.rows.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(reading.rows[i].position, rows[i].position) << i;
+        EXPECT_EQ(reading.rows[i].unknownShape, rows[i].unknownShape) << i;
+        EXPECT_EQ(reading.rows[i].unknownAlloy, rows[i].unknownAlloy) << i;
+    }
+}
+
+TEST(Document, StoresTheAlloyAsPositionAndDesignationNeverAsDensity) {
+    const QByteArray bytes = estimate::DocumentBytes(std::vector{Square()});
+    EXPECT_TRUE(bytes.contains("\"position\": 32"));
+    EXPECT_TRUE(bytes.contains("\"designation\": \"1560 (АМг6)\""));
+    EXPECT_FALSE(bytes.contains("2,64"));
+    EXPECT_FALSE(bytes.contains("2.64"));
+}
+
+// A document of one position, with the position's fields replaced.
+std::string WithPosition(const std::string& fields) {
+    return R"({"format": "Vemlo Смета", "version": 1, "positions": [{)" + fields + "}]}";
+}
+
+struct DamagedCase {
+    const char* name;
+    std::string bytes;
+    std::string error;
+
+    friend void PrintTo(const DamagedCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class DamagedDocumentTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedDocumentTest, IsRefusedWhole) {
+    const estimate::DocumentReading reading =
+        estimate::ReadDocument(QByteArray::fromStdString(GetParam().bytes));
+    EXPECT_EQ(reading.error, GetParam().error);
+    EXPECT_TRUE(reading.rows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, DamagedDocumentTest,
+    testing::Values(
+        DamagedCase{"Empty", "", "Файл не является сметой"},
+        DamagedCase{"CutShort", R"({"format": "Vemlo Смета", "version": 1, "positions": [{"na)",
+                    "Файл не является сметой"},
+        DamagedCase{"Csv", "Позиция;Форма\r\n", "Файл не является сметой"},
+        DamagedCase{"ForeignJson", R"({"version": 1, "positions": []})", "Файл не является сметой"},
+        DamagedCase{"NewerVersion", R"({"format": "Vemlo Смета", "version": 2, "positions": []})",
+                    "Смета записана более новой версией программы"},
+        DamagedCase{"VersionAsText",
+                    R"({"format": "Vemlo Смета", "version": "1", "positions": []})",
+                    "У сметы неверный номер версии"},
+        DamagedCase{"NoPositions", R"({"format": "Vemlo Смета", "version": 1})",
+                    "В смете нет списка позиций"},
+        DamagedCase{"PositionNotAnObject",
+                    R"({"format": "Vemlo Смета", "version": 1, "positions": [{}, 7]})",
+                    "Позиция 2 записана не так"},
+        DamagedCase{"NumberForAText", WithPosition(R"("size": 20)"),
+                    "Позиция 1: поле «size» не текст"},
+        DamagedCase{"ShapeNotAText", WithPosition(R"("shape": 0)"),
+                    "Позиция 1: форма сечения не текст"},
+        DamagedCase{"AlloyAsDensity", WithPosition(R"("alloy": 2.64)"),
+                    "Позиция 1: сплав записан не так"},
+        DamagedCase{"AlloyWithoutDesignation", WithPosition(R"("alloy": {"position": 3})"),
+                    "Позиция 1: у сплава нет обозначения"},
+        DamagedCase{"AlloyBeyondTheCatalogue",
+                    WithPosition(R"("alloy": {"position": 82, "designation": "АМг6"})"),
+                    "Позиция 1: номер сплава в каталоге неверен"},
+        DamagedCase{"FractionalAlloy",
+                    WithPosition(R"("alloy": {"position": 1.5, "designation": "АМг6"})"),
+                    "Позиция 1: номер сплава в каталоге неверен"},
+        DamagedCase{"AlloyOfAnotherCatalogue",
+                    WithPosition(R"j("alloy": {"position": 0, "designation": "1560 (АМг6)"})j"),
+                    "Позиция 1: сплав №0 в каталоге не «1560 (АМг6)»"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Document, MissingFieldsReadAsEmptyTexts) {
+    const estimate::DocumentReading reading = estimate::ReadDocument(QByteArray::fromStdString(
+        WithPosition(R"("shape": "круглая", "size": "20", "alloy": {"designation": "амг6"})")));
+    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.rows.size(), 1u);
+    const estimate::Position& position = reading.rows[0].position;
+    EXPECT_EQ(position.shape, calc::ShapeKind::Round);
+    EXPECT_EQ(position.input(calc::PipeInput::MainDimension), "20");
+    EXPECT_EQ(position.input(calc::PipeInput::Wall), "");
+    EXPECT_EQ(position.alloy, alloys::FindAlloy("АМг6 (1560)")); // the entry that lists it first
+    EXPECT_EQ(position.decimals, "");
+}
+
+class DocumentFileTest : public testing::Test {
+protected:
+    QString path(const char* name) const { return folder.filePath(name); }
+
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
+    const QString file = path("data/Vemlo/smeta.json");
+    EXPECT_EQ(estimate::SaveDocument(file, EveryKindOfRow()), std::nullopt);
+    EXPECT_EQ(estimate::LoadKeptDocument(file).rows.size(), 4u);
+}
+
+TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
+    const estimate::KeptDocument kept = estimate::LoadKeptDocument(path("smeta.json"));
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_EQ(kept.message, "");
+    EXPECT_TRUE(kept.saveAllowed);
+}
+
+TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
+    const QByteArray damaged = estimate::DocumentBytes(EveryKindOfRow()).left(100);
+    const QDateTime now(QDate(2024, 1, 31), QTime(15, 45, 2));
+    Write(path("smeta.json"), damaged);
+    Write(path("smeta.json.damaged-20240131-154502"), "an earlier one");
+
+    const estimate::KeptDocument kept = estimate::LoadKeptDocument(path("smeta.json"), now);
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_TRUE(kept.saveAllowed);
+    EXPECT_EQ(kept.setAsidePath, path("smeta.json.damaged-20240131-154502-2"));
+    EXPECT_EQ(Read(kept.setAsidePath), damaged);
+    EXPECT_EQ(Read(path("smeta.json.damaged-20240131-154502")), "an earlier one");
+    EXPECT_FALSE(QFile::exists(path("smeta.json")));
+    EXPECT_EQ(kept.message, "Файл не является сметой. Файл отложен как " +
+                                kept.setAsidePath.toStdString() + "; смета начата заново");
+}
+
+TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
+    Write(path("blocker"), "a file where the folder would be");
+    const std::optional<std::string> error =
+        estimate::SaveDocument(path("blocker/smeta.json"), EveryKindOfRow());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Не удалось создать папку " + path("blocker").toStdString());
+    EXPECT_EQ(Read(path("blocker")), "a file where the folder would be");
+}
+
+} // namespace

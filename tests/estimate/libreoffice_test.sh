@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# LibreOffice Calc reads the list's CSV export, and the table the clipboard
+# carries, as cells with numbers where the window shows numbers: converts both
+# headless, in a profile of its own, with the Russian language a user's Calc
+# has, and checks every cell of the conversions.
+# Exits 77 (skipped) only where LibreOffice is not installed.
+set -euo pipefail
+
+check=$1
+soffice=$(command -v soffice || command -v libreoffice || true)
+if [ -z "$soffice" ]; then
+    echo "SKIPPED: LibreOffice Calc is not installed"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$check" write "$work"
+
+convert() { # input filter, file
+    "$soffice" -env:UserInstallation="file://$work/profile" --headless --norestore \
+        --infilter="$1" --convert-to fods --outdir "$work" "$2" >"$work/soffice.log" 2>&1 ||
+        { cat "$work/soffice.log"; exit 1; }
+}
+# Separator ';', quote '"', UTF-8, from line 1, Russian, quoted fields as
+# they are, numbers recognised.
+convert "Text - txt - csv (StarCalc):59,34,76,1,,1049,false,true" "$work/list.csv"
+convert "HTML (StarCalc)" "$work/rows.html"
+"$check" check "$work"

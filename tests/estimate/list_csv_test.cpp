@@ -1,0 +1,79 @@
+#include "estimate/list_csv.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using estimate::csv::Row;
+
+Row Pipe(std::string name, calc::ShapeKind shape, std::array<std::string, 6> inputs,
+         std::optional<std::size_t> alloy) {
+    Row row;
+    row.position.name = std::move(name);
+    row.position.shape = shape;
+    row.position.inputs = std::move(inputs);
+    row.position.alloy = alloy;
+    row.position.decimals = "2";
+    return row;
+}
+
+estimate::PositionList Listed(std::vector<Row> rows) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
+TEST(ExportCsv, WritesTheHeaderAndTheWindowsTexts) {
+    Row priced =
+        Pipe("Труба; \"круглая\"", calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 32);
+    priced.position.pricePerKilogram = "300";
+    const std::string csv = estimate::ExportCsv(Listed({priced}));
+    EXPECT_EQ(csv, "\xEF\xBB\xBFПозиция;Форма;Размер;Высота;Стенка;Радиус;Длина;Количество;Сплав;"
+                   "Знаков;S бок, мм.кв.;Масса, кг;Цена, руб/кг;Покрытие, руб/м²;Стоимость, "
+                   "руб;Ошибка\r\n"
+                   "\"Труба; \"\"круглая\"\"\";круглая;20;;2;;1000;1;1560 (АМг6);2;62831,85;0,3;"
+                   "300;;89,57;\r\n");
+}
+
+TEST(ExportCsv, ImportsBackAsTheSameRowsWithTheirReasons) {
+    Row unknown = Pipe("?", calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, std::nullopt);
+    unknown.position.shape.reset();
+    unknown.unknownShape = "овальная";
+    unknown.unknownAlloy = "Сталь 20";
+    const estimate::PositionList list =
+        Listed({Pipe("a", calc::ShapeKind::Rectangular, {"60", "40", "3", "1", "6000", "5"}, 2),
+                Pipe("b", calc::ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, 0), unknown});
+    const std::string csv = estimate::ExportCsv(list);
+    EXPECT_NE(csv.find(";Стенка больше половины диаметра\r\n"), std::string::npos);
+    EXPECT_NE(csv.find(";овальная;"), std::string::npos);
+
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(csv));
+    ASSERT_FALSE(import.error.has_value());
+    ASSERT_EQ(import.rows.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(import.rows[i].position, list.row(i).position) << i;
+        EXPECT_EQ(import.rows[i].unknownShape, list.row(i).unknownShape) << i;
+        EXPECT_EQ(import.rows[i].unknownAlloy, list.row(i).unknownAlloy) << i;
+    }
+    EXPECT_EQ(Listed(import.rows).faultText(2), "Неизвестная форма сечения «овальная»");
+}
+
+TEST(ImportCsv, TakesColumnsInAnyOrderAndNothingOfAFileThatIsNoCsv) {
+    const estimate::CsvImport fine = estimate::ImportCsv(estimate::csv::ReaderOf(
+        "Длина;Сплав;Форма;Размер;Стенка;Количество;Знаков\n1000;амг6;0;20;2;1;2\n"));
+    ASSERT_EQ(fine.rows.size(), 1u);
+    EXPECT_EQ(Listed(fine.rows).values(0).massText, "0,3");
+
+    const estimate::CsvImport broken = estimate::ImportCsv(
+        estimate::csv::ReaderOf("Форма;Размер\r\nкруглая;20\r\nкруглая;\"30\r\n"));
+    EXPECT_TRUE(broken.rows.empty());
+    ASSERT_TRUE(broken.error.has_value());
+    EXPECT_EQ(broken.error->line, 3u);
+
+    const estimate::CsvImport empty = estimate::ImportCsv(estimate::csv::ReaderOf(""));
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_FALSE(empty.error.has_value());
+}
+
+} // namespace

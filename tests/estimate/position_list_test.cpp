@@ -1,0 +1,119 @@
+#include "calc/number_text.h"
+#include "estimate/position_list.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calc::ShapeKind;
+using estimate::PositionList;
+using estimate::csv::Row;
+
+Row Pipe(std::string name, ShapeKind shape, std::array<std::string, 6> inputs, std::string decimals,
+         std::size_t alloy = 0) {
+    Row row;
+    row.position.name = std::move(name);
+    row.position.shape = shape;
+    row.position.inputs = std::move(inputs);
+    row.position.alloy = alloy;
+    row.position.decimals = std::move(decimals);
+    return row;
+}
+
+// Each piece of a third of a metre: the window shows every mass rounded, the
+// total is the rounded sum of the unrounded masses.
+std::vector<Row> ThreeThirds() {
+    std::vector<Row> rows;
+    for (const char* name : {"a", "b", "c"})
+        rows.push_back(Pipe(name, ShapeKind::Round, {"20", "", "2", "", "333", "1"}, "2"));
+    return rows;
+}
+
+std::vector<std::string> Names(const PositionList& list) {
+    std::vector<std::string> names;
+    for (const Row& row : list.rows())
+        names.push_back(row.position.name);
+    return names;
+}
+
+TEST(PositionList, KeepsEachRowsValuesInStepWithItsRow) {
+    PositionList list;
+    list.insert(0, ThreeThirds());
+    list.insert(1,
+                std::vector{Pipe("d", ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, "3")});
+    list.move(0, 3);
+    list.move(3, 1);
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"d", "a", "b", "c"}));
+    const std::vector<Row> removed = list.remove(2, 1);
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(removed[0].position.name, "b");
+    list.replace(0, Pipe("e", ShapeKind::Round, {"30", "", "3", "", "1000", "2"}, "1"));
+
+    ASSERT_EQ(list.size(), 3u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const calc::PipeResults window =
+            calc::ComputePipe(estimate::PipeInputsOf(list.row(i).position));
+        EXPECT_EQ(list.values(i).massText, window.mass) << list.row(i).position.name;
+        EXPECT_EQ(list.values(i).lateralAreaText, window.lateralArea.value_or(""));
+    }
+}
+
+TEST(PositionList, TotalsAreRoundedOnceFromUnroundedSums) {
+    PositionList list;
+    list.insert(0, ThreeThirds());
+    Row invalid = Pipe("broken", ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, "5");
+    list.insert(3, std::vector{invalid});
+    EXPECT_EQ(list.faultText(3), "Стенка больше половины диаметра");
+
+    const estimate::Totals& totals = list.totals();
+    EXPECT_EQ(totals.validCount, 3u);
+    EXPECT_EQ(totals.invalidCount, 1u);
+    EXPECT_EQ(totals.mass, list.values(0).pipe.mass * 3); // the same mass three times
+    // Each row shows 0,1 kg; three of them weigh 0,31 once rounded.
+    EXPECT_EQ(list.values(0).massText, "0,1");
+    EXPECT_EQ(list.totalsDecimals(), 2.0); // the invalid row's 5 decimals do not count
+    const estimate::TotalsTexts texts =
+        estimate::TotalsTextsOf(list.totals(), list.totalsDecimals());
+    EXPECT_EQ(texts.mass, "0,31");
+    EXPECT_EQ(texts.areaSquareMetres, "0,06276902");
+    EXPECT_EQ(texts.cost, "");
+}
+
+TEST(PositionList, TotalsAfterEditsEqualAFreshSum) {
+    PositionList edited;
+    edited.insert(0, ThreeThirds());
+    edited.replace(1, Pipe("b", ShapeKind::Round, {"21,7", "", "1,3", "", "777", "3"}, "2"));
+    edited.remove(0, 1);
+
+    PositionList fresh;
+    fresh.assign({edited.rows().begin(), edited.rows().end()});
+    EXPECT_EQ(edited.totals().mass, fresh.totals().mass);
+    EXPECT_EQ(edited.totals().areaSquareMetres, fresh.totals().areaSquareMetres);
+}
+
+TEST(SquareMetresText, MovesTheWindowsDigits) {
+    PositionList list;
+    list.insert(
+        0, std::vector{Pipe("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2"),
+                       Pipe("f", ShapeKind::GivenArea, {"113,1", "", "", "", "1000", "1"}, "2")});
+    EXPECT_EQ(list.values(0).lateralAreaText, "62831,85");
+    EXPECT_EQ(estimate::SquareMetresText(list.values(0)), "0,06283185");
+    EXPECT_EQ(estimate::SquareMetresText(list.values(1)), "");
+}
+
+TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
+    PositionList list;
+    EXPECT_EQ(estimate::TotalsTextsOf(list.totals(), list.totalsDecimals()).mass, "");
+    Row priced = Pipe("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "0");
+    priced.position.pricePerKilogram = "333,333";
+    list.insert(0, std::vector{priced, priced});
+    const estimate::TotalsTexts texts =
+        estimate::TotalsTextsOf(list.totals(), list.totalsDecimals());
+    EXPECT_EQ(texts.mass, "1"); // 2 × 0,339 kg
+    EXPECT_EQ(texts.cost, calc::TextFromNumber(
+                              *calc::RoundToDecimals(2 * list.values(0).pipe.mass * 333.333, "2")));
+}
+
+} // namespace

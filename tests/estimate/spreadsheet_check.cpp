@@ -1,0 +1,236 @@
+// The list's CSV export and the clipboard's HTML table as LibreOffice Calc
+// reads them. `write FOLDER` writes list.csv and rows.html for a list of
+// tricky rows; `check FOLDER` reads Calc's conversions of them, list.fods and
+// rows.fods, and checks every cell: numbers where the window shows a number,
+// with the window's value, and texts, unchanged, everywhere else.
+
+#include "calc/number_text.h"
+#include "encoding/utf8.h"
+#include "estimate/clipboard_table.h"
+#include "estimate/csv_columns.h"
+#include "estimate/list_csv.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using estimate::csv::Column;
+
+estimate::csv::Row Pipe(std::string name, calc::ShapeKind shape, std::array<std::string, 6> inputs,
+                        std::size_t alloy, std::string decimals) {
+    estimate::csv::Row row;
+    row.position.name = std::move(name);
+    row.position.shape = shape;
+    row.position.inputs = std::move(inputs);
+    row.position.alloy = alloy;
+    row.position.decimals = std::move(decimals);
+    return row;
+}
+
+estimate::PositionList TrickyList() {
+    std::vector<estimate::csv::Row> rows = {
+        Pipe("Стойка; \"левая\"\nвторой этаж", calc::ShapeKind::Round,
+             {"20", "", "2", "", "1000", "1"}, 32, "2"),
+        Pipe("0123", calc::ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, 0, "3"),
+        Pipe("Рама", calc::ShapeKind::Rectangular, {"60,5", "40", "3", "1", "6000", "5"}, 64, "4"),
+        Pipe("Профиль", calc::ShapeKind::GivenArea, {"113,1", "", "", "", "6000", "2"}, 2, "1"),
+        Pipe("Много", calc::ShapeKind::Round, {"500", "", "10", "", "90000000", "100000000"}, 5,
+             "0"),
+        Pipe("Ошибка", calc::ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, 0, "2"),
+    };
+    rows[0].position.pricePerKilogram = "350,5";
+    rows[0].position.coatingPerSquareMetre = "120";
+    rows[2].position.pricePerKilogram = "410";
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
+bool IsNumberColumn(Column column) {
+    switch (column) {
+    case Column::Size:
+    case Column::Height:
+    case Column::Wall:
+    case Column::Radius:
+    case Column::Length:
+    case Column::Count:
+    case Column::Decimals:
+    case Column::LateralArea:
+    case Column::Mass:
+    case Column::Price:
+    case Column::Coating:
+    case Column::Cost:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The export's records without its header: what each cell must read as.
+std::vector<estimate::csv::Record> Records(const estimate::PositionList& list) {
+    std::vector<estimate::csv::Record> records;
+    const std::string csv = estimate::ExportCsv(list);
+    estimate::csv::Reader reader = estimate::csv::ReaderOf(csv);
+    estimate::csv::Record record;
+    reader.next(record);
+    while (reader.next(record))
+        records.push_back(record);
+    return records;
+}
+
+bool WriteFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size());
+}
+
+int Write(const QString& folder) {
+    const estimate::PositionList list = TrickyList();
+    std::vector<estimate::ClipboardRow> table;
+    for (const estimate::csv::Record& record : Records(list)) {
+        estimate::ClipboardRow& row = table.emplace_back();
+        for (std::size_t c = 0; c < record.size(); ++c)
+            row.push_back({record[c], IsNumberColumn(static_cast<Column>(c))});
+    }
+    if (!WriteFile(folder + "/list.csv", estimate::ExportCsv(list)) ||
+        !WriteFile(folder + "/rows.html", estimate::HtmlTable(table, 0))) {
+        std::fputs("cannot write the files\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
+struct Cell {
+    bool number = false;
+    std::string value; // office:value for a number
+    std::string text;
+};
+
+// The first table's cells, row by row, from a flat OpenDocument spreadsheet.
+std::optional<std::vector<std::vector<Cell>>> ReadCells(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    std::vector<std::vector<Cell>> rows;
+    Cell* cell = nullptr;
+    int tables = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"table") {
+            if (++tables > 1)
+                break;
+        } else if (xml.isStartElement() && xml.name() == u"table-row") {
+            rows.emplace_back();
+        } else if (xml.isStartElement() &&
+                   (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell")) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            Cell read;
+            read.number = attributes.value("office:value-type") == u"float";
+            read.value = encoding::ToUtf8(attributes.value("office:value"));
+            const int repeated =
+                std::max(1, attributes.value("table:number-columns-repeated").toInt());
+            for (int i = 0; i < repeated && i < 64; ++i)
+                rows.back().push_back(read);
+            cell = &rows.back().back();
+        } else if (xml.isEndElement() &&
+                   (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell")) {
+            cell = nullptr;
+        } else if (xml.isStartElement() && xml.name() == u"p" && cell) {
+            if (!cell->text.empty())
+                cell->text += '\n';
+            cell->text +=
+                encoding::ToUtf8(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    if (xml.hasError())
+        return std::nullopt;
+    return rows;
+}
+
+// Calc writes a value as "62831.85" or "1.5E+016".
+std::optional<double> CalcValue(std::string text) {
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+    }
+    return calc::NumberFromText(text);
+}
+
+// CSV cannot mark a field as text: Calc reads a name of digits as a number.
+// The clipboard's table marks its texts, so there every text stays one.
+enum class Texts { LookingLikeNumbersBecomeNumbers, StayTexts };
+
+bool LooksLikeANumber(const std::string& text) {
+    return calc::NumberFromText(text).has_value();
+}
+
+int Compare(const char* what, const std::vector<std::vector<Cell>>& cells,
+            const std::vector<estimate::csv::Record>& records, std::size_t firstRow, Texts texts) {
+    int faults = 0;
+    int numbers = 0;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        for (std::size_t c = 0; c < records[r].size(); ++c) {
+            const std::string& expected = records[r][c];
+            const bool inSheet = firstRow + r < cells.size() && c < cells[firstRow + r].size();
+            const Cell cell = inSheet ? cells[firstRow + r][c] : Cell{};
+            const auto fault = [&](const std::string& why) {
+                std::fprintf(stderr, "%s, row %zu, column %zu (\"%s\"): %s\n", what, r + 1, c + 1,
+                             expected.c_str(), why.c_str());
+                ++faults;
+            };
+            if (expected.empty()) {
+                if (cell.number || !cell.text.empty())
+                    fault("not empty: \"" + cell.text + "\"");
+            } else if (IsNumberColumn(static_cast<Column>(c))) {
+                const std::optional<double> value = CalcValue(cell.value);
+                const double wanted = *calc::NumberFromText(expected);
+                if (!cell.number || !value ||
+                    std::fabs(*value - wanted) > std::fabs(wanted) * 1e-15)
+                    fault("not the number; Calc has \"" + cell.text + "\" = " + cell.value);
+                ++numbers;
+            } else if (texts == Texts::LookingLikeNumbersBecomeNumbers &&
+                       LooksLikeANumber(expected)) {
+                continue;
+            } else if (cell.number || cell.text != expected) {
+                fault("not the text; Calc has \"" + cell.text + "\"");
+            }
+        }
+    }
+    std::printf("%s: %d numbers and the texts read as the window shows them\n", what, numbers);
+    std::fflush(stdout);
+    return faults;
+}
+
+int Check(const QString& folder) {
+    const std::vector<estimate::csv::Record> records = Records(TrickyList());
+    const auto list = ReadCells(folder + "/list.fods");
+    const auto html = ReadCells(folder + "/rows.fods");
+    if (!list || !html) {
+        std::fputs("cannot read Calc's conversions\n", stderr);
+        return 1;
+    }
+    const int faults =
+        Compare("CSV export", *list, records, 1, Texts::LookingLikeNumbersBecomeNumbers) +
+        Compare("clipboard table", *html, records, 0, Texts::StayTexts);
+    return faults == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "write") == 0)
+        return Write(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "check") == 0)
+        return Check(QString::fromLocal8Bit(argv[2]));
+    std::fputs("usage: spreadsheet_check write|check FOLDER\n", stderr);
+    return 2;
+}

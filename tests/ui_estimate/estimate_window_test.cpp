@@ -1,0 +1,346 @@
+// The list window offscreen: its kept document, named documents, CSV files,
+// the clipboard, editing in place through real keys, and the link back to
+// the calculator.
+
+#include "estimate/document.h"
+#include "estimate/list_csv.h"
+#include "ui/estimate/estimate_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using ui::estimate::ListColumn;
+
+estimate::Position RoundPipe(std::string length = "1000") {
+    estimate::Position position;
+    position.shape = calc::ShapeKind::Round;
+    position.inputs = {"20", "", "2", "", std::move(length), "1"};
+    position.alloy = 32;
+    position.decimals = "2";
+    return position;
+}
+
+// Stands in for the calculator window.
+class FakeCalculator : public ui::estimate::CalculatorLink {
+public:
+    ui::estimate::CalculatorPipe currentPipe() override { return pipe; }
+    void showInCalculator(const estimate::Position& position) override {
+        shown.push_back(position);
+    }
+
+    ui::estimate::CalculatorPipe pipe{RoundPipe(), {}};
+    std::vector<estimate::Position> shown;
+};
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QAction* Action(QWidget& window, const char* name) {
+    return window.findChild<QAction*>(name);
+}
+
+QString Cell(const ui::estimate::EstimateWindow& window, int row, ListColumn column) {
+    return window.model().index(row, static_cast<int>(column)).data().toString();
+}
+
+} // namespace
+
+class EstimateWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void everyChangeIsKeptForTheNextRun();
+    void unreadableKeptListIsSetAsideAndSaid();
+    void namedDocumentsOpenAndSave();
+    void csvExportAndImport();
+    void refusedCsvImportsNothing();
+    void copyGivesSpreadsheetCells();
+    void actionsAndTheirKeys_data();
+    void actionsAndTheirKeys();
+    void rowsActions();
+    void editingInPlaceWithKeys();
+    void addFromCalculatorSaysWhyNot();
+    void toCalculatorSendsTheCurrentRow();
+    void sizeAndColumnsAreRemembered();
+
+private:
+    QString kept() const { return data_.filePath("smeta.json"); }
+
+    QTemporaryDir data_;
+    QTemporaryDir config_;
+};
+
+void EstimateWindowTest::initTestCase() {
+    // The window keeps its layout with QSettings: never in the user's files.
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+}
+
+void EstimateWindowTest::init() {
+    QFile::remove(kept());
+}
+
+void EstimateWindowTest::everyChangeIsKeptForTheNextRun() {
+    FakeCalculator calculator;
+    {
+        ui::estimate::EstimateWindow window(calculator, kept());
+        window.addPosition(RoundPipe());
+        window.addPosition(RoundPipe("2000"));
+        QVERIFY(window.model().setData(window.model().index(1, 1), "Вторая", Qt::EditRole));
+        // A window that ends at once after the change has nothing left to write.
+    }
+    ui::estimate::EstimateWindow next(calculator, kept());
+    QCOMPARE(next.model().list().size(), 2u);
+    QCOMPARE(Cell(next, 1, ListColumn::Name), QString("Вторая"));
+    QCOMPARE(Cell(next, 1, ListColumn::Length), QString("2000"));
+    QCOMPARE(next.undoStack().count(), 0);
+}
+
+void EstimateWindowTest::unreadableKeptListIsSetAsideAndSaid() {
+    const QByteArray newer = R"({"format": "Vemlo Смета", "version": 7, "positions": []})";
+    Write(kept(), newer);
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    QCOMPARE(window.model().list().size(), 0u);
+    const QString message = window.statusBar()->currentMessage();
+    QVERIFY2(message.startsWith("Смета записана более новой версией программы. Файл отложен как "),
+             qPrintable(message));
+    const QStringList aside = QDir(data_.path()).entryList({"smeta.json.damaged-*"});
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(Read(data_.filePath(aside[0])), newer);
+    QVERIFY(message.contains(aside[0]));
+
+    window.addPosition(RoundPipe());
+    QCOMPARE(estimate::ReadDocument(Read(kept())).rows.size(), 1u);
+    QCOMPARE(Read(data_.filePath(aside[0])), newer);
+    QFile::remove(data_.filePath(aside[0]));
+}
+
+void EstimateWindowTest::namedDocumentsOpenAndSave() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    const QString named = data_.filePath("Заказ 12.json");
+    QVERIFY(window.saveDocumentAs(named));
+    QCOMPARE(Read(named), Read(kept()));
+
+    window.addPosition(RoundPipe("3000"));
+    QVERIFY(window.openDocument(named));
+    QCOMPARE(window.model().list().size(), 1u);
+    window.undoStack().undo(); // the list before the opening comes back
+    QCOMPARE(window.model().list().size(), 2u);
+    QCOMPARE(estimate::ReadDocument(Read(kept())).rows.size(), 2u);
+
+    const QString damaged = data_.filePath("damaged.json");
+    Write(damaged, Read(named).left(40));
+    QVERIFY(!window.openDocument(damaged));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QString("Файл damaged.json не прочитан: Файл не является сметой"));
+    QCOMPARE(window.model().list().size(), 2u);
+    QCOMPARE(Read(damaged), Read(named).left(40)); // a named document is only read
+}
+
+void EstimateWindowTest::csvExportAndImport() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    window.addPosition(RoundPipe("1500"));
+    const QString csv = data_.filePath("смета.csv");
+    QVERIFY(window.exportCsv(csv));
+    QCOMPARE(Read(csv).toStdString(), estimate::ExportCsv(window.model().list()));
+
+    QVERIFY(window.importCsv(csv));
+    QCOMPARE(window.model().list().size(), 4u);
+    for (int row = 0; row < 2; ++row)
+        QVERIFY(window.model().list().row(row + 2).position ==
+                window.model().list().row(row).position);
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Из смета.csv добавлено позиций: 2"));
+    window.undoStack().undo();
+    QCOMPARE(window.model().list().size(), 2u);
+}
+
+void EstimateWindowTest::refusedCsvImportsNothing() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    const QString binary = data_.filePath("picture.csv");
+    Write(binary, QByteArray("Форма;Размер\r\nкруглая;20\r\n") + QByteArray("\x89PNG\0\0", 6));
+    QVERIFY(!window.importCsv(binary));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QString("Файл picture.csv не прочитан: строка 3: Файл не является CSV: двоичные "
+                     "данные"));
+    QCOMPARE(window.model().list().size(), 0u);
+    QCOMPARE(window.undoStack().count(), 0);
+}
+
+void EstimateWindowTest::copyGivesSpreadsheetCells() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    Action(window, "copy")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data->hasHtml());
+    QVERIFY(data->html().contains(">Масса, кг</th>"));
+    const QString mass = Cell(window, 0, ListColumn::Mass);
+    QCOMPARE(mass, QString("0,3"));
+    QVERIFY(data->html().contains(R"(sdval="0,3" sdnum="1049;" x:num="0.3">0,3</td>)"));
+    const QStringList lines = data->text().split('\n');
+    QCOMPARE(lines[0].split('\t').size(), ui::estimate::ListColumnCount);
+    QCOMPARE(lines[1].split('\t')[static_cast<int>(ListColumn::Mass)], mass);
+}
+
+void EstimateWindowTest::actionsAndTheirKeys_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("add") << "addFromCalculator" << QKeySequence("Ctrl+D");
+    QTest::newRow("duplicate") << "duplicate" << QKeySequence("Ctrl+Shift+D");
+    QTest::newRow("remove") << "remove" << QKeySequence(QKeySequence::Delete);
+    QTest::newRow("up") << "moveUp" << QKeySequence("Ctrl+Up");
+    QTest::newRow("down") << "moveDown" << QKeySequence("Ctrl+Down");
+    QTest::newRow("to calculator") << "toCalculator" << QKeySequence("Ctrl+Return");
+    QTest::newRow("open") << "open" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("save as") << "saveAs" << QKeySequence(QKeySequence::SaveAs);
+    QTest::newRow("import") << "importCsv" << QKeySequence("Ctrl+I");
+    QTest::newRow("export") << "exportCsv" << QKeySequence("Ctrl+E");
+    QTest::newRow("copy") << "copy" << QKeySequence(QKeySequence::Copy);
+    QTest::newRow("undo") << "undo" << QKeySequence(QKeySequence::Undo);
+    QTest::newRow("redo") << "redo" << QKeySequence(QKeySequence::Redo);
+}
+
+void EstimateWindowTest::actionsAndTheirKeys() {
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    QAction* found = Action(window, action.toLatin1());
+    QVERIFY(found);
+    QCOMPARE(found->shortcut(), keys);
+    QVERIFY(!found->associatedObjects().isEmpty()); // in a menu
+}
+
+void EstimateWindowTest::rowsActions() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const char* length : {"1000", "2000", "3000"})
+        window.addPosition(RoundPipe(length));
+    const auto lengths = [&] {
+        QStringList texts;
+        for (int row = 0; row < static_cast<int>(window.model().list().size()); ++row)
+            texts << Cell(window, row, ListColumn::Length);
+        return texts.join(' ');
+    };
+
+    // The last one added stays selected: move it up, duplicate it, remove one.
+    QTest::keyClick(&window.table(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(lengths(), QString("1000 3000 2000"));
+    QTest::keyClick(&window.table(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(lengths(), QString("1000 3000 3000 2000"));
+    QTest::keyClick(&window.table(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(lengths(), QString("1000 3000 2000 3000"));
+    QTest::keyClick(&window.table(), Qt::Key_Delete);
+    QCOMPARE(lengths(), QString("1000 3000 2000"));
+    QTest::keyClick(&window.table(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(lengths(), QString("1000 3000 2000 1000"));
+
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lengths(), QString("1000 2000 3000"));
+    QCOMPARE(estimate::ReadDocument(Read(kept())).rows.size(), 3u);
+}
+
+void EstimateWindowTest::editingInPlaceWithKeys() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.addPosition(RoundPipe());
+    QTableView& table = window.table();
+
+    table.setFocus();
+    const auto type = [&](ListColumn column, const QString& keys) {
+        table.setCurrentIndex(window.model().index(0, static_cast<int>(column)));
+        QTest::keyClick(&table, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor)
+            QFAIL("F2 opened no editor");
+        editor->selectAll();
+        QTest::keyClicks(editor, keys);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits in a queued call
+    };
+    type(ListColumn::Section, "30x3mm"); // letters other than x and R do not pass
+    QCOMPARE(Cell(window, 0, ListColumn::Section), QString("Ø30×3"));
+    type(ListColumn::Length, "2500,5"); // the length takes no comma
+    QCOMPARE(Cell(window, 0, ListColumn::Length), QString("25005"));
+    type(ListColumn::Price, "12,5 rub");
+    QCOMPARE(Cell(window, 0, ListColumn::Price), QString("12,5"));
+    QCOMPARE(window.undoStack().count(), 4);
+}
+
+void EstimateWindowTest::addFromCalculatorSaysWhyNot() {
+    FakeCalculator calculator;
+    calculator.pipe.fault = "Не выбран сплав";
+    ui::estimate::EstimateWindow window(calculator, kept());
+    Action(window, "addFromCalculator")->trigger();
+    QCOMPARE(window.model().list().size(), 0u);
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Не добавлено: Не выбран сплав"));
+    calculator.pipe.fault.clear();
+    Action(window, "addFromCalculator")->trigger();
+    QCOMPARE(window.model().list().size(), 1u);
+}
+
+void EstimateWindowTest::toCalculatorSendsTheCurrentRow() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe("1000"));
+    window.addPosition(RoundPipe("2000"));
+    window.table().setCurrentIndex(window.model().index(0, 2));
+    QVERIFY(Action(window, "toCalculator")->isEnabled());
+    Action(window, "toCalculator")->trigger();
+    QCOMPARE(calculator.shown.size(), 1u);
+    QVERIFY(calculator.shown[0] == RoundPipe("1000"));
+
+    window.table().setCurrentIndex(window.model().index(2, 2)); // the totals
+    QVERIFY(!Action(window, "toCalculator")->isEnabled());
+}
+
+void EstimateWindowTest::sizeAndColumnsAreRemembered() {
+    FakeCalculator calculator;
+    {
+        ui::estimate::EstimateWindow window(calculator, kept());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(700, 333);
+        window.table().setColumnWidth(1, 321);
+        window.close();
+    }
+    ui::estimate::EstimateWindow next(calculator, kept());
+    QCOMPARE(next.table().columnWidth(1), 321);
+    QCOMPARE(next.size(), QSize(700, 333));
+}
+
+QTEST_MAIN(EstimateWindowTest)
+#include "estimate_window_test.moc"

@@ -1,0 +1,178 @@
+// The list's table model against the calculation core, through edits in
+// place and their undo and redo.
+
+#include "calc/pipe.h"
+#include "estimate/position_list.h"
+#include "ui/estimate/position_commands.h"
+#include "ui/estimate/position_model.h"
+
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+using estimate::csv::Row;
+using ui::estimate::ListColumn;
+using ui::estimate::PositionModel;
+
+Row Pipe(calc::ShapeKind shape, std::array<std::string, 6> inputs, std::string decimals = "2") {
+    Row row;
+    row.position.shape = shape;
+    row.position.inputs = std::move(inputs);
+    row.position.alloy = 0;
+    row.position.decimals = std::move(decimals);
+    return row;
+}
+
+QString Cell(const PositionModel& model, int row, ListColumn column, int role = Qt::DisplayRole) {
+    return model.index(row, static_cast<int>(column)).data(role).toString();
+}
+
+bool Edit(PositionModel& model, int row, ListColumn column, const QVariant& value) {
+    return model.setData(model.index(row, static_cast<int>(column)), value, Qt::EditRole);
+}
+
+// The texts the calculation gives for the row's position as the model holds it.
+calc::PipeResults Window(const PositionModel& model, int row) {
+    return calc::ComputePipe(
+        estimate::PipeInputsOf(model.list().row(static_cast<std::size_t>(row)).position));
+}
+
+struct Fixture {
+    Fixture() {
+        model.insertPositions(
+            0, std::vector{Pipe(calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}),
+                           Pipe(calc::ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, "3")});
+    }
+    QUndoStack undo;
+    PositionModel model{undo};
+};
+
+} // namespace
+
+class PositionModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheCalculationsTextsAndATotalsRow();
+    void editsInPlace_data();
+    void editsInPlace();
+    void invalidRowIsMarkedAndCountsInNoTotal();
+    void undoAndRedoWalkEveryChange();
+    void onlyPositionsInputsAreEditable();
+};
+
+void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
+    Fixture f;
+    QCOMPARE(f.model.rowCount(), 3);
+    QCOMPARE(Cell(f.model, 0, ListColumn::Number), QString("1"));
+    QCOMPARE(Cell(f.model, 0, ListColumn::Section), QString("Ø20×2"));
+    QCOMPARE(Cell(f.model, 1, ListColumn::Section), QString("□40×2 R3"));
+    QCOMPARE(Cell(f.model, 0, ListColumn::Alloy), QString("1010 (АД00)"));
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(Cell(f.model, row, ListColumn::Mass),
+                 QString::fromStdString(Window(f.model, row).mass));
+    }
+    QCOMPARE(Cell(f.model, 0, ListColumn::Area), QString("0,06283185"));
+
+    const estimate::TotalsTexts totals =
+        estimate::TotalsTextsOf(f.model.list().totals(), f.model.list().totalsDecimals());
+    QCOMPARE(Cell(f.model, 2, ListColumn::Mass), QString::fromStdString(totals.mass));
+    QCOMPARE(Cell(f.model, 2, ListColumn::Area), QString::fromStdString(totals.areaSquareMetres));
+    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 2"));
+    QVERIFY(f.model.index(2, 0).data(Qt::FontRole).value<QFont>().bold());
+}
+
+void PositionModelTest::editsInPlace_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("shown");
+
+    const auto column = [](ListColumn c) { return static_cast<int>(c); };
+    QTest::newRow("name") << 0 << column(ListColumn::Name) << QVariant("Стойка \"А\"")
+                          << "Стойка \"А\"";
+    QTest::newRow("round section")
+        << 0 << column(ListColumn::Section) << QVariant("25 × 1,5") << "Ø25×1,5";
+    QTest::newRow("square section with radius")
+        << 1 << column(ListColumn::Section) << QVariant("50x4 R6") << "□50×4 R6";
+    QTest::newRow("alloy by catalogue position")
+        << 0 << column(ListColumn::Alloy) << QVariant(32) << "1560 (АМг6)";
+    QTest::newRow("length") << 0 << column(ListColumn::Length) << QVariant("6000") << "6000";
+    QTest::newRow("count") << 1 << column(ListColumn::Count) << QVariant("3") << "3";
+    QTest::newRow("price") << 0 << column(ListColumn::Price) << QVariant("350,5") << "350,5";
+    QTest::newRow("coating") << 0 << column(ListColumn::Coating) << QVariant("120") << "120";
+}
+
+void PositionModelTest::editsInPlace() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, shown);
+    Fixture f;
+    const QString otherMass = Cell(f.model, 1 - row, ListColumn::Mass);
+
+    QVERIFY(Edit(f.model, row, static_cast<ListColumn>(column), value));
+    QCOMPARE(f.model.index(row, column).data().toString(), shown);
+    QCOMPARE(Cell(f.model, row, ListColumn::Mass),
+             QString::fromStdString(Window(f.model, row).mass));
+    QCOMPARE(Cell(f.model, 1 - row, ListColumn::Mass), otherMass);
+    QCOMPARE(f.undo.count(), 1);
+}
+
+void PositionModelTest::invalidRowIsMarkedAndCountsInNoTotal() {
+    Fixture f;
+    const double mass = f.model.list().totals().mass;
+    QVERIFY(Edit(f.model, 0, ListColumn::Section, "20×11"));
+    QCOMPARE(Cell(f.model, 0, ListColumn::Mass), QString());
+    QCOMPARE(Cell(f.model, 0, ListColumn::Name, Qt::ToolTipRole),
+             QString("Стенка больше половины диаметра"));
+    QVERIFY(f.model.index(0, 3).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!f.model.index(1, 3).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 1, с ошибками: 1"));
+    QVERIFY(f.model.list().totals().mass < mass);
+    QCOMPARE(f.model.list().totals().mass, f.model.list().values(1).pipe.mass);
+}
+
+void PositionModelTest::undoAndRedoWalkEveryChange() {
+    Fixture f;
+    const std::vector<Row> start(f.model.list().rows().begin(), f.model.list().rows().end());
+    using namespace ui::estimate;
+    QVERIFY(Edit(f.model, 0, ListColumn::Length, "2000"));
+    f.undo.push(new InsertPositions(f.model, 1, {start[1]}, "add"));
+    f.undo.push(new MovePosition(f.model, 0, 2));
+    f.undo.push(new RemovePositions(f.model, {0, 2}));
+    f.undo.push(new ReplaceList(f.model, {start[0]}, "open"));
+    QCOMPARE(f.model.list().size(), 1u);
+    const std::vector<Row> end(f.model.list().rows().begin(), f.model.list().rows().end());
+
+    while (f.undo.canUndo())
+        f.undo.undo();
+    QVERIFY(std::equal(start.begin(), start.end(), f.model.list().rows().begin(),
+                       [](const Row& a, const Row& b) { return a.position == b.position; }));
+    QCOMPARE(f.model.list().size(), start.size());
+    while (f.undo.canRedo())
+        f.undo.redo();
+    QCOMPARE(f.model.list().size(), end.size());
+    QVERIFY(f.model.list().row(0).position == end[0].position);
+    // The totals follow: a fresh sum of what is left.
+    estimate::PositionList fresh;
+    fresh.assign(end);
+    QCOMPARE(f.model.list().totals().mass, fresh.totals().mass);
+}
+
+void PositionModelTest::onlyPositionsInputsAreEditable() {
+    Fixture f;
+    for (const ListColumn column :
+         {ListColumn::Number, ListColumn::Area, ListColumn::Mass, ListColumn::Cost}) {
+        QVERIFY(!(f.model.flags(f.model.index(0, static_cast<int>(column))) & Qt::ItemIsEditable));
+        QVERIFY(!Edit(f.model, 0, column, "1"));
+    }
+    QVERIFY(!(f.model.flags(f.model.index(2, 1)) & Qt::ItemIsEditable)); // totals
+    QVERIFY(!Edit(f.model, 0, ListColumn::Alloy, 82));                   // beyond the catalogue
+    QVERIFY(Edit(f.model, 0, ListColumn::Name, ""));                     // unchanged: no command
+    QCOMPARE(f.undo.count(), 0);
+}
+
+QTEST_MAIN(PositionModelTest)
+#include "position_model_test.moc"

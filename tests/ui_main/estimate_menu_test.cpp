@@ -1,0 +1,263 @@
+// The calculator window's menu for the list: the context menus, the
+// shortcuts from every control, the snapshot the list takes, the copy of a
+// calculation, and a row brought back into the window.
+
+#include "form_fixture.h"
+#include "ui/main/form1_menu.h"
+#include "ui/toolkit/image_control.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using ui::estimate::ListColumn;
+
+const QStringList MenuTexts = {"Добавить в смету", "Смета…", "Копировать расчёт", "Печать расчёта…",
+                               "Сохранить расчёт в PDF…"};
+
+ui::main::EstimateMenu& Menu(const ShownForm& shown) {
+    return *shown.form.findChild<ui::main::EstimateMenu*>();
+}
+
+// The texts of the menu that a right click on the control opens.
+QStringList ContextMenuTexts(QWidget* control) {
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            control->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(control, &event);
+    return texts;
+}
+
+QString Notice(const ShownForm& shown) {
+    const auto* notice = shown.find<QLabel>("estimateNotice");
+    return notice && notice->isVisible() ? notice->text() : QString();
+}
+
+QString Cell(ui::main::EstimateMenu& menu, int row, ListColumn column) {
+    return menu.window().model().index(row, static_cast<int>(column)).data().toString();
+}
+
+// A square pipe 40 × 2, R 3, 6000 mm, ten pieces, the fifth alloy, three decimals.
+settings::SettingsValues SquarePipe() {
+    settings::SettingsValues values;
+    values.alloyPosition = 4;
+    values.shapeKind = 1;
+    values.inputTexts = {"40", "", "2", "3", "6000", "10"};
+    values.decimals = 3.0;
+    return values;
+}
+
+} // namespace
+
+class EstimateMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void contextMenus_data();
+    void contextMenus();
+    void shortcutsWorkFromEveryControl_data();
+    void shortcutsWorkFromEveryControl();
+    void addedRowShowsTheWindowsDigits_data();
+    void addedRowShowsTheWindowsDigits();
+    void emptyResultsAddNothingAndSayWhy();
+    void copyGivesTextAndSpreadsheetCells();
+    void rowComesBackIntoTheWindow();
+    void rowComesBackIntoAClosedWindow();
+
+private:
+    QTemporaryDir home_;
+};
+
+void EstimateMenuTest::initTestCase() {
+    // The list and its window's layout go to folders of this test's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath("config")));
+}
+
+void EstimateMenuTest::init() {
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                  "/smeta.json");
+}
+
+void EstimateMenuTest::contextMenus_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("texts");
+    for (const char* control : {"Форма1", "Рисунок1", "Рисунок(2)", "Рамка1", "Метка2", "Метка10"})
+        QTest::newRow(control) << control << MenuTexts;
+    // The result boxes keep their own editing menu and gain the same items.
+    for (const char* box : {"Текст1", "Текст8"})
+        QTest::newRow(box) << box << MenuTexts;
+}
+
+void EstimateMenuTest::contextMenus() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, texts);
+    ShownForm shown(RoundPipe());
+    QWidget* target = control == "Форма1" ? &shown.form : shown.find(control.toUtf8());
+    QVERIFY(target);
+    const QStringList shownTexts = ContextMenuTexts(target);
+    if (control.startsWith("Текст")) {
+        QVERIFY2(shownTexts.size() > texts.size(), qPrintable(shownTexts.join(" | ")));
+        QCOMPARE(shownTexts.mid(shownTexts.size() - texts.size()), texts);
+    } else {
+        QCOMPARE(shownTexts, texts);
+    }
+}
+
+void EstimateMenuTest::shortcutsWorkFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"Текст2", "Текст4", "Текст7", "Текст8", "Комбо3", "Список1"})
+        QTest::newRow(control) << control;
+}
+
+void EstimateMenuTest::shortcutsWorkFromEveryControl() {
+    QFETCH(QString, control);
+    ShownForm shown(RoundPipe());
+    QVERIFY(shown.active);
+    QWidget* focus = shown.find(control.toUtf8());
+    focus->setFocus();
+    auto* box = qobject_cast<QLineEdit*>(focus);
+    const QString text = box ? box->text() : QString();
+
+    QTest::keyClick(focus, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(Menu(shown).window().model().list().size(), 1u);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QApplication::clipboard()->mimeData()->hasHtml());
+    if (box)
+        QCOMPARE(box->text(), text);
+    QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(Menu(shown).window().isVisible());
+    Menu(shown).window().close();
+}
+
+void EstimateMenuTest::addedRowShowsTheWindowsDigits_data() {
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("round") << 0 << "Ø40×2";
+    QTest::newRow("square") << 1 << "□40×2 R3";
+    QTest::newRow("rectangular") << 2 << "▭40×25×2 R3";
+    QTest::newRow("given area") << 3 << "F 40 мм²";
+}
+
+void EstimateMenuTest::addedRowShowsTheWindowsDigits() {
+    QFETCH(int, shape);
+    QFETCH(QString, section);
+    settings::SettingsValues values = SquarePipe();
+    values.shapeKind = static_cast<std::uint8_t>(shape);
+    values.inputTexts[1] = "25";
+    ShownForm shown(values);
+    QVERIFY(!shown.find<QLineEdit>("Текст8")->text().isEmpty());
+
+    shown.form.findChild<QAction*>("addToEstimate")->trigger();
+    ui::main::EstimateMenu& menu = Menu(shown);
+    QCOMPARE(menu.window().model().list().size(), 1u);
+    QCOMPARE(Cell(menu, 0, ListColumn::Section), section);
+    QCOMPARE(Cell(menu, 0, ListColumn::Mass), shown.find<QLineEdit>("Текст8")->text());
+    QCOMPARE(QString::fromStdString(menu.window().model().list().values(0).lateralAreaText),
+             shape == 3 ? QString() : shown.find<QLineEdit>("Текст1")->text());
+    QCOMPARE(Cell(menu, 0, ListColumn::Alloy),
+             shown.find<QListWidget>("Список1")->currentItem()->text());
+    QCOMPARE(Notice(shown), QString("Добавлено в смету: позиция 1"));
+    // Adding does not pull the list window over the calculator.
+    QVERIFY(!menu.window().isVisible());
+}
+
+void EstimateMenuTest::emptyResultsAddNothingAndSayWhy() {
+    settings::SettingsValues values = SquarePipe();
+    values.inputTexts[2] = "25"; // the wall is thicker than half the side
+    ShownForm shown(values);
+    QVERIFY(shown.find<QLineEdit>("Текст8")->text().isEmpty());
+    shown.form.findChild<QAction*>("addToEstimate")->trigger();
+    QCOMPARE(Notice(shown), QString("Не добавлено в смету: Стенка больше половины стороны"));
+    QCOMPARE(Menu(shown).window().model().list().size(), 0u);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    shown.form.findChild<QAction*>("copyCalculation")->trigger();
+    QCOMPARE(Notice(shown), QString("Нечего копировать: Стенка больше половины стороны"));
+}
+
+void EstimateMenuTest::copyGivesTextAndSpreadsheetCells() {
+    ShownForm shown(SquarePipe());
+    shown.form.findChild<QAction*>("copyCalculation")->trigger();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    const QString area = shown.find<QLineEdit>("Текст1")->text();
+    const QString mass = shown.find<QLineEdit>("Текст8")->text();
+    const QString alloy = shown.find<QListWidget>("Список1")->currentItem()->text();
+    QCOMPARE(data->text(), QString("Сечение\t□40×2 R3\n"
+                                   "Сторона, мм\t40\n"
+                                   "Стенка, мм\t2\n"
+                                   "Радиус, мм\t3\n"
+                                   "Длина, мм\t6000\n"
+                                   "Количество труб\t10\n"
+                                   "Сплав\t%1\n"
+                                   "Плотность, г/см³ (ГОСТ 4784-97)\t2,71\n"
+                                   "S бок, мм.кв.\t%2\n"
+                                   "Масса, кг\t%3\n")
+                               .arg(alloy, area, mass));
+    QVERIFY(data->html().contains(">Масса, кг</th>"));
+    QVERIFY(data->html().contains(QString(R"(<td sdval="%1" sdnum="1049;" x:num="%2">%1</td>)")
+                                      .arg(mass, QString(mass).replace(',', '.'))));
+    QCOMPARE(Notice(shown), QString("Расчёт скопирован"));
+}
+
+void EstimateMenuTest::rowComesBackIntoTheWindow() {
+    ShownForm shown(RoundPipe());
+    ui::main::EstimateMenu& menu = Menu(shown);
+    shown.form.findChild<QAction*>("addToEstimate")->trigger();
+    ShownForm other(SquarePipe());
+    Menu(other).window(); // another window's list is the same file, read at its start
+    estimate::Position square = other.form.Snapshot().position;
+    const QString squareMass = other.find<QLineEdit>("Текст8")->text();
+    menu.window().addPosition(square);
+
+    menu.window().table().setCurrentIndex(menu.window().model().index(1, 1));
+    menu.window().findChild<QAction*>("toCalculator")->trigger();
+    QCOMPARE(shown.form.ShapeKind, 1);
+    QVERIFY(shown.find<ui::toolkit::ImageControl>("Рисунок(1)")->hasBorder());
+    QCOMPARE(shown.find<QLineEdit>("Текст5")->text(), QString("3"));
+    QCOMPARE(shown.find<QListWidget>("Список1")->currentRow(), 4);
+    QCOMPARE(shown.find<QLineEdit>("Текст8")->text(), squareMass);
+    QVERIFY(shown.find("Текст5")->isVisible());
+}
+
+void EstimateMenuTest::rowComesBackIntoAClosedWindow() {
+    ShownForm shown(SquarePipe());
+    ui::main::EstimateMenu& menu = Menu(shown);
+    shown.form.findChild<QAction*>("addToEstimate")->trigger();
+    menu.window().show();
+    shown.form.close();
+    QVERIFY(!shown.form.isVisible());
+    menu.window().table().setCurrentIndex(menu.window().model().index(0, 1));
+    menu.window().findChild<QAction*>("toCalculator")->trigger();
+    QVERIFY(shown.form.isVisible());
+    QCOMPARE(shown.find<QLineEdit>("Текст8")->text(), Cell(menu, 0, ListColumn::Mass));
+}
+
+QTEST_MAIN(EstimateMenuTest)
+#include "estimate_menu_test.moc"

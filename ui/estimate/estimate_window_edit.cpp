@@ -1,0 +1,128 @@
+#include "encoding/utf8.h"
+#include "ui/estimate/estimate_window.h"
+#include "ui/estimate/position_commands.h"
+#include "ui/estimate/table_mime_data.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace ui::estimate {
+
+std::vector<std::size_t> EstimateWindow::selectedRows() const {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        if (model_.isPosition(index))
+            rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void EstimateWindow::selectRows(std::size_t first, std::size_t count) {
+    if (count == 0)
+        return;
+    const int top = static_cast<int>(first);
+    const int bottom = static_cast<int>(first + count - 1);
+    table_->setCurrentIndex(model_.index(top, 0));
+    table_->selectionModel()->select(
+        QItemSelection(model_.index(top, 0), model_.index(bottom, ListColumnCount - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    table_->scrollTo(model_.index(bottom, 0));
+}
+
+std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
+    const std::size_t at = model_.list().size();
+    ::estimate::csv::Row row;
+    row.position = position;
+    undoStack_.push(new InsertPositions(model_, at, {row}, QStringLiteral("Добавление")));
+    selectRows(at, 1);
+    return at;
+}
+
+void EstimateWindow::addFromCalculator() {
+    const CalculatorPipe pipe = calculator_.currentPipe();
+    if (!pipe.fault.empty()) {
+        tell(QStringLiteral("Не добавлено: ") + encoding::FromUtf8(pipe.fault));
+        return;
+    }
+    addPosition(pipe.position);
+}
+
+void EstimateWindow::duplicate() {
+    const std::vector<std::size_t> selected = selectedRows();
+    if (selected.empty())
+        return;
+    std::vector<::estimate::csv::Row> copies;
+    for (const std::size_t row : selected)
+        copies.push_back(model_.list().row(row));
+    const std::size_t at = selected.back() + 1;
+    const std::size_t count = copies.size();
+    undoStack_.push(
+        new InsertPositions(model_, at, std::move(copies), QStringLiteral("Дублирование")));
+    selectRows(at, count);
+}
+
+void EstimateWindow::removeSelected() {
+    const std::vector<std::size_t> selected = selectedRows();
+    if (selected.empty())
+        return;
+    undoStack_.push(new RemovePositions(model_, selected));
+    const std::size_t next = std::min(selected.front(), model_.list().size());
+    if (next < model_.list().size())
+        selectRows(next, 1);
+}
+
+// Each selected row moves one place; a block moves as a whole.
+void EstimateWindow::moveSelected(int step) {
+    const std::vector<std::size_t> selected = selectedRows();
+    if (selected.empty() || (step < 0 && selected.front() == 0) ||
+        (step > 0 && selected.back() + 1 >= model_.list().size()))
+        return;
+    undoStack_.beginMacro(QStringLiteral("Перемещение"));
+    const auto moveOne = [&](std::size_t row) {
+        undoStack_.push(new MovePosition(model_, row, step < 0 ? row - 1 : row + 1));
+    };
+    if (step < 0)
+        std::for_each(selected.begin(), selected.end(), moveOne);
+    else
+        std::for_each(selected.rbegin(), selected.rend(), moveOne);
+    undoStack_.endMacro();
+
+    QItemSelection moved;
+    for (const std::size_t row : selected) {
+        const int at = static_cast<int>(step < 0 ? row - 1 : row + 1);
+        moved.select(model_.index(at, 0), model_.index(at, ListColumnCount - 1));
+    }
+    table_->selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
+}
+
+void EstimateWindow::toCalculator() {
+    const QModelIndex current = table_->currentIndex();
+    if (!model_.isPosition(current))
+        return;
+    calculator_.showInCalculator(
+        model_.list().row(static_cast<std::size_t>(current.row())).position);
+}
+
+// The selected rows with the columns' titles, as the table shows them.
+void EstimateWindow::copy() {
+    const std::vector<std::size_t> selected = selectedRows();
+    if (selected.empty())
+        return;
+    std::vector<::estimate::ClipboardRow> rows(1);
+    for (int column = 0; column < ListColumnCount; ++column)
+        rows[0].push_back({encoding::ToUtf8(ColumnTitle(static_cast<ListColumn>(column))), false});
+    for (const std::size_t row : selected) {
+        ::estimate::ClipboardRow& cells = rows.emplace_back();
+        for (int column = 0; column < ListColumnCount; ++column) {
+            const QModelIndex index = model_.index(static_cast<int>(row), column);
+            cells.push_back({encoding::ToUtf8(index.data().toString()),
+                             IsNumberColumn(static_cast<ListColumn>(column))});
+        }
+    }
+    QApplication::clipboard()->setMimeData(TableMimeData(rows, 1).release());
+}
+
+} // namespace ui::estimate

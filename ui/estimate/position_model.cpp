@@ -1,0 +1,325 @@
+#include "ui/estimate/position_model.h"
+
+#include "alloys/alloy_catalogue.h"
+#include "calc/number_text.h"
+#include "encoding/utf8.h"
+#include "estimate/section_text.h"
+#include "ui/estimate/position_commands.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QStyle>
+#include <QUndoStack>
+#include <array>
+
+namespace ui::estimate {
+namespace {
+
+using calc::PipeInput;
+using ::estimate::csv::Row;
+
+constexpr std::array<std::string_view, ListColumnCount> Titles = {
+    "№",
+    "Позиция",
+    "Сечение",
+    "Сплав",
+    "Длина, мм",
+    "Кол-во, шт",
+    "S бок, м²",
+    "Масса, кг",
+    "Цена, руб/кг",
+    "Покрытие, руб/м²",
+    "Стоимость, руб.",
+};
+
+// A row that describes no pipe stands out, and says why in its tool-tip.
+const QColor InvalidBackground(255, 228, 225);
+
+ListColumn ColumnOf(const QModelIndex& index) {
+    return static_cast<ListColumn>(index.column());
+}
+
+bool IsEditable(ListColumn column) {
+    switch (column) {
+    case ListColumn::Name:
+    case ListColumn::Section:
+    case ListColumn::Alloy:
+    case ListColumn::Length:
+    case ListColumn::Count:
+    case ListColumn::Price:
+    case ListColumn::Coating:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Text(std::string_view utf8) {
+    return encoding::FromUtf8(utf8);
+}
+
+QString Count(std::size_t count) {
+    return Text(calc::TextFromNumber(static_cast<double>(count)));
+}
+
+// The row with the edited value; nothing where the value fits no column.
+std::optional<Row> Edited(Row row, ListColumn column, const QVariant& value) {
+    ::estimate::Position& position = row.position;
+    const std::string text = encoding::ToUtf8(value.toString());
+    switch (column) {
+    case ListColumn::Name:
+        position.name = text;
+        break;
+    case ListColumn::Section:
+        ::estimate::SetSectionFromEditText(position, text);
+        break;
+    case ListColumn::Alloy: {
+        bool ok = false;
+        const int alloy = value.toInt(&ok);
+        if (!ok || alloy < 0 || alloy >= static_cast<int>(alloys::AlloyCount))
+            return std::nullopt;
+        position.alloy = static_cast<std::size_t>(alloy);
+        row.unknownAlloy.clear();
+        break;
+    }
+    case ListColumn::Length:
+        position.input(PipeInput::Length) = text;
+        break;
+    case ListColumn::Count:
+        position.input(PipeInput::Count) = text;
+        break;
+    case ListColumn::Price:
+        position.pricePerKilogram = text;
+        break;
+    case ListColumn::Coating:
+        position.coatingPerSquareMetre = text;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return row;
+}
+
+} // namespace
+
+QString ColumnTitle(ListColumn column) {
+    return Text(Titles[static_cast<std::size_t>(column)]);
+}
+
+bool IsNumberColumn(ListColumn column) {
+    switch (column) {
+    case ListColumn::Number:
+    case ListColumn::Length:
+    case ListColumn::Count:
+    case ListColumn::Area:
+    case ListColumn::Mass:
+    case ListColumn::Price:
+    case ListColumn::Coating:
+    case ListColumn::Cost:
+        return true;
+    default:
+        return false;
+    }
+}
+
+PositionModel::PositionModel(QUndoStack& undoStack, QObject* parent)
+    : QAbstractTableModel(parent), undoStack_(undoStack) {}
+
+int PositionModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : totalsRow() + 1;
+}
+
+int PositionModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ListColumnCount;
+}
+
+QVariant PositionModel::display(int row, ListColumn column) const {
+    const auto at = static_cast<std::size_t>(row);
+    const Row& item = list_.row(at);
+    const ::estimate::Position& position = item.position;
+    const ::estimate::PositionValues& values = list_.values(at);
+    switch (column) {
+    case ListColumn::Number:
+        return Count(at + 1);
+    case ListColumn::Name:
+        return Text(position.name);
+    case ListColumn::Section:
+        return Text(::estimate::SectionText(position));
+    case ListColumn::Alloy:
+        if (position.alloy && *position.alloy < alloys::AlloyCount)
+            return Text(alloys::AlloyCatalogue[*position.alloy].listText);
+        return Text(item.unknownAlloy);
+    case ListColumn::Length:
+        return Text(position.input(PipeInput::Length));
+    case ListColumn::Count:
+        return Text(position.input(PipeInput::Count));
+    case ListColumn::Area:
+        return Text(::estimate::SquareMetresText(values));
+    case ListColumn::Mass:
+        return Text(values.massText);
+    case ListColumn::Price:
+        return Text(position.pricePerKilogram);
+    case ListColumn::Coating:
+        return Text(position.coatingPerSquareMetre);
+    case ListColumn::Cost:
+        return values.cost ? Text(::estimate::csv::CostText(*values.cost)) : QString();
+    }
+    return {};
+}
+
+QVariant PositionModel::totalsDisplay(ListColumn column) const {
+    const ::estimate::Totals& totals = list_.totals();
+    const ::estimate::TotalsTexts texts = ::estimate::TotalsTextsOf(totals, list_.totalsDecimals());
+    switch (column) {
+    case ListColumn::Name:
+        if (totals.invalidCount == 0)
+            return QStringLiteral("Итого, позиций: ") + Count(totals.validCount);
+        return QStringLiteral("Итого, позиций: ") + Count(totals.validCount) +
+               QStringLiteral(", с ошибками: ") + Count(totals.invalidCount);
+    case ListColumn::Area:
+        return Text(texts.areaSquareMetres);
+    case ListColumn::Mass:
+        return Text(texts.mass);
+    case ListColumn::Cost:
+        return Text(texts.cost);
+    default:
+        return {};
+    }
+}
+
+QVariant PositionModel::edit(int row, ListColumn column) const {
+    const ::estimate::Position& position = list_.row(static_cast<std::size_t>(row)).position;
+    switch (column) {
+    case ListColumn::Section:
+        return Text(::estimate::SectionEditText(position));
+    case ListColumn::Alloy:
+        return position.alloy ? static_cast<int>(*position.alloy) : -1;
+    default:
+        return display(row, column);
+    }
+}
+
+QVariant PositionModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() > totalsRow())
+        return {};
+    const ListColumn column = ColumnOf(index);
+    const bool totals = index.row() == totalsRow();
+    switch (role) {
+    case Qt::DisplayRole:
+        return totals ? totalsDisplay(column) : display(index.row(), column);
+    case Qt::EditRole:
+        return totals ? QVariant() : edit(index.row(), column);
+    case Qt::TextAlignmentRole:
+        return IsNumberColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (totals) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::ToolTipRole:
+        return totals ? QVariant() : Text(list_.faultText(static_cast<std::size_t>(index.row())));
+    case Qt::BackgroundRole:
+        if (!totals && !list_.values(static_cast<std::size_t>(index.row())).valid())
+            return InvalidBackground;
+        return {};
+    case Qt::DecorationRole:
+        if (column == ListColumn::Number && !totals &&
+            !list_.values(static_cast<std::size_t>(index.row())).valid())
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant PositionModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= ListColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return ColumnTitle(static_cast<ListColumn>(section));
+    return {};
+}
+
+Qt::ItemFlags PositionModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (isPosition(index) && IsEditable(ColumnOf(index)))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool PositionModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !isPosition(index) || !IsEditable(ColumnOf(index)))
+        return false;
+    const auto at = static_cast<std::size_t>(index.row());
+    const std::optional<Row> edited = Edited(list_.row(at), ColumnOf(index), value);
+    if (!edited)
+        return false;
+    const Row& before = list_.row(at);
+    if (edited->position == before.position && edited->unknownAlloy == before.unknownAlloy)
+        return true;
+    undoStack_.push(new EditPosition(*this, at, *edited,
+                                     QStringLiteral("Изменение: ") + ColumnTitle(ColumnOf(index))));
+    return true;
+}
+
+void PositionModel::insertPositions(std::size_t at, std::span<const Row> rows) {
+    if (rows.empty())
+        return;
+    const int first = static_cast<int>(at);
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    list_.insert(at, rows);
+    endInsertRows();
+    totalsChanged();
+}
+
+std::vector<Row> PositionModel::removePositions(std::size_t at, std::size_t count) {
+    const int first = static_cast<int>(at);
+    beginRemoveRows({}, first, first + static_cast<int>(count) - 1);
+    std::vector<Row> removed = list_.remove(at, count);
+    endRemoveRows();
+    totalsChanged();
+    return removed;
+}
+
+void PositionModel::replacePosition(std::size_t at, Row row) {
+    list_.replace(at, std::move(row));
+    const int changed = static_cast<int>(at);
+    emit dataChanged(index(changed, 0), index(changed, ListColumnCount - 1));
+    totalsChanged();
+}
+
+// Qt's destination is the row before which the moved row lands, counted in
+// the list before the move.
+void PositionModel::movePosition(std::size_t from, std::size_t to) {
+    if (from == to)
+        return;
+    const int source = static_cast<int>(from);
+    const int destination = static_cast<int>(to > from ? to + 1 : to);
+    beginMoveRows({}, source, source, {}, destination);
+    list_.move(from, to);
+    endMoveRows();
+    // The numbers of the rows in between change.
+    const auto [low, high] = std::minmax(from, to);
+    emit dataChanged(index(static_cast<int>(low), 0), index(static_cast<int>(high), 0));
+    totalsChanged();
+}
+
+void PositionModel::resetPositions(std::vector<Row> rows) {
+    beginResetModel();
+    list_.assign(std::move(rows));
+    endResetModel();
+    emit listChanged();
+}
+
+// The totals row follows every change, and so do the numbers after an
+// inserted or removed row.
+void PositionModel::totalsChanged() {
+    emit dataChanged(index(0, 0), index(totalsRow(), ListColumnCount - 1));
+    emit listChanged();
+}
+
+} // namespace ui::estimate

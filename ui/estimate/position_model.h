@@ -1,0 +1,83 @@
+#pragma once
+
+// The list as a table for the list window: one row per position and a last
+// row of totals. The model only shows what estimate::PositionList computed;
+// an edit in place becomes a command on the undo stack, and every change
+// reaches the list through the commands (position_commands.h), which call the
+// change functions below.
+
+#include "estimate/position_list.h"
+
+#include <QAbstractTableModel>
+#include <cstdint>
+#include <vector>
+
+class QUndoStack;
+
+namespace ui::estimate {
+
+enum class ListColumn : std::uint8_t {
+    Number,  // №
+    Name,    // Позиция
+    Section, // Сечение
+    Alloy,   // Сплав
+    Length,  // Длина, мм
+    Count,   // Кол-во, шт
+    Area,    // S бок, м²
+    Mass,    // Масса, кг
+    Price,   // Цена, руб/кг
+    Coating, // Покрытие, руб/м²
+    Cost,    // Стоимость, руб.
+};
+inline constexpr int ListColumnCount = 11;
+
+class PositionModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    PositionModel(QUndoStack& undoStack, QObject* parent = nullptr);
+
+    const ::estimate::PositionList& list() const { return list_; }
+    // The row of the totals, after the positions.
+    int totalsRow() const { return static_cast<int>(list_.size()); }
+    bool isPosition(const QModelIndex& index) const {
+        return index.isValid() && index.row() < totalsRow();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Pushes the edit as a command: the edit role takes texts, and the alloy
+    // column the catalogue position.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // The changes, for the commands.
+    void insertPositions(std::size_t at, std::span<const ::estimate::csv::Row> rows);
+    std::vector<::estimate::csv::Row> removePositions(std::size_t at, std::size_t count);
+    void replacePosition(std::size_t at, ::estimate::csv::Row row);
+    void movePosition(std::size_t from, std::size_t to);
+    void resetPositions(std::vector<::estimate::csv::Row> rows);
+
+signals:
+    // After every change of the list, for saving it.
+    void listChanged();
+
+private:
+    QVariant display(int row, ListColumn column) const;
+    QVariant totalsDisplay(ListColumn column) const;
+    QVariant edit(int row, ListColumn column) const;
+    void totalsChanged();
+
+    QUndoStack& undoStack_;
+    ::estimate::PositionList list_;
+};
+
+// The column headers, which copies and exports also use.
+QString ColumnTitle(ListColumn column);
+
+// Columns that hold numbers: right-aligned, and numbers on the clipboard.
+bool IsNumberColumn(ListColumn column);
+
+} // namespace ui::estimate

@@ -1,0 +1,177 @@
+#include "ui/main/form1_menu.h"
+
+#include "calc/number_text.h"
+#include "encoding/utf8.h"
+#include "estimate/document_file.h"
+#include "ui/main/calculation_clipboard.h"
+#include "ui/main/form1.h"
+#include "ui/main/form1_print.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QToolTip>
+
+namespace ui::main {
+namespace {
+
+constexpr int NoticeMilliseconds = 5000;
+
+struct MenuItem {
+    const char* name;
+    const char* text;
+    QKeySequence keys;
+    void (EstimateMenu::*run)();
+    bool startsGroup = false; // a separator stands before it in the menus
+};
+
+// Shortcuts that no text box takes for its editing, on X11 as elsewhere.
+const MenuItem MenuItems[] = {
+    {"addToEstimate", "Добавить в смету", QKeySequence(Qt::CTRL | Qt::Key_D),
+     &EstimateMenu::addToEstimate},
+    {"showEstimate", "Смета…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+     &EstimateMenu::showEstimate},
+    {"copyCalculation", "Копировать расчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+     &EstimateMenu::copyCalculation},
+    // The standard Print key, which a table built before the application
+    // could not look up.
+    {"printCalculation", "Печать расчёта…", QKeySequence(Qt::CTRL | Qt::Key_P),
+     &EstimateMenu::printCalculation, true},
+    {"saveCalculationPdf", "Сохранить расчёт в PDF…",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &EstimateMenu::saveCalculationPdf},
+};
+
+QString Text(std::string_view utf8) {
+    return encoding::FromUtf8(utf8);
+}
+
+} // namespace
+
+EstimateMenu::EstimateMenu(Форма1& form) : QObject(&form), form_(form) {
+    setObjectName("estimateMenu");
+    for (const MenuItem& item : MenuItems) {
+        if (item.startsGroup) {
+            auto* separator = new QAction(this);
+            separator->setSeparator(true);
+            actions_.append(separator);
+        }
+        auto* action = new QAction(Text(item.text), &form);
+        action->setObjectName(item.name);
+        action->setShortcut(item.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, item.run);
+        form.addAction(action);
+        actions_.append(action);
+    }
+    // Right clicks that no control takes reach the window: those on its
+    // background, the pictures, the frame and the labels.
+    form.installEventFilter(this);
+    addResultBoxMenu(*form.Текст1);
+    addResultBoxMenu(*form.Текст8);
+
+    noticeTimer_.setSingleShot(true);
+    noticeTimer_.setInterval(NoticeMilliseconds);
+}
+
+EstimateMenu::~EstimateMenu() = default;
+
+bool EstimateMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::ContextMenu) {
+        QMenu menu;
+        menu.addActions(actions_);
+        menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void EstimateMenu::addResultBoxMenu(QLineEdit& box) {
+    box.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&box, &QWidget::customContextMenuRequested, this, [this, &box](const QPoint& at) {
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        menu->addSeparator();
+        menu->addActions(actions_);
+        menu->exec(box.mapToGlobal(at));
+    });
+}
+
+// Over the results, which the message is about; it goes by itself. Made on
+// first use, so that the window as created has only its own controls.
+void EstimateMenu::notify(const QString& text) {
+    if (!notice_) {
+        notice_ = new QLabel(&form_);
+        notice_->setObjectName("estimateNotice");
+        notice_->setWordWrap(true);
+        notice_->setAlignment(Qt::AlignCenter);
+        notice_->setAutoFillBackground(true);
+        notice_->setFrameShape(QFrame::Box);
+        notice_->setPalette(QToolTip::palette());
+        notice_->setForegroundRole(QPalette::ToolTipText);
+        notice_->setBackgroundRole(QPalette::ToolTipBase);
+        connect(&noticeTimer_, &QTimer::timeout, notice_, &QWidget::hide);
+    }
+    const QRect results =
+        form_.Метка1->geometry().united(form_.Текст8->geometry()).united(form_.Текст1->geometry());
+    notice_->setGeometry(results);
+    notice_->setText(text);
+    notice_->raise();
+    notice_->show();
+    noticeTimer_.start();
+}
+
+estimate::EstimateWindow& EstimateMenu::window() {
+    if (!window_)
+        window_ = std::make_unique<estimate::EstimateWindow>(*this, ::estimate::KeptDocumentPath());
+    return *window_;
+}
+
+estimate::CalculatorPipe EstimateMenu::currentPipe() {
+    const CalculatorSnapshot snapshot = form_.Snapshot();
+    return {snapshot.position, snapshot.fault()};
+}
+
+void EstimateMenu::addToEstimate() {
+    const estimate::CalculatorPipe pipe = currentPipe();
+    if (!pipe.fault.empty()) {
+        notify(QStringLiteral("Не добавлено в смету: ") + Text(pipe.fault));
+        return;
+    }
+    const std::size_t row = window().addPosition(pipe.position);
+    notify(QStringLiteral("Добавлено в смету: позиция ") +
+           Text(calc::TextFromNumber(static_cast<double>(row + 1))));
+}
+
+void EstimateMenu::showEstimate() {
+    window().showAndRaise();
+}
+
+void EstimateMenu::copyCalculation() {
+    const CalculatorSnapshot snapshot = form_.Snapshot();
+    if (const std::string fault = snapshot.fault(); !fault.empty()) {
+        notify(QStringLiteral("Нечего копировать: ") + Text(fault));
+        return;
+    }
+    QApplication::clipboard()->setMimeData(CalculationMimeData(snapshot).release());
+    notify(QStringLiteral("Расчёт скопирован"));
+}
+
+void EstimateMenu::printCalculation() {
+    PrintCalculation(form_);
+}
+
+void EstimateMenu::saveCalculationPdf() {
+    SaveCalculationPdf(form_);
+}
+
+// The calculator may have been closed while the list stayed open: it comes
+// back first, since its controls take the focus only while shown.
+void EstimateMenu::showInCalculator(const ::estimate::Position& position) {
+    form_.show();
+    form_.raise();
+    form_.activateWindow();
+    form_.ShowPosition(position);
+}
+
+} // namespace ui::main
