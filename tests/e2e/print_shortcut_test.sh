@@ -2,8 +2,9 @@
 # The calculation sheet's keys in the real X server, where a text box takes
 # some Ctrl keys before the window's actions see them: Ctrl+P opens the print
 # preview from a text box and from the alloy list, and Ctrl+Shift+P saves
-# the sheet as PDF into the file typed in its dialog. The program then ends
-# normally.
+# the sheet as PDF into the file typed in its dialog. In the list window
+# (Смета) the same keys print and export the whole list. The program then
+# ends normally.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
 
@@ -15,6 +16,8 @@ mkdir -p "$shots_dir"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 
 source "$(dirname "$0")/x_session.sh"
+# The list and its window's layout stay in this test's folder.
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 
 dialog=
 wait_for_dialog() { # title, what opened it
@@ -80,5 +83,23 @@ click 35 38 # back in the diameter box
 # Latin names: xdotool types them reliably.
 save_pdf "$work/pipe.pdf" "Ctrl+Shift+P in the diameter box"
 
+# The list window: the pipe added, then its sheet printed and exported. No
+# window manager gives the calculator the focus back after the dialog.
+"$XDOTOOL" windowfocus --sync "$window"
+click 150 247 # the length box
+"$XDOTOOL" key ctrl+d ctrl+shift+e
+wait_for_dialog '^Смета$' "Ctrl+Shift+E"
+estimate=$dialog
+"$XDOTOOL" windowfocus --sync "$estimate"
+sleep 0.5
+"$XDOTOOL" key ctrl+p
+wait_for_dialog "$preview_title" "Ctrl+P in the list window"
+close_preview
+"$XDOTOOL" windowfocus --sync "$estimate"
+"$XDOTOOL" key ctrl+shift+p
+save_pdf "$work/list.pdf" "Ctrl+Shift+P in the list window"
+"$x11_tool" close "$estimate"
+wait_until_closed '^Смета$'
+
 close_program
-echo "passed: Ctrl+P printed from a text box and from the list, Ctrl+Shift+P saved the PDF"
+echo "passed: Ctrl+P and Ctrl+Shift+P printed and saved the sheet from the calculator and the list"

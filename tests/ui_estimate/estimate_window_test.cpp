@@ -4,6 +4,7 @@
 
 #include "estimate/document.h"
 #include "estimate/list_csv.h"
+#include "tests/support/modal_dialog.h"
 #include "ui/estimate/estimate_window.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -85,6 +88,7 @@ private slots:
     void addFromCalculatorSaysWhyNot();
     void toCalculatorSendsTheCurrentRow();
     void sizeAndColumnsAreRemembered();
+    void sheetPrintsAndExportsTheWholeList();
 
 private:
     QString kept() const { return data_.filePath("smeta.json"); }
@@ -226,6 +230,8 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::newRow("copy") << "copy" << QKeySequence(QKeySequence::Copy);
     QTest::newRow("undo") << "undo" << QKeySequence(QKeySequence::Undo);
     QTest::newRow("redo") << "redo" << QKeySequence(QKeySequence::Redo);
+    QTest::newRow("print") << "print" << QKeySequence(QKeySequence::Print);
+    QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
 }
 
 void EstimateWindowTest::actionsAndTheirKeys() {
@@ -340,6 +346,30 @@ void EstimateWindowTest::sizeAndColumnsAreRemembered() {
     ui::estimate::EstimateWindow next(calculator, kept());
     QCOMPARE(next.table().columnWidth(1), 321);
     QCOMPARE(next.size(), QSize(700, 333));
+}
+
+// The calculation sheet of every row: a preview to print from, and a PDF
+// file that the status bar names.
+void EstimateWindowTest::sheetPrintsAndExportsTheWholeList() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    for (int i = 0; i < 120; ++i)
+        window.addPosition(RoundPipe(std::to_string(1000 + i)));
+
+    int pages = 0;
+    AnswerModal([&pages](QWidget* dialog) {
+        if (const auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    Action(window, "print")->trigger();
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+
+    const QString file = data_.filePath("смета.pdf");
+    ChooseFile(file);
+    Action(window, "exportPdf")->trigger();
+    QVERIFY(Read(file).startsWith("%PDF-"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Расчётный лист сохранён в смета.pdf"));
 }
 
 QTEST_MAIN(EstimateWindowTest)

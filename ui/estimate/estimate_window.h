@@ -64,6 +64,8 @@ private:
     void chooseAndSaveAs();
     void chooseAndImport();
     void chooseAndExport();
+    void printSheet();     // estimate_window_sheet.cpp
+    void exportSheetPdf(); // estimate_window_sheet.cpp
 
     void save();
     void tell(const QString& message);
@@ -87,6 +89,8 @@ private:
     QAction* saveAsAction_ = nullptr;
     QAction* importAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
