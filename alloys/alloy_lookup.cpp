@@ -88,18 +88,7 @@ const std::array<FoldedEntry, AlloyCount>& FoldedCatalogue() {
     return entries;
 }
 
-} // namespace
-
-Designations AlloyDesignations(std::size_t position) {
-    const std::string_view listText = AlloyCatalogue.at(position).listText;
-    const std::size_t bracket = listText.find(" (");
-    if (bracket == std::string_view::npos || listText.back() != ')')
-        return {listText, {}};
-    return {listText.substr(0, bracket),
-            listText.substr(bracket + 2, listText.size() - bracket - 3)};
-}
-
-std::optional<std::size_t> FindAlloy(std::string_view text) {
+std::optional<std::size_t> FindFolded(std::string_view text) {
     const std::u32string wanted = Fold(text);
     if (wanted.empty())
         return std::nullopt;
@@ -113,6 +102,82 @@ std::optional<std::size_t> FindAlloy(std::string_view text) {
         }
     }
     return std::nullopt;
+}
+
+// The catalogue's own texts, which most lists write, each with what the
+// folded search gives for it, in an open-addressed table: a list of a million
+// rows then folds none, and finds each text with one short hash and mostly
+// one comparison.
+class ExactTexts {
+public:
+    ExactTexts() {
+        for (std::size_t i = 0; i < AlloyCount; ++i) {
+            const Designations designations = AlloyDesignations(i);
+            for (const std::string_view text :
+                 {AlloyCatalogue[i].listText, designations.first, designations.second}) {
+                if (const std::optional<std::size_t> position = FindFolded(text))
+                    insert(text, *position);
+            }
+        }
+    }
+
+    std::optional<std::size_t> find(std::string_view text) const {
+        for (std::size_t slot = Hash(text);; ++slot) {
+            const Entry& entry = slots_[slot % SlotCount];
+            if (entry.text.empty())
+                return std::nullopt;
+            if (entry.text == text)
+                return entry.position;
+        }
+    }
+
+private:
+    struct Entry {
+        std::string_view text; // empty: a free slot
+        std::size_t position = 0;
+    };
+    // A power of two, four times the texts: slots are found with a mask.
+    static constexpr std::size_t SlotCount = 1024;
+
+    // FNV-1a, a few operations a byte.
+    static std::size_t Hash(std::string_view text) {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (const char c : text)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001B3;
+        return static_cast<std::size_t>(hash);
+    }
+
+    void insert(std::string_view text, std::size_t position) {
+        for (std::size_t slot = Hash(text);; ++slot) {
+            Entry& entry = slots_[slot % SlotCount];
+            if (entry.text == text)
+                return; // listed before: the earlier listing stands
+            if (entry.text.empty()) {
+                entry = {text, position};
+                return;
+            }
+        }
+    }
+
+    std::array<Entry, SlotCount> slots_{};
+};
+
+} // namespace
+
+Designations AlloyDesignations(std::size_t position) {
+    const std::string_view listText = AlloyCatalogue.at(position).listText;
+    const std::size_t bracket = listText.find(" (");
+    if (bracket == std::string_view::npos || listText.back() != ')')
+        return {listText, {}};
+    return {listText.substr(0, bracket),
+            listText.substr(bracket + 2, listText.size() - bracket - 3)};
+}
+
+std::optional<std::size_t> FindAlloy(std::string_view text) {
+    static const ExactTexts exact;
+    if (const std::optional<std::size_t> found = exact.find(text))
+        return found;
+    return FindFolded(text);
 }
 
 } // namespace alloys

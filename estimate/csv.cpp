@@ -1,78 +1,37 @@
 #include "estimate/csv.h"
 
 #include "encoding/codepage_1251.h"
+#include "estimate/csv_bytes.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <utility>
 
 namespace estimate::csv {
 namespace {
 
-enum class ByteClass : std::uint8_t { Plain, Separator, Quote, CarriageReturn, LineFeed, Binary };
+using bytes::ByteClass;
+using bytes::ClassOf;
 
-// Control characters other than tab and the line ends never stand in a text
-// file: they tell a binary file from CSV.
-constexpr std::array<ByteClass, 256> ByteClasses = [] {
-    std::array<ByteClass, 256> classes{};
-    for (int c = 0; c < 0x20; ++c)
-        classes[c] = ByteClass::Binary;
-    classes['\t'] = ByteClass::Plain;
-    classes['\r'] = ByteClass::CarriageReturn;
-    classes['\n'] = ByteClass::LineFeed;
-    classes['"'] = ByteClass::Quote;
-    classes[static_cast<unsigned char>(Separator)] = ByteClass::Separator;
-    classes[0x7F] = ByteClass::Binary;
-    return classes;
-}();
+constexpr const char* BinaryMessage = "Файл не является CSV: двоичные данные";
 
-ByteClass ClassOf(char c) {
-    return ByteClasses[static_cast<unsigned char>(c)];
-}
-
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            smallest = 0x10000;
-        } else if (lead >= 0x80) {
-            return false;
+void AppendQuotingFields(std::string& out, std::span<const std::string> fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += Separator;
+        const std::string& field = fields[i];
+        if (std::none_of(field.begin(), field.end(), bytes::NeedsQuotes)) {
+            out += field;
+            continue;
         }
-        if (i + length > text.size())
-            return false;
-        char32_t code = lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (next & 0x3F);
+        out += '"';
+        for (const char c : field) {
+            if (c == '"')
+                out += '"';
+            out += c;
         }
-        if (length > 1 &&
-            (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-            return false;
-        i += length;
+        out += '"';
     }
-    return true;
-}
-
-bool NeedsQuotes(std::string_view field) {
-    return std::any_of(field.begin(), field.end(),
-                       [](char c) { return c == Separator || c == '"' || c == '\r' || c == '\n'; });
+    out += LineEnd;
 }
 
 } // namespace
@@ -83,7 +42,28 @@ Reader ReaderOf(std::string_view bytes) {
     return Reader([bytes]() mutable { return std::exchange(bytes, std::string_view()); });
 }
 
+// The common case, a piece with bytes left, stays cheap: fill() runs once a
+// field.
 bool Reader::fill() {
+    return (!chunk_.empty() && !carriageReturn_) || refill();
+}
+
+// After a line that ended in CR, an LF that follows belongs to that line end,
+// whether it stands in the same piece or in the next.
+bool Reader::refill() {
+    for (;;) {
+        if (chunk_.empty() && !fetch())
+            return false;
+        if (!carriageReturn_)
+            return true;
+        carriageReturn_ = false;
+        if (chunk_.front() == '\n')
+            chunk_.remove_prefix(1);
+    }
+}
+
+bool Reader::fetch() {
+    ++pieces_;
     if (atStart_) {
         atStart_ = false;
         while (start_.size() < ByteOrderMark.size() && !ended_) {
@@ -102,7 +82,20 @@ bool Reader::fill() {
     return !chunk_.empty();
 }
 
+std::optional<std::size_t> Reader::quotedText() {
+    const std::string_view text = chunk_.substr(0, chunk_.find('"'));
+    for (const char c : text) {
+        if (ClassOf(c) == ByteClass::Binary) {
+            error_ = ReadError{line_, BinaryMessage};
+            return std::nullopt;
+        }
+        line_ += c == '\n';
+    }
+    return text.size();
+}
+
 bool Reader::next(Record& record) {
+    raw_.reset();
     if (error_)
         return false;
     std::size_t fields = 0;
@@ -113,6 +106,12 @@ bool Reader::next(Record& record) {
             record[fields].clear();
         ++fields;
     };
+    const auto append = [&](std::string_view text) { record[fields - 1] += text; };
+    // Where the record's bytes begin, while they stand in one piece: they are
+    // then checked for UTF-8 in one go rather than field by field.
+    const char* begin = nullptr;
+    std::size_t piece = 0;
+    bool quotes = false;
 
     State state = State::FieldStart;
     recordLine_ = line_;
@@ -120,58 +119,57 @@ bool Reader::next(Record& record) {
     for (;;) {
         if (!fill())
             break;
-        if (carriageReturn_) {
-            carriageReturn_ = false;
-            if (chunk_.front() == '\n')
-                chunk_.remove_prefix(1);
-            continue;
-        }
         if (state == State::FieldStart) {
+            if (fields == 0) {
+                begin = chunk_.data();
+                piece = pieces_;
+            }
             startField();
             if (chunk_.front() == '"') {
                 chunk_.remove_prefix(1);
                 state = State::Quoted;
                 any = true;
+                quotes = true;
                 continue;
             }
             state = State::Unquoted;
         }
 
         if (state == State::Quoted) {
-            const std::size_t quote = chunk_.find('"');
-            const std::string_view text = chunk_.substr(0, quote);
-            for (const char c : text) {
-                if (ClassOf(c) == ByteClass::Binary) {
-                    error_ = ReadError{line_, "Файл не является CSV: двоичные данные"};
-                    return false;
-                }
-                line_ += c == '\n';
-            }
-            record[fields - 1] += text;
-            chunk_.remove_prefix(text.size());
-            if (quote != std::string_view::npos) {
+            const std::optional<std::size_t> length = quotedText();
+            if (!length)
+                return false;
+            append(chunk_.substr(0, *length));
+            chunk_.remove_prefix(*length);
+            if (!chunk_.empty()) {
                 chunk_.remove_prefix(1);
                 state = State::QuoteInQuoted;
             }
             continue;
         }
-        if (state == State::QuoteInQuoted && chunk_.front() == '"') {
-            record[fields - 1] += '"';
-            chunk_.remove_prefix(1);
-            state = State::Quoted;
-            continue;
+        if (state == State::QuoteInQuoted) {
+            if (chunk_.front() == '"') {
+                append("\"");
+                chunk_.remove_prefix(1);
+                state = State::Quoted;
+                continue;
+            }
+            // What follows the closing quote is plain, a quote in it too.
+            state = State::Unquoted;
         }
 
-        // Unquoted, or after the closing quote: up to the next special byte.
-        // Past a closing quote the field goes on unquoted, so that a later
-        // quote is kept as it is wherever the input's pieces end.
-        state = State::Unquoted;
-        std::size_t i = 0;
-        while (i < chunk_.size() && ClassOf(chunk_[i]) == ByteClass::Plain)
-            ++i;
-        record[fields - 1].append(chunk_.data(), i);
-        any = any || i > 0;
-        chunk_.remove_prefix(i);
+        // Unquoted: field after field while the piece lasts.
+        for (;;) {
+            const std::size_t i = bytes::PlainPrefix(chunk_);
+            append(chunk_.substr(0, i));
+            any = any || i > 0;
+            chunk_.remove_prefix(i);
+            if (chunk_.size() < 2 || chunk_[0] != Separator || chunk_[1] == '"')
+                break;
+            chunk_.remove_prefix(1);
+            any = true;
+            startField();
+        }
         if (chunk_.empty())
             continue;
         const char c = chunk_.front();
@@ -182,13 +180,14 @@ bool Reader::next(Record& record) {
             any = true;
             break;
         case ByteClass::Quote: // a quote inside an unquoted field is kept as it is
-            record[fields - 1] += '"';
+            append("\"");
             any = true;
+            quotes = true;
             break;
         case ByteClass::CarriageReturn:
             carriageReturn_ = true;
             [[fallthrough]];
-        case ByteClass::LineFeed:
+        case ByteClass::LineFeed: {
             ++line_;
             if (!any) { // a blank line
                 fields = 0;
@@ -196,10 +195,15 @@ bool Reader::next(Record& record) {
                 recordLine_ = line_;
                 break;
             }
-            decode(record, fields);
+            std::optional<std::string_view> raw;
+            if (piece == pieces_)
+                raw.emplace(begin, static_cast<std::size_t>(chunk_.data() - 1 - begin));
+            if (!decode(record, fields, raw) && !quotes)
+                raw_ = raw;
             return true;
+        }
         case ByteClass::Binary:
-            error_ = ReadError{line_, "Файл не является CSV: двоичные данные"};
+            error_ = ReadError{line_, BinaryMessage};
             return false;
         case ByteClass::Plain:
             break;
@@ -214,46 +218,160 @@ bool Reader::next(Record& record) {
         return false;
     if (state == State::FieldStart)
         startField(); // the record ends in a separator: its last field is empty
-    decode(record, fields);
+    decode(record, fields, std::nullopt);
     return true;
 }
 
+// The same reading as next(), on the bytes alone: no field is told from the
+// next, only where a quoted one begins and ends, and whole runs of bytes that
+// neither end a line nor begin a quoted field are passed at once.
+bool Reader::skip() {
+    if (error_)
+        return false;
+    State state = State::FieldStart;
+    recordLine_ = line_;
+    bool any = false;
+    for (;;) {
+        if (!fill())
+            break;
+        if (state == State::Quoted) {
+            const std::optional<std::size_t> length = quotedText();
+            if (!length)
+                return false;
+            chunk_.remove_prefix(*length);
+            if (!chunk_.empty()) {
+                chunk_.remove_prefix(1);
+                state = State::QuoteInQuoted;
+            }
+            continue;
+        }
+        if (state == State::QuoteInQuoted && chunk_.front() == '"') {
+            chunk_.remove_prefix(1);
+            state = State::Quoted;
+            continue;
+        }
+        if (state == State::FieldStart && chunk_.front() == '"') {
+            chunk_.remove_prefix(1);
+            state = State::Quoted;
+            any = true;
+            continue;
+        }
+
+        const std::size_t quiet = bytes::QuietPrefix(chunk_);
+        if (quiet > 0) {
+            any = true;
+            state = chunk_[quiet - 1] == Separator ? State::FieldStart : State::Unquoted;
+            chunk_.remove_prefix(quiet);
+            continue;
+        }
+        const char c = chunk_.front();
+        chunk_.remove_prefix(1);
+        switch (ClassOf(c)) {
+        case ByteClass::CarriageReturn:
+            carriageReturn_ = true;
+            [[fallthrough]];
+        case ByteClass::LineFeed:
+            ++line_;
+            if (!any) {
+                state = State::FieldStart;
+                recordLine_ = line_;
+                break;
+            }
+            return true;
+        case ByteClass::Binary:
+            error_ = ReadError{line_, BinaryMessage};
+            return false;
+        case ByteClass::Quote: // inside an unquoted field
+        case ByteClass::Plain: // a tab
+            any = true;
+            state = State::Unquoted;
+            break;
+        case ByteClass::Separator: // passed with the quiet bytes
+            any = true;
+            state = State::FieldStart;
+            break;
+        }
+    }
+
+    if (state == State::Quoted) {
+        error_ = ReadError{recordLine_, "Кавычка не закрыта до конца файла"};
+        return false;
+    }
+    return any;
+}
+
 // The first record that is not plain ASCII decides the file's encoding; a
-// later record that is not UTF-8 is still read as windows-1251.
-void Reader::decode(Record& record, std::size_t fields) {
+// later record that is not UTF-8 is still read as windows-1251. `raw` holds
+// the record's bytes as they stood in the input, where they stood in one
+// piece: its separators and quotes are ASCII, so where it is ASCII or UTF-8
+// its fields are too, and one test of it spares a test of each field.
+bool Reader::decode(Record& record, std::size_t fields, std::optional<std::string_view> raw) {
     record.resize(fields);
-    if (std::all_of(record.begin(), record.end(), [](const std::string& f) { return IsAscii(f); }))
-        return;
-    const bool utf8 =
-        std::all_of(record.begin(), record.end(), [](const std::string& f) { return IsUtf8(f); });
+    bool ascii = true;
+    bool utf8 = true;
+    const auto check = [&](std::string_view text) {
+        const std::size_t prefix = bytes::AsciiPrefix(text);
+        if (prefix == text.size())
+            return true;
+        ascii = false;
+        utf8 = bytes::IsUtf8(text.substr(prefix));
+        return utf8;
+    };
+    // Quotes may split a character that the field joins again: a record that
+    // is no UTF-8 as it stood is looked at field by field.
+    if (!raw || !check(*raw)) {
+        ascii = true;
+        utf8 = true;
+        for (const std::string& field : record) {
+            if (!check(field))
+                break;
+        }
+    }
+    if (ascii)
+        return false;
     if (encoding_ == Encoding::Undecided)
         encoding_ = utf8 ? Encoding::Utf8 : Encoding::Windows1251;
     if (encoding_ == Encoding::Utf8 && utf8)
-        return;
+        return false;
     for (std::string& field : record) {
-        if (!IsAscii(field))
+        if (bytes::AsciiPrefix(field) != field.size())
             field = encoding::DecodeCp1251(field).toStdString();
     }
+    return true;
 }
 
+// Most records need no quotes: they are copied into room made once, and a
+// record with a field that needs quotes starts over the longer way.
 void AppendRecord(std::string& out, std::span<const std::string> fields) {
+    std::size_t size = LineEnd.size() + (fields.empty() ? 0 : fields.size() - 1);
+    for (const std::string& field : fields)
+        size += field.size();
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* to = out.data() + start;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            out += Separator;
-        const std::string& field = fields[i];
-        if (!NeedsQuotes(field)) {
-            out += field;
-            continue;
+            *to++ = Separator;
+        to = bytes::CopyUnquoted(fields[i], to);
+        if (!to) {
+            out.resize(start);
+            AppendQuotingFields(out, fields);
+            return;
         }
-        out += '"';
-        for (const char c : field) {
-            if (c == '"')
-                out += '"';
-            out += c;
-        }
-        out += '"';
     }
-    out += LineEnd;
+    std::copy(LineEnd.begin(), LineEnd.end(), to);
+}
+
+// Reader::raw() gives only bytes that writing their fields would give back,
+// so they go out as they stand.
+void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields) {
+    out += raw;
+    if (fields.empty()) {
+        out += LineEnd;
+        return;
+    }
+    out += Separator;
+    AppendRecord(out, fields);
 }
 
 } // namespace estimate::csv

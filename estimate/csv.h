@@ -42,28 +42,48 @@ public:
     // what it is. Blank lines are no records.
     bool next(Record& record);
 
+    // Reads the next record as next() does, without keeping its fields: for
+    // a first reading that only checks that the input is CSV.
+    bool skip();
+
     const std::optional<ReadError>& error() const { return error_; }
 
     // The line on which the last record read begins, from 1.
     std::size_t line() const { return recordLine_; }
 
+    // The bytes of the record that next() read last, separators and all, as
+    // they stood in the input, where writing its fields again would give
+    // exactly them: they stood in one piece, held no quote and needed no
+    // decoding. Nothing otherwise. Valid until the next reading.
+    std::optional<std::string_view> raw() const { return raw_; }
+
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     enum class Encoding { Undecided, Utf8, Windows1251 };
 
+    // Makes the piece hold the next byte of a line; false at the end.
     bool fill();
-    void decode(Record& record, std::size_t fields);
+    bool refill();
+    bool fetch();
+    // The length of the quoted text at the start of the piece, up to the
+    // next quote or the piece's end, whose lines it counts; nothing, with the
+    // error set, at a byte that no text holds.
+    std::optional<std::size_t> quotedText();
+    // Gives whether it decoded the fields from windows-1251.
+    bool decode(Record& record, std::size_t fields, std::optional<std::string_view> raw);
 
     Source source_;
     std::string start_; // the input's first bytes, where a byte-order mark may stand
     std::string_view chunk_;
+    std::size_t pieces_ = 0; // how many pieces have been asked for
     bool atStart_ = true;
     bool ended_ = false;
-    bool carriageReturn_ = false; // the last chunk ended in CR
+    bool carriageReturn_ = false; // the last line ended in CR
     std::size_t line_ = 1;
     std::size_t recordLine_ = 0;
     Encoding encoding_ = Encoding::Undecided;
     std::optional<ReadError> error_;
+    std::optional<std::string_view> raw_;
 };
 
 // A reader over bytes held in memory.
@@ -71,5 +91,9 @@ Reader ReaderOf(std::string_view bytes);
 
 // Appends one record with its line end, quoting the fields that need it.
 void AppendRecord(std::string& out, std::span<const std::string> fields);
+
+// The same for a record whose first fields are the bytes that Reader::raw()
+// gave for them, and the rest `fields`.
+void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields);
 
 } // namespace estimate::csv

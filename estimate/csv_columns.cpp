@@ -33,9 +33,10 @@ QString Simplified(std::string_view text) {
     return encoding::FromUtf8(text).trimmed().toCaseFolded();
 }
 
+const std::string NoField;
+
 const std::string& Field(const Record& record, std::optional<std::size_t> index) {
-    static const std::string none;
-    return index && *index < record.size() ? record[*index] : none;
+    return index && *index < record.size() ? record[*index] : NoField;
 }
 
 } // namespace
@@ -59,6 +60,12 @@ ColumnMap::ColumnMap(const Record& header) {
 }
 
 std::optional<calc::ShapeKind> ShapeFromText(std::string_view text) {
+    // Most files write a name exactly so, and need not be folded.
+    for (std::size_t shape = 0; shape < ShapeTexts.size(); ++shape) {
+        if (text == ShapeTexts[shape] ||
+            (text.size() == 1 && static_cast<std::size_t>(text[0] - '0') == shape))
+            return static_cast<calc::ShapeKind>(shape);
+    }
     const QString wanted = Simplified(text);
     for (std::size_t shape = 0; shape < ShapeTexts.size(); ++shape) {
         if (wanted == Simplified(ShapeTexts[shape]) ||
@@ -74,23 +81,25 @@ std::string_view ShapeText(calc::ShapeKind shape) {
 
 Row RowFromRecord(const Record& record, const ColumnMap& columns) {
     Row row;
+    RowFromRecord(record, columns, row);
+    return row;
+}
+
+void RowFromRecord(const Record& record, const ColumnMap& columns, Row& row) {
     Position& position = row.position;
     position.name = Field(record, columns.at(Column::Name));
     const std::string& shape = Field(record, columns.at(Column::Shape));
     position.shape = ShapeFromText(shape);
-    if (!position.shape)
-        row.unknownShape = shape;
+    row.unknownShape = position.shape ? NoField : shape;
     for (const calc::PipeInput input : calc::AllPipeInputs)
         position.input(input) =
             Field(record, columns.at(InputColumns[static_cast<std::size_t>(input)]));
     const std::string& alloy = Field(record, columns.at(Column::Alloy));
     position.alloy = alloys::FindAlloy(alloy);
-    if (!position.alloy)
-        row.unknownAlloy = alloy;
+    row.unknownAlloy = position.alloy ? NoField : alloy;
     position.decimals = Field(record, columns.at(Column::Decimals));
     position.pricePerKilogram = Field(record, columns.at(Column::Price));
     position.coatingPerSquareMetre = Field(record, columns.at(Column::Coating));
-    return row;
 }
 
 std::string RowFaultText(const Row& row, const PositionValues& values) {

@@ -68,6 +68,9 @@ struct Row {
     std::string unknownAlloy; // the text, when it named no alloy
 };
 Row RowFromRecord(const Record& record, const ColumnMap& columns);
+// The same into a row kept from the record before, whose texts keep their
+// room: a long list then allocates nothing row after row.
+void RowFromRecord(const Record& record, const ColumnMap& columns, Row& row);
 
 // Why a row describes no pipe, in Russian; empty when it is one.
 std::string RowFaultText(const Row& row, const PositionValues& values);

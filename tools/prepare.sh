@@ -12,9 +12,11 @@ readonly REQUIRED_PACKAGES=(
     fonts-liberation fonts-dejavu-core locales-all
     poppler-utils
     desktop-file-utils appstream dpkg-dev lintian
-    xvfb xdotool libx11-dev
+    xvfb xdotool libx11-dev openbox
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     qt6-translations-l10n
     libreoffice-calc-nogui
+    libcli11-dev man-db mawk time
 )
 
 fail() {

@@ -1,7 +1,8 @@
 // What the end-to-end tests need of the X server beyond xdotool: asking a
 // window to close as its close button would (WM_DELETE_WINDOW, which no
-// window manager sends for us here), a screenshot of one window, and what the
-// clipboard holds in one format.
+// window manager sends for us here), a screenshot of one window, what the
+// clipboard holds in one format, and where the frame that the window manager
+// drew around a window lies.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,6 +32,41 @@ int requestClose(Window window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XFlush(display);
+    XCloseDisplay(display);
+    return 0;
+}
+
+// Prints the frame's left, top, width and height on the screen: the window's
+// client area grown by the extents that the window manager announces.
+int printFrame(Window window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fputs("x11_tool: cannot open the display\n", stderr);
+        return 1;
+    }
+    long extents[4] = {}; // left, right, top, bottom
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4,
+                           False, XA_CARDINAL, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data) {
+        if (format == 32 && count == 4)
+            std::memcpy(extents, data, sizeof extents);
+        XFree(data);
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    std::printf("%ld %ld %ld %ld\n", x - extents[0], y - extents[2],
+                attributes.width + extents[0] + extents[1],
+                attributes.height + extents[2] + extents[3]);
     XCloseDisplay(display);
     return 0;
 }
@@ -66,8 +102,10 @@ int main(int argc, char* argv[]) {
         return grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (argc >= 3 && std::strcmp(argv[1], "paste") == 0)
         return paste(argc, argv, argv[2]);
-    std::fputs(
-        "usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png | x11_tool paste MIME\n",
+    if (argc >= 3 && std::strcmp(argv[1], "frame") == 0)
+        return printFrame(std::strtoul(argv[2], nullptr, 0));
+    std::fputs("usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png | "
+               "x11_tool paste MIME | x11_tool frame WINDOW\n",
         stderr);
     return 2;
 }

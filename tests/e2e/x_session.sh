@@ -17,6 +17,7 @@ fi
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 app_pid=
 stop() { # pid: ends the process and waits until it is gone
     kill "$1" 2>/dev/null || return 0
@@ -24,6 +25,7 @@ stop() { # pid: ends the process and waits until it is gone
 }
 cleanup() {
     [ -n "$app_pid" ] && stop "$app_pid"
+    [ -n "$wm_pid" ] && stop "$wm_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     rm -rf "$work"
 }
@@ -61,6 +63,20 @@ if ! start_x_server; then
     exit 77
 fi
 unset QT_QPA_PLATFORM # the real xcb platform, not offscreen
+
+# A real window manager, for tests of what it does to windows: openbox frames
+# them with a title bar and gives the focus to a window that opens.
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed (tools/prepare.sh installs it)"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        "$XDOTOOL" get_desktop >/dev/null 2>&1 && return 0 # it announces its desktops
+        kill -0 "$wm_pid" 2>/dev/null || fail "openbox ended: $(cat "$work/openbox.log")"
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
 
 # The program keeps its settings beside itself: give it a folder of its own.
 cp "$program" "$work/vemlo"

@@ -36,6 +36,20 @@ TEST(RowFromRecord, TakesTheTextsAsTheWindowWould) {
     EXPECT_EQ(values.massText, "0,31");
 }
 
+// A row read into the one before keeps nothing of it.
+TEST(RowFromRecord, IntoTheRowBeforeIsAsIntoANewOne) {
+    const ColumnMap columns({"Позиция", "Форма", "Размер", "Сплав", "Знаков", "Цена, руб/кг"});
+    const Record odd{"Длинное название позиции", "овальная", "20", "Сталь", "", "300"};
+    const Record plain{"", "круглая", "20", "1560"};
+    estimate::csv::Row row;
+    estimate::csv::RowFromRecord(odd, columns, row);
+    estimate::csv::RowFromRecord(plain, columns, row);
+    const estimate::csv::Row fresh = estimate::csv::RowFromRecord(plain, columns);
+    EXPECT_EQ(row.position, fresh.position);
+    EXPECT_EQ(row.unknownShape, "");
+    EXPECT_EQ(row.unknownAlloy, "");
+}
+
 struct RowFaultCase {
     const char* name;
     Record record;

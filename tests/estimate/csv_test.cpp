@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ Reading ReadAll(Reader reader) {
     Record record;
     while (reader.next(record))
         reading.records.push_back(record);
+    if (reader.error()) {
+        reading.errorLine = reader.error()->line;
+        reading.error = reader.error()->message;
+    }
+    return reading;
+}
+
+// What skip() makes of the bytes: as many records, and the same error.
+Reading SkipAll(Reader reader) {
+    Reading reading;
+    while (reader.skip())
+        reading.records.emplace_back();
     if (reader.error()) {
         reading.errorLine = reader.error()->line;
         reading.error = reader.error()->message;
@@ -100,6 +113,12 @@ TEST_P(CsvInputTest, ReadsTheRecords) {
         EXPECT_EQ(reading.error, "");
         EXPECT_EQ(reading.records, GetParam().records);
     }
+    for (Reader reader :
+         {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
+        const Reading skipped = SkipAll(std::move(reader));
+        EXPECT_EQ(skipped.error, "");
+        EXPECT_EQ(skipped.records.size(), GetParam().records.size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,12 +160,14 @@ struct MalformedCase {
 class CsvMalformedTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(CsvMalformedTest, IsRefusedWithItsLine) {
-    for (Reader reader :
-         {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
-        const Reading reading = ReadAll(std::move(reader));
-        EXPECT_EQ(reading.records.size(), GetParam().records);
-        EXPECT_EQ(reading.errorLine, GetParam().line);
-        EXPECT_EQ(reading.error, GetParam().error);
+    for (const auto read : {ReadAll, SkipAll}) {
+        for (Reader reader :
+             {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
+            const Reading reading = read(std::move(reader));
+            EXPECT_EQ(reading.records.size(), GetParam().records);
+            EXPECT_EQ(reading.errorLine, GetParam().line);
+            EXPECT_EQ(reading.error, GetParam().error);
+        }
     }
 }
 
@@ -161,6 +182,40 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"PngPicture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, 1, 2,
                                   "Файл не является CSV: двоичные данные"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Short random texts of the bytes that matter to the reader: whatever they
+// say, the whole text and the text handed over a byte at a time read alike,
+// and skip() finds as many records and the same error as next().
+TEST(CsvReader, ReadsAnyBytesAlikeInAnyPiecesAndWhenSkipping) {
+    const std::string alphabet = "aa;;\"\"\r\n\n\t \xd0\xb0\x01";
+    std::mt19937 random(13);
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes;
+        for (std::size_t length = random() % 20; bytes.size() < length;)
+            bytes += alphabet[random() % alphabet.size()];
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const Reading whole = ReadAll(estimate::csv::ReaderOf(bytes));
+        for (const Reading& other :
+             {ReadAll(ByteByByte(bytes)), SkipAll(estimate::csv::ReaderOf(bytes)),
+              SkipAll(ByteByByte(bytes))}) {
+            EXPECT_EQ(other.records.size(), whole.records.size());
+            EXPECT_EQ(other.errorLine, whole.errorLine);
+            EXPECT_EQ(other.error, whole.error);
+        }
+        EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
+
+        // Raw bytes are given only where they are what writing gives.
+        Reader reader = estimate::csv::ReaderOf(bytes);
+        Record record;
+        while (reader.next(record)) {
+            if (!reader.raw())
+                continue;
+            std::string raw;
+            estimate::csv::AppendRecord(raw, *reader.raw(), {});
+            EXPECT_EQ(raw, Written({record}));
+        }
+    }
+}
 
 TEST(CsvReader, CountsLinesInsideQuotedFields) {
     Reader reader = estimate::csv::ReaderOf("\"a\nb\";c\r\nd\r\n\r\ne\r\n");

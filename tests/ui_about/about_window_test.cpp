@@ -1,6 +1,7 @@
 #include "ui/about/about_window.h"
 #include "ui/about/click_label.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -138,7 +139,8 @@ private slots:
         QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), centred);
         QVERIFY(label->wordWrap());
         QVERIFY(!label->autoFillBackground());
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // Tab reaches the two addresses and no other label.
+        QCOMPARE(label->focusPolicy(), hasToolTip ? Qt::TabFocus : Qt::NoFocus);
         QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(label->toolTip().isEmpty(), !hasToolTip);
         if (hasToolTip)
@@ -190,6 +192,79 @@ private slots:
         QTest::mouseClick(address, Qt::LeftButton);
         QVERIFY(about.window()->isVisible());
         QCOMPARE(openAboutWindows(), 1);
+    }
+
+    void escapeClosesTheWindow() {
+        ui::about::AboutWindow about(recorder());
+        about.Show();
+        QPointer<Форма2> window = about.window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        destroyClosedWindows();
+        QVERIFY(window.isNull());
+    }
+
+    void tabMovesBetweenTheAddresses() {
+        ui::about::AboutWindow about(recorder());
+        about.Show();
+        QVERIFY(QTest::qWaitForWindowActive(about.window()));
+        // The window opens with the focus on the upper address.
+        QStringList focused{QApplication::focusWidget()->objectName()};
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        focused << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        focused << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        focused << QApplication::focusWidget()->objectName();
+        QCOMPARE(focused, (QStringList{"Метка5", "Метка4", "Метка5", "Метка4"}));
+    }
+
+    void keysOpenTheFocusedAddress_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("keypad enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("ctrl+enter")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers() << false;
+    }
+
+    void keysOpenTheFocusedAddress() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, opens);
+        ui::about::AboutWindow about(recorder());
+        about.Show();
+        QVERIFY(QTest::qWaitForWindowActive(about.window()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Метка4"));
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(opened_.size(), std::size_t{opens ? 1u : 0u});
+        if (opens)
+            QCOMPARE(opened_.front().path(), QStringLiteral("vemlo@example.org"));
+    }
+
+    void screenReadersSeeADialogWithLinks() {
+        ui::about::AboutWindow about(recorder());
+        about.Show();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about.window());
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("О программе"));
+
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(
+            about.window()->findChild<QLabel*>(QStringLiteral("Метка5")));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), QStringLiteral("support@example.org"));
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions &&
+                actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened_.size(), std::size_t{1});
+        QCOMPARE(opened_.front().path(), QStringLiteral("support@example.org"));
     }
 
     void otherLabelsOpenNothing() {

@@ -2,6 +2,7 @@
 // alloy list's toggle, clearing, recomputation and where the focus goes.
 
 #include "form_fixture.h"
+#include "tests/support/wheel_notch.h"
 #include "ui/toolkit/image_control.h"
 #include "ui/toolkit/picture_button.h"
 
@@ -58,8 +59,11 @@ private slots:
     void focusAfterEachAction();
     void tabOrderPassesOverHiddenControls_data();
     void tabOrderPassesOverHiddenControls();
+    void tabFromControlsThatAreNoTabStops_data();
+    void tabFromControlsThatAreNoTabStops();
 
     void typingIntoTheDecimalsBoxRecomputesNothing();
+    void wheelChangesTheDecimalsOnlyWithTheFocus();
     void resultBoxesRecomputeNothing();
     void choosingAnAlloy();
     void everyInputChangeRecomputes_data();
@@ -273,6 +277,59 @@ void BehaviourTest::tabOrderPassesOverHiddenControls() {
     QCOMPARE(backward, reversed);
 }
 
+void BehaviourTest::tabFromControlsThatAreNoTabStops_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("listHidden");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("backtab");
+
+    // Each control by its TabIndex, between the tab stops Текст2 (0) to
+    // Текст6 (4), Список1 (16) and Рисунок1 (17).
+    const struct {
+        const char* from;
+        const char* tabWithList;
+        const char* backtab;
+    } rows[] = {
+        {"Комбо3", "Список1", "Текст6"},     // 5
+        {"Текст8", "Список1", "Текст6"},     // 13
+        {"Комманда1", "Список1", "Текст6"},  // 15
+        {"Текст7", "Текст2", "Рисунок1"},    // 19
+        {"Текст1", "Текст2", "Рисунок1"},    // 21
+        {"Комманда2", "Текст2", "Рисунок1"}, // 23
+        {"Комманда3", "Текст2", "Рисунок1"}, // 24
+    };
+    for (const auto& row : rows) {
+        const QString tabWithList = row.tabWithList;
+        QTest::addRow("%s, list shown", row.from)
+            << row.from << false << tabWithList << QString(row.backtab);
+        QTest::addRow("%s, list hidden", row.from)
+            << row.from << true << (tabWithList == "Список1" ? "Рисунок1" : tabWithList)
+            << QString(row.backtab);
+    }
+}
+
+void BehaviourTest::tabFromControlsThatAreNoTabStops() {
+    QFETCH(QString, from);
+    QFETCH(bool, listHidden);
+    QFETCH(QString, tab);
+    QFETCH(QString, backtab);
+
+    settings::SettingsValues values = RoundPipe();
+    values.shapeKind = 2; // every box shown
+    values.alloyListHidden = listHidden ? 1 : 0;
+    ShownForm shown(values);
+    QVERIFY(shown.active);
+    QWidget* control = shown.find(from.toUtf8());
+
+    control->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), tab);
+
+    control->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), backtab);
+}
+
 void BehaviourTest::typingIntoTheDecimalsBoxRecomputesNothing() {
     ShownForm shown(RoundPipe());
     auto* decimals = shown.find<QComboBox>("Комбо3");
@@ -293,6 +350,22 @@ void BehaviourTest::typingIntoTheDecimalsBoxRecomputesNothing() {
     QCOMPARE(decimals->currentText(), QString("4"));
     QCOMPARE(TextOf(shown, "Текст1"), QString("628318,5307"));
     QCOMPARE(TextOf(shown, "Текст8"), QString("3,0536"));
+}
+
+void BehaviourTest::wheelChangesTheDecimalsOnlyWithTheFocus() {
+    ShownForm shown(RoundPipe()); // two decimals restored
+    auto* decimals = shown.find<QComboBox>("Комбо3");
+    QVERIFY(!WheelNotch(*decimals, true));
+    QCOMPARE(decimals->currentText(), QString("2"));
+    QCOMPARE(TextOf(shown, "Текст8"), QString("0,31"));
+
+    // With the focus, the first notch steps from the restored entry.
+    decimals->setFocus();
+    QVERIFY(WheelNotch(*decimals, true));
+    QCOMPARE(decimals->currentText(), QString("3"));
+    QCOMPARE(TextOf(shown, "Текст8"), QString("0,305"));
+    QVERIFY(WheelNotch(*decimals, false));
+    QCOMPARE(TextOf(shown, "Текст1"), QString("62831,85"));
 }
 
 void BehaviourTest::resultBoxesRecomputeNothing() {

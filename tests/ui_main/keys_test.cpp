@@ -97,8 +97,11 @@ void KeysTest::typedText() {
 void KeysTest::backspacePassesEverywhere() {
     ShownForm form(AllBoxesShown());
     for (const QString& name : AllBoxes) {
-        QLineEdit* box = EmptyBox(form, name, "12");
+        QLineEdit* box = EmptyBox(form, name, "123");
         QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString("12"));
+        // Ctrl+H types backspace too.
+        QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("1"));
     }
 }

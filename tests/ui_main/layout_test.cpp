@@ -7,6 +7,7 @@
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/picture_button.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -47,6 +48,9 @@ private slots:
     void listsAsCreated();
     void everyInputHasAnAccessibleName_data();
     void everyInputHasAnAccessibleName();
+    void screenReadersSeeEachControlInItsRole_data();
+    void screenReadersSeeEachControlInItsRole();
+    void decimalsBoxHoldsItsTextAsItsValue();
 };
 
 void LayoutTest::windowAsCreated() {
@@ -303,6 +307,7 @@ void LayoutTest::everyInputHasAnAccessibleName_data() {
     QTest::newRow("Комманда1") << "О программе";
     QTest::newRow("Комманда2") << "Очистить параметры";
     QTest::newRow("Комманда3") << "Скрыть список сплавов";
+    QTest::newRow("Рисунок1") << "Форма сечения";
 }
 
 void LayoutTest::everyInputHasAnAccessibleName() {
@@ -312,12 +317,53 @@ void LayoutTest::everyInputHasAnAccessibleName() {
     QVERIFY(control);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible);
-    // Screen readers on Linux take a combo box's name from the label related
-    // to it; elsewhere from the accessible name.
-    QStringList announced{accessible->text(QAccessible::Name)};
-    for (const auto& [related, relation] : accessible->relations(QAccessible::Label))
-        announced << related->text(QAccessible::Name);
-    QVERIFY2(announced.contains(name), qPrintable(announced.join('|')));
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+void LayoutTest::screenReadersSeeEachControlInItsRole_data() {
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("Форма1") << QAccessible::Window;
+    QTest::newRow("Рисунок1") << QAccessible::Grouping;
+    QTest::newRow("Рисунок(0)") << QAccessible::RadioButton;
+    QTest::newRow("Рисунок(3)") << QAccessible::RadioButton;
+    QTest::newRow("Комбо3") << QAccessible::ComboBox;
+    QTest::newRow("Текст2") << QAccessible::EditableText;
+    QTest::newRow("Список1") << QAccessible::List;
+    QTest::newRow("Комманда1") << QAccessible::Button;
+}
+
+void LayoutTest::screenReadersSeeEachControlInItsRole() {
+    QFETCH(QAccessible::Role, role);
+    ShownForm shown(RoundPipe());
+    QObject* control = QTest::currentDataTag() == QStringLiteral("Форма1")
+                           ? static_cast<QObject*>(&shown.form)
+                           : shown.find(QTest::currentDataTag());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+}
+
+// The decimals box is named by what it is for; what it holds is its value,
+// and the field within it takes the keys.
+void LayoutTest::decimalsBoxHoldsItsTextAsItsValue() {
+    ShownForm shown(RoundPipe());
+    auto* decimals = shown.find<QComboBox>("Комбо3");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(decimals);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("Знаков после запятой"));
+    QCOMPARE(accessible->text(QAccessible::Value), QString("2"));
+    QCOMPARE(accessible->childCount(), 2);
+    QCOMPARE(accessible->focusChild()->object(), decimals->lineEdit());
+    QCOMPARE(accessible->indexOfChild(accessible->focusChild()), 1);
+    QCOMPARE(accessible->child(0)->role(), QAccessible::List);
+    QVERIFY(accessible->state().editable);
+
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(decimals->view()->isVisible());
+    QVERIFY(accessible->state().expanded);
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(!decimals->view()->isVisible());
 }
 
 QTEST_MAIN(LayoutTest)

@@ -1,6 +1,7 @@
 // The list box's selection event and the combo box's click, by program and
 // through real mouse and key events.
 
+#include "tests/support/wheel_notch.h"
 #include "ui/toolkit/combo_box.h"
 #include "ui/toolkit/list_box.h"
 
@@ -26,6 +27,18 @@ void Fill(ComboBox& combo) {
     combo.setEditText("Комбо3");
 }
 
+// A combo box beside a text box, in a shown and active window.
+struct ComboWindow {
+    ComboWindow() {
+        Fill(*combo);
+        other->move(0, 40);
+        window.show();
+    }
+    QWidget window;
+    ComboBox* combo = new ComboBox(&window);
+    QLineEdit* other = new QLineEdit(&window);
+};
+
 } // namespace
 
 class ChoiceTest : public QObject {
@@ -36,10 +49,14 @@ private slots:
     void listPositionOutsideTheItemsSelectsNothing();
     void listRaisesItsEventForMouseAndKeyboard();
     void listKeepsTheCurrentRowSelected();
+    void listHasASunkenBorderTwoPixelsDeep();
 
     void comboClickIsTheChoiceOfAnEntry();
     void comboTypingRaisesNoClick_data();
     void comboTypingRaisesNoClick();
+    void comboWheelWithoutTheFocusChangesNothing();
+    void comboStepsFromTheEntryOfItsText_data();
+    void comboStepsFromTheEntryOfItsText();
 };
 
 void ChoiceTest::listEventIsNestedInSetCurrentRow() {
@@ -99,6 +116,35 @@ void ChoiceTest::listKeepsTheCurrentRowSelected() {
     QVERIFY(list.item(1)->isSelected());
 }
 
+void ChoiceTest::listHasASunkenBorderTwoPixelsDeep() {
+    ListBox list;
+    Fill(list);
+    list.resize(137, 100);
+    const QImage shown = list.grab().toImage();
+    const QPalette& colours = list.palette();
+    const QPoint middle(68, 50);
+    const QPoint right(136, 99);
+    // The outer line dark on the top and left, light on the bottom and right;
+    // inside it, the darkest on the top and left, the lighter on the others.
+    const struct {
+        QPoint pixel;
+        QPalette::ColorRole role;
+    } edges[] = {
+        {{middle.x(), 0}, QPalette::Dark},
+        {{0, middle.y()}, QPalette::Dark},
+        {{middle.x(), right.y()}, QPalette::Light},
+        {{right.x(), middle.y()}, QPalette::Light},
+        {{middle.x(), 1}, QPalette::Shadow},
+        {{1, middle.y()}, QPalette::Shadow},
+        {{middle.x(), right.y() - 1}, QPalette::Midlight},
+        {{right.x() - 1, middle.y()}, QPalette::Midlight},
+    };
+    for (const auto& [pixel, role] : edges)
+        QCOMPARE(shown.pixelColor(pixel).rgb(), colours.color(role).rgb());
+    QVERIFY(colours.color(QPalette::Dark).lightness() < colours.color(QPalette::Light).lightness());
+    QCOMPARE(list.viewport()->geometry().topLeft(), QPoint(2, 2));
+}
+
 void ChoiceTest::comboClickIsTheChoiceOfAnEntry() {
     ComboBox combo;
     Fill(combo);
@@ -146,6 +192,55 @@ void ChoiceTest::comboTypingRaisesNoClick() {
     combo->setEditText("7");
     QCOMPARE(clicks.size(), 0);
     QCOMPARE(combo->count(), 16);
+}
+
+void ChoiceTest::comboWheelWithoutTheFocusChangesNothing() {
+    ComboWindow shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.combo->setEditText("2");
+    shown.other->setFocus();
+    QSignalSpy clicks(shown.combo, &QComboBox::activated);
+    QVERIFY(!WheelNotch(*shown.combo, true));
+    QVERIFY(!WheelNotch(*shown.combo, false));
+    QCOMPARE(shown.combo->currentText(), QString("2"));
+    QCOMPARE(clicks.size(), 0);
+}
+
+void ChoiceTest::comboStepsFromTheEntryOfItsText_data() {
+    QTest::addColumn<int>("chosen"); // the entry chosen before the text was set
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wheel"); // or an arrow key
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<QString>("textAfter");
+
+    QTest::newRow("restored text, wheel down") << -1 << "2" << true << true << "3";
+    QTest::newRow("restored text, wheel up") << -1 << "2" << true << false << "1";
+    QTest::newRow("restored text, down arrow") << -1 << "2" << false << true << "3";
+    QTest::newRow("text typed over a chosen entry, wheel down") << 4 << "7" << true << true << "8";
+    QTest::newRow("text typed over a chosen entry, up arrow") << 4 << "7" << false << false << "6";
+    QTest::newRow("text of no entry, wheel down") << 4 << "2,5" << true << true << "0";
+    QTest::newRow("last entry, wheel down") << -1 << "15" << true << true << "15";
+}
+
+void ChoiceTest::comboStepsFromTheEntryOfItsText() {
+    QFETCH(int, chosen);
+    QFETCH(QString, text);
+    QFETCH(bool, wheel);
+    QFETCH(bool, down);
+    QFETCH(QString, textAfter);
+
+    ComboWindow shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.window));
+    shown.combo->setCurrentIndex(chosen);
+    shown.combo->setEditText(text);
+    shown.combo->setFocus();
+    QSignalSpy clicks(shown.combo, &QComboBox::activated);
+    if (wheel)
+        QVERIFY(WheelNotch(*shown.combo, down));
+    else
+        QTest::keyClick(shown.combo, down ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(shown.combo->currentText(), textAfter);
+    QCOMPARE(clicks.size(), textAfter == text ? 0 : 1);
 }
 
 QTEST_MAIN(ChoiceTest)

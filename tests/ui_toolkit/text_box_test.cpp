@@ -26,6 +26,8 @@ private slots:
     void keysThatTypeNothingBypassTheHook();
     void cancelledCharacterLeavesTextAndSelection();
     void replacedCharacterIsTypedInstead();
+    void passedBackspaceDeletesWhicheverKeyTypedIt_data();
+    void passedBackspaceDeletesWhicheverKeyTypedIt();
     void controlShortcutsCancelledByTheHookDoNothing();
     void inputMethodCommitPassesTheHookCharacterByCharacter();
     void pasteFromTheContextMenuIsNotHooked();
@@ -91,6 +93,7 @@ void TextBoxTest::hookSeesTheTypedCharacterCode_data() {
     QTest::newRow("ctrl+c") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << 3;
     QTest::newRow("ctrl+v") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << 22;
     QTest::newRow("ctrl+x") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier) << 24;
+    QTest::newRow("ctrl+h") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::ControlModifier) << 8;
     QTest::newRow("ctrl+shift+z") << int(Qt::Key_Z)
                                   << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
                                   << 26;
@@ -171,6 +174,25 @@ void TextBoxTest::replacedCharacterIsTypedInstead() {
     box.setKeyHook([](char16_t code) { return code == u'x' ? char16_t{8} : code; });
     QTest::keyClick(&box, Qt::Key_X);
     QCOMPARE(box.text(), QString("2,"));
+}
+
+void TextBoxTest::passedBackspaceDeletesWhicheverKeyTypedIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << Qt::KeyboardModifiers();
+    QTest::newRow("ctrl+h") << int(Qt::Key_H) << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TextBoxTest::passedBackspaceDeletesWhicheverKeyTypedIt() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TextBox box;
+    box.setText("123");
+    box.setCursorPosition(2);
+    box.setKeyHook([](char16_t code) { return code; });
+    QTest::keyClick(&box, static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(box.text(), QString("13"));
+    QCOMPARE(box.cursorPosition(), 1);
 }
 
 void TextBoxTest::controlShortcutsCancelledByTheHookDoNothing() {

@@ -5,6 +5,7 @@
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -21,6 +22,9 @@ private slots:
     void outerWidthLeavesTheFrameOut();
     void fixedWindowCannotBeMaximizedOrResized();
     void windowIsCentredOnItsScreen();
+    void windowIsCentredWhenFirstShownOnly();
+    void screenReadersHearTheWindowsRole_data();
+    void screenReadersHearTheWindowsRole();
 
     void focusMoveFailsWhileTheWindowIsNotShown();
     void failedFocusMoveKeepsTheStartFocus();
@@ -83,6 +87,40 @@ void WindowTest::windowIsCentredOnItsScreen() {
     const QPoint middle = window.pos() + QPoint((261 + 6) / 2, (374 + 6) / 2);
     QVERIFY2((middle - work.center()).manhattanLength() <= 2,
              qPrintable(QStringLiteral("window middle %1,%2").arg(middle.x()).arg(middle.y())));
+}
+
+void WindowTest::windowIsCentredWhenFirstShownOnly() {
+    ui::toolkit::Window window(ui::toolkit::WindowRole::Dialog);
+    ui::toolkit::MakeFixedWindow(window, QSize(492, 232), ui::toolkit::TitleButtons::CloseOnly);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect work = window.screen()->availableGeometry();
+    QVERIFY((window.frameGeometry().center() - work.center()).manhattanLength() <= 4);
+
+    // Shown again, it stays where the user put it.
+    window.move(work.topLeft() + QPoint(20, 30));
+    const QPoint placed = window.pos();
+    window.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.pos(), placed);
+}
+
+void WindowTest::screenReadersHearTheWindowsRole_data() {
+    QTest::addColumn<ui::toolkit::WindowRole>("role");
+    QTest::addColumn<QAccessible::Role>("heard");
+    QTest::newRow("frame") << ui::toolkit::WindowRole::Frame << QAccessible::Window;
+    QTest::newRow("dialog") << ui::toolkit::WindowRole::Dialog << QAccessible::Dialog;
+}
+
+void WindowTest::screenReadersHearTheWindowsRole() {
+    QFETCH(ui::toolkit::WindowRole, role);
+    QFETCH(QAccessible::Role, heard);
+    ui::toolkit::Window window(role);
+    window.setWindowTitle("О программе");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(accessible->role(), heard);
+    QCOMPARE(accessible->text(QAccessible::Name), QString("О программе"));
 }
 
 void WindowTest::focusMoveFailsWhileTheWindowIsNotShown() {

@@ -6,6 +6,7 @@
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/window.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPainter>
 #include <array>
@@ -78,7 +79,8 @@ void Arrange(QLabel& label, const LabelRow& row) {
 
 } // namespace
 
-Форма2::Форма2(LinkOpener opener) : opener_(std::move(opener)) {
+Форма2::Форма2(LinkOpener opener)
+    : toolkit::Window(toolkit::WindowRole::Dialog), opener_(std::move(opener)) {
     setObjectName(QStringLiteral("Форма2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("О программе"));
@@ -89,6 +91,7 @@ void Arrange(QLabel& label, const LabelRow& row) {
         if (row.mailAddress) {
             auto* address = new ClickLabel(this);
             address->setToolTip(AddressToolTip);
+            address->setAccessibleName(QString::fromUtf8(row.text));
             connect(address, &ClickLabel::clicked, this,
                     [this, address] { OpenMailLink(*address); });
             this->*row.member = address;
@@ -97,7 +100,11 @@ void Arrange(QLabel& label, const LabelRow& row) {
         }
         Arrange(*(this->*row.member), row);
     }
-    toolkit::CentreOnScreen(*this);
+
+    auto* close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
 }
 
 void Форма2::paintEvent(QPaintEvent*) {

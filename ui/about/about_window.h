@@ -4,17 +4,18 @@
 // densities, and two e-mail addresses that open a new mail message.
 
 #include "ui/about/mail_link.h"
+#include "ui/toolkit/window.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class QLabel;
 
 namespace ui::about {
 
 // No Q_OBJECT: moc cannot read the Cyrillic class name, and the window needs
-// no signals of its own.
-class Форма2 : public QWidget {
+// no signals of its own. Tab moves between the two addresses, Enter or Space
+// opens the one with the focus, and Escape closes the window.
+class Форма2 : public toolkit::Window {
 public:
     explicit Форма2(LinkOpener opener);
 

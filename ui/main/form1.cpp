@@ -6,7 +6,6 @@
 #include "ui/toolkit/picture.h"
 #include "ui/toolkit/window.h"
 
-#include <QShowEvent>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -27,7 +26,8 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
 
 } // namespace
 
-Форма1::Форма1(settings::SettingsStore& store, QWidget* parent) : QWidget(parent), store_(store) {
+Форма1::Форма1(settings::SettingsStore& store, QWidget* parent)
+    : toolkit::Window(toolkit::WindowRole::Frame, parent), store_(store) {
     setObjectName("Форма1");
     setWindowTitle(encoding::FromUtf8(layout::Caption));
     setWindowIcon(toolkit::PictureIcon(encoding::FromUtf8(layout::Icon)));
@@ -42,6 +42,7 @@ void SetColour(QWidget& widget, QPalette::ColorRole role, const layout::Colour& 
     NameControlsForScreenReaders();
     ConnectEvents();
     ConnectKeyFilters();
+    ConnectShortcuts();
     ConnectEstimate();
 
     // The start focus; the load's focus moves fail until the window is shown.
@@ -150,10 +151,11 @@ void Форма1::FillLists() {
 }
 
 void Форма1::SetTabOrder() {
-    const std::vector<std::string_view> stops = layout::TabStops();
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        setTabOrder(findChild<QWidget*>(encoding::FromUtf8(stops[i - 1])),
-                    findChild<QWidget*>(encoding::FromUtf8(stops[i])));
+    for (const layout::Control& row : layout::WithTabIndex()) {
+        auto* control = findChild<QWidget*>(encoding::FromUtf8(row.name));
+        if (control->focusPolicy() != Qt::NoFocus)
+            tabOrder_.add(*control, row.tabIndex, row.tabStop);
+    }
 }
 
 void Форма1::NameControlsForScreenReaders() {
@@ -164,7 +166,10 @@ void Форма1::NameControlsForScreenReaders() {
 
 void Форма1::ConnectEvents() {
     for (toolkit::ImageControl* picture : Рисунок)
-        connect(picture, &toolkit::ImageControl::clicked, this, [this](int i) { SelectShape(i); });
+        connect(picture, &toolkit::ImageControl::clicked, this,
+                [this](int i) { SelectShape(i, *Текст2); });
+    connect(Рисунок1, &toolkit::PicturePanel::stepped, this,
+            [this](toolkit::PicturePanel::Step step) { StepShape(step); });
     connect(Комманда1, &QAbstractButton::clicked, this, [this] { aboutWindow_.Show(); });
     connect(Комманда2, &QAbstractButton::clicked, this, [this] { ClearInputs(); });
     connect(Комманда3, &QAbstractButton::clicked, this, [this] { Knopka(); });
@@ -192,12 +197,13 @@ toolkit::TextBox* Форма1::InputBox(calc::PipeInput input) const {
     return nullptr;
 }
 
-void Форма1::showEvent(QShowEvent* event) {
-    if (!shownBefore_ && !event->spontaneous()) {
-        toolkit::CentreOnScreen(*this);
-        shownBefore_ = true;
-    }
-    QWidget::showEvent(event);
+bool Форма1::focusNextPrevChild(bool next) {
+    if (const QWidget* from = focusWidget())
+        if (QWidget* to = tabOrder_.next(*from, next)) {
+            to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace ui::main

@@ -24,7 +24,9 @@
 #include "ui/toolkit/image_control.h"
 #include "ui/toolkit/list_box.h"
 #include "ui/toolkit/picture_button.h"
+#include "ui/toolkit/tab_order.h"
 #include "ui/toolkit/text_box.h"
+#include "ui/toolkit/window.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -39,7 +41,7 @@ enum class Container;
 }
 class EstimateMenu;
 
-class Форма1 : public QWidget {
+class Форма1 : public toolkit::Window {
 public:
     explicit Форма1(settings::SettingsStore& store, QWidget* parent = nullptr);
 
@@ -89,7 +91,8 @@ public:
     toolkit::ListBox* Список1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab follow the TabIndex order from every control.
+    bool focusNextPrevChild(bool next) override;
     // The unload: stores the state; the closing is never cancelled.
     void closeEvent(QCloseEvent* event) override;
 
@@ -103,9 +106,13 @@ private:
     void NameControlsForScreenReaders();
     void ConnectEvents();
     void ConnectKeyFilters();
+    void ConnectShortcuts();
     void ConnectEstimate();
 
-    void SelectShape(int index);
+    // The click on a shape picture: the focus goes to Текст2. The keys of the
+    // picture panel run the same steps but leave the focus in the panel.
+    void SelectShape(int index, QWidget& focus);
+    void StepShape(toolkit::PicturePanel::Step step);
     void ClearInputs();
     void AlloySelected();
 
@@ -114,7 +121,7 @@ private:
 
     settings::SettingsStore& store_;
     about::AboutWindow aboutWindow_;
-    bool shownBefore_ = false;
+    toolkit::TabOrder tabOrder_;
     EstimateMenu* estimateMenu_ = nullptr; // a child of the window
 };
 

@@ -70,7 +70,7 @@ CalculatorSnapshot Форма1::Snapshot() const {
 // does not read keep their texts, as they do when the user picks a shape.
 void Форма1::ShowPosition(const ::estimate::Position& position) {
     const calc::ShapeKind shape = position.shape.value_or(calc::ShapeKind::Round);
-    SelectShape(static_cast<int>(shape));
+    SelectShape(static_cast<int>(shape), *Текст2);
     for (const calc::PipeInput input : calc::AllPipeInputs) {
         if (calc::UsesInput(shape, input))
             InputBox(input)->setText(encoding::FromUtf8(position.input(input)));

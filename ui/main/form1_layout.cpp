@@ -25,7 +25,8 @@ constexpr std::array Controls = std::to_array<Control>({
      .container = Window,
      .place = {120, 120, 3200, 975},
      .tabIndex = 17,
-     .tabStop = true},
+     .tabStop = true,
+     .accessibleName = "Форма сечения"},
     {.name = "Рисунок(0)",
      .container = PicturePanel,
      .place = {40, 120, 720, 660},
@@ -70,7 +71,8 @@ constexpr std::array Controls = std::to_array<Control>({
      .foreground = Maroon,
      .alignment = Label,
      .tabIndex = 14},
-    // A combo box reads its current text as its name, so it is named outright.
+    // Named outright, as its label names it: Qt on Linux would announce a combo
+    // box by its text ("2"), the toolkit's combo box by this name.
     {.name = "Комбо3",
      .container = Window,
      .place = {2880, 1560, 855, 360},
@@ -230,13 +232,11 @@ const Control& Find(std::string_view name) {
     return *row;
 }
 
-std::vector<std::string_view> TabStops() {
-    std::vector<Control> stops;
-    std::ranges::copy_if(Controls, std::back_inserter(stops), &Control::tabStop);
-    std::ranges::sort(stops, {}, &Control::tabIndex);
-    std::vector<std::string_view> names;
-    std::ranges::transform(stops, std::back_inserter(names), &Control::name);
-    return names;
+std::vector<Control> WithTabIndex() {
+    std::vector<Control> rows;
+    std::ranges::copy_if(Controls, std::back_inserter(rows),
+                         [](const Control& row) { return row.tabIndex >= 0; });
+    return rows;
 }
 
 QFont Font(FontKind kind) {

@@ -90,8 +90,8 @@ struct Control {
 // Throws std::out_of_range for a name that has no row.
 const Control& Find(std::string_view name);
 
-// The tab stops, in tab order.
-std::vector<std::string_view> TabStops();
+// Every control that has a TabIndex, tab stop or not.
+std::vector<Control> WithTabIndex();
 
 // Each label with the box it names, for screen readers.
 struct Buddy {

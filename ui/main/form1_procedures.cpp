@@ -7,6 +7,8 @@
 #include "ui/toolkit/focus.h"
 #include "ui/toolkit/window.h"
 
+#include <algorithm>
+
 namespace ui::main {
 namespace {
 
@@ -92,14 +94,35 @@ void Форма1::Knopka() {
     }
 }
 
-void Форма1::SelectShape(int index) {
+void Форма1::SelectShape(int index, QWidget& focus) {
     ShapeKind = static_cast<std::uint8_t>(index);
     for (std::size_t k = 0; k < Рисунок.size(); ++k)
         Рисунок[k]->setBorder(k == ShapeKind);
     Nadpis();
-    toolkit::MoveFocus(*Текст2);
+    toolkit::MoveFocus(focus);
     Risunok();
     AA();
+}
+
+void Форма1::StepShape(toolkit::PicturePanel::Step step) {
+    using enum toolkit::PicturePanel::Step;
+    const int last = static_cast<int>(Рисунок.size()) - 1;
+    int index = 0;
+    switch (step) {
+    case Previous:
+        index = std::max(ShapeKind - 1, 0);
+        break;
+    case Next:
+        index = std::min(ShapeKind + 1, last);
+        break;
+    case First:
+        index = 0;
+        break;
+    case Last:
+        index = last;
+        break;
+    }
+    SelectShape(index, *Рисунок1);
 }
 
 void Форма1::ClearInputs() {

@@ -5,10 +5,16 @@
 
 namespace ui::toolkit {
 
+void DrawSingleLine(QPainter& painter, const QRect& rect, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+}
+
 void DrawFlatBorder(QWidget& widget) {
     QPainter painter(&widget);
-    painter.setPen(widget.palette().color(QPalette::Shadow));
-    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
+    DrawSingleLine(painter, widget.rect(), widget.palette().color(QPalette::Shadow));
 }
 
 } // namespace ui::toolkit

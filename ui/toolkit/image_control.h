@@ -8,7 +8,9 @@ namespace ui::toolkit {
 // One element of an image control array: shows its picture at natural size,
 // optionally inside a single one-pixel border line, and reports a click with
 // its element number. The border lies over the picture's outermost pixels, so
-// setting it moves and resizes nothing.
+// setting it moves and resizes nothing. Screen readers see the element as a
+// radio button, checked while it has its border, that they can press as a
+// click would.
 class ImageControl : public QWidget {
     Q_OBJECT
 
@@ -22,6 +24,9 @@ public:
 
     void setBorder(bool single);
     bool hasBorder() const { return border_; }
+
+    // Reports a click, as the mouse does.
+    void click();
 
 signals:
     void clicked(int index);

@@ -4,7 +4,8 @@ namespace ui::toolkit {
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The classic sunken edge, two pixels deep, rather than the style's flat line.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

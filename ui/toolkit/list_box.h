@@ -4,10 +4,12 @@
 
 namespace ui::toolkit {
 
-// A one-column, single-selection list box whose selected position is its
-// current row (-1 for none). Its selection event is currentRowChanged: Qt
-// raises it at once whenever the position changes, by mouse, keyboard or
-// setCurrentRow. Setting a row outside the list selects nothing.
+// A one-column, single-selection list box inside a sunken three-dimensional
+// border: a two-pixel bevel, dark on the top and left, light on the bottom
+// and right. Its selected position is its current row (-1 for none). Its
+// selection event is currentRowChanged: Qt raises it at once whenever the
+// position changes, by mouse, keyboard or setCurrentRow. Setting a row
+// outside the list selects nothing.
 class ListBox : public QListWidget {
     Q_OBJECT
 

@@ -11,17 +11,25 @@
 namespace ui::toolkit {
 namespace {
 
+// The key that stands for a control code in a text box: backspace, Enter and
+// Escape; Qt::Key_unknown for every other code.
+int EditingKey(char16_t code) {
+    switch (code) {
+    case 8:
+        return Qt::Key_Backspace;
+    case 13:
+        return Qt::Key_Return;
+    case 27:
+        return Qt::Key_Escape;
+    default:
+        return Qt::Key_unknown;
+    }
+}
+
 // The key press that types code instead: control codes keep their editing
 // meaning, any other code is inserted as it stands.
 QKeyEvent KeyPressTyping(char16_t code) {
-    int key = Qt::Key_unknown;
-    if (code == 8)
-        key = Qt::Key_Backspace;
-    else if (code == 13)
-        key = Qt::Key_Return;
-    else if (code == 27)
-        key = Qt::Key_Escape;
-    return QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(code)));
+    return QKeyEvent(QEvent::KeyPress, EditingKey(code), Qt::NoModifier, QString(QChar(code)));
 }
 
 } // namespace
@@ -44,7 +52,10 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const char16_t code = keyHook_(*typed);
-    if (code == *typed) {
+    // A passed code keeps its key's own meaning (Ctrl+C copies), unless the
+    // code stands for another editing key: Ctrl+H types backspace and deletes.
+    const int editingKey = EditingKey(code);
+    if (code == *typed && (editingKey == Qt::Key_unknown || editingKey == event->key())) {
         QLineEdit::keyPressEvent(event);
     } else if (code == 0) {
         event->accept();

@@ -16,8 +16,9 @@ using KeyHook = std::function<char16_t(char16_t code)>;
 // whether typed or set with setText; setting the same text raises nothing.
 //
 // Every typed character, control characters included, passes the key hook
-// before the box sees it. Text that arrives otherwise (setText, a paste from
-// the context menu) is not a typed character and is not hooked.
+// before the box sees it. The box then acts on the code the hook gives back:
+// backspace (8) deletes whether Backspace or Ctrl+H typed it. Text that arrives otherwise (setText,
+// a paste from the context menu) is not a typed character and is not hooked.
 class TextBox : public QLineEdit {
     Q_OBJECT
 

@@ -1,0 +1,273 @@
+#include "cli/command_line.h"
+
+#include "alloys/alloy_lookup.h"
+#include "calc/pipe.h"
+#include "cli/exit_status.h"
+#include "cli/help_format.h"
+#include "estimate/csv_columns.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace cli {
+namespace {
+
+constexpr const char* Program = "vemlo-calc";
+
+constexpr const char* Description =
+    "vemlo-calc — масса и площадь боковой поверхности алюминиевых труб,\n"
+    "цифра в цифру как в окне «Масса и площадь AL труб».\n";
+
+constexpr const char* Usage = "Использование:\n"
+                              "  vemlo-calc [ФАЙЛ...]                      список труб в CSV\n"
+                              "  vemlo-calc --shape ФОРМА --size ЧИСЛО ...  одна труба\n"
+                              "  vemlo-calc --alloys                       список сплавов\n";
+
+constexpr const char* Footer =
+    "Числа пишутся с десятичной запятой, как в окне: «2,5», а не «2.5».\n"
+    "\n"
+    "Одна труба: ответ — «S бок, мм.кв.» и «Масса, кг» по строке, подпись и\n"
+    "значение через табуляцию (для формы «площадь» — только масса); с --json —\n"
+    "объект {\"lateralArea\": …, \"mass\": …, \"error\": …} с теми же текстами.\n"
+    "Форму задаёт --shape или один из параметров --diameter, --side, --width,\n"
+    "--area. Без сплава или с неверным числом ответ пуст, а причина выводится\n"
+    "на стандартный поток ошибок.\n"
+    "\n"
+    "Список: CSV с заголовком, разделитель «;», кавычки по RFC 4180, UTF-8 (с\n"
+    "BOM или без) или windows-1251. Столбцы ищутся по названиям: Позиция, Форма,\n"
+    "Размер, Высота, Стенка, Радиус, Длина, Количество, Сплав, Знаков,\n"
+    "«Цена, руб/кг», «Покрытие, руб/м²»; недостающий столбец читается как пустой.\n"
+    "На выходе те же строки в UTF-8 с BOM и концами строк CRLF, с заполненными\n"
+    "«S бок, мм.кв.», «Масса, кг», «Стоимость, руб» (если есть столбец цены или\n"
+    "покрытия) и «Ошибка»; каких из них нет во входе, те добавляются в конец\n"
+    "заголовка и каждой строки. Остальные столбцы переходят без изменений.\n"
+    "Файлы выводятся подряд, как один список: заголовок повторяется, только\n"
+    "если он отличается от предыдущего.\n"
+    "\n"
+    "Код выхода:\n"
+    "  0  все строки (или одна труба) описывают трубу\n"
+    "  1  некоторые строки не описывают трубу: причина — в столбце «Ошибка» и\n"
+    "     на стандартном потоке ошибок с номером строки\n"
+    "  2  ошибка в параметрах или файл, который не удаётся прочитать как CSV\n"
+    "     (из такого файла ничего не выводится)";
+
+constexpr const char* PipeGroup = "Одна труба";
+constexpr const char* OtherGroup = "Прочее";
+constexpr const char* Number = "ЧИСЛО";
+
+// The main dimension is one box of the window; these names also say which
+// shape it belongs to, so that "--diameter 20" needs no "--shape".
+struct MainDimensionOption {
+    const char* names;
+    std::optional<calc::ShapeKind> shape;
+    const char* description;
+};
+constexpr std::array<MainDimensionOption, 5> MainDimensionOptions = {{
+    {"-D,--size", std::nullopt,
+     "диаметр, сторона или ширина, мм;\nдля формы «площадь» — площадь сечения, мм²"},
+    {"--diameter", calc::ShapeKind::Round, "диаметр, мм, и форма «круглая»"},
+    {"--side", calc::ShapeKind::Square, "сторона, мм, и форма «квадратная»"},
+    {"--width", calc::ShapeKind::Rectangular, "ширина, мм, и форма «прямоугольная»"},
+    {"--area", calc::ShapeKind::GivenArea, "площадь сечения, мм², и форма «площадь»"},
+}};
+
+struct InputOption {
+    const char* names;
+    calc::PipeInput input;
+    const char* description;
+};
+constexpr std::array<InputOption, 5> OtherInputOptions = {{
+    {"-H,--height", calc::PipeInput::Height, "высота, мм (прямоугольная)"},
+    {"-t,--wall", calc::PipeInput::Wall, "стенка, мм"},
+    {"-R,--radius", calc::PipeInput::CornerRadius,
+     "наружный радиус скругления, мм\n(квадратная, прямоугольная)"},
+    {"-L,--length", calc::PipeInput::Length, "длина, мм"},
+    {"-N,--count", calc::PipeInput::Count, "количество труб, шт."},
+}};
+
+// English names, for those who guess them before the Russian ones.
+constexpr std::array<std::string_view, calc::ShapeKindCount> EnglishShapeNames = {
+    "round", "square", "rectangular", "area"};
+
+std::optional<calc::ShapeKind> ShapeFromName(std::string_view text) {
+    if (const std::optional<calc::ShapeKind> shape = estimate::csv::ShapeFromText(text))
+        return shape;
+    const auto sameLetters = [](char a, char b) {
+        return a == b || (a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b);
+    };
+    for (std::size_t shape = 0; shape < EnglishShapeNames.size(); ++shape) {
+        if (std::ranges::equal(text, EnglishShapeNames[shape], sameLetters))
+            return static_cast<calc::ShapeKind>(shape);
+    }
+    return std::nullopt;
+}
+
+std::string ShapeName(calc::ShapeKind shape) {
+    return "«" + std::string(estimate::csv::ShapeText(shape)) + "»";
+}
+
+Reply UsageError(const std::string& message) {
+    return {ExitStatus::Failure,
+            {},
+            std::string(Program) + ": " + message + "\nСправка: vemlo-calc --help\n"};
+}
+
+// The options, bound to the texts they fill, and the checks of the
+// combinations that CLI11 cannot express.
+class CommandLine {
+public:
+    CommandLine() : app_(Description, Program) {
+        app_.formatter(std::make_shared<RussianHelp>(Usage));
+        app_.footer(Footer);
+        // Unknown options are collected rather than refused, so that the
+        // message about them can be in Russian.
+        app_.allow_extras();
+        app_.add_option("files", command_.files,
+                        "CSV-файл списка; «-» или ни одного —\nстандартный ввод")
+            ->option_text("ФАЙЛ...");
+        definePipeOptions();
+        app_.add_flag("--alloys", alloys_,
+                      "82 сплава по строке: позиция, текст списка,\nобозначение, второе "
+                      "обозначение, плотность")
+            ->group(OtherGroup);
+        app_.set_help_flag("-h,--help", "эта справка")->group(OtherGroup);
+        app_.set_version_flag("--version", std::string(Program) + " " + VEMLO_VERSION, "версия")
+            ->group(OtherGroup);
+    }
+
+    std::variant<Command, Reply> read(int argc, const char* const* argv) {
+        try {
+            app_.parse(argc, argv);
+        } catch (const CLI::CallForHelp&) {
+            return Reply{ExitStatus::AllPipes, app_.help(), {}};
+        } catch (const CLI::CallForVersion& version) {
+            return Reply{ExitStatus::AllPipes, version.what() + std::string("\n"), {}};
+        } catch (const CLI::ParseError& error) {
+            return UsageError(error.what());
+        }
+        for (const std::string& extra : app_.remaining()) {
+            // CLI11 hands back the "--" that ends the options among the extras.
+            if (extra != "--")
+                return UsageError("неизвестный параметр «" + extra + "»");
+        }
+        return decide();
+    }
+
+private:
+    void definePipeOptions() {
+        namingOption("-s,--shape", shapeText_,
+                     "круглая, квадратная, прямоугольная или площадь\n"
+                     "(а также 0–3 или round, square, rectangular, area)",
+                     "ФОРМА", [](const std::string& text) {
+                         return ShapeFromName(text) ? std::string()
+                                                    : "неизвестная форма сечения «" + text + "»";
+                     });
+        for (std::size_t i = 0; i < MainDimensionOptions.size(); ++i) {
+            mainDimensionOptions_[i] = textOption(MainDimensionOptions[i].names, mainDimensions_[i],
+                                                  MainDimensionOptions[i].description, Number);
+        }
+        for (const InputOption& option : OtherInputOptions)
+            textOption(option.names, command_.pipe.input(option.input), option.description, Number);
+        namingOption("-a,--alloy", alloyText_, "«1560 (АМг6)» или одно обозначение: «1560», «АМг6»",
+                     "СПЛАВ", [](const std::string& text) {
+                         return alloys::FindAlloy(text) ? std::string()
+                                                        : "неизвестный сплав «" + text +
+                                                              "» (список: vemlo-calc --alloys)";
+                     });
+        textOption("-d,--decimals", command_.pipe.decimals, "знаков после запятой, 0 по умолчанию",
+                   Number);
+        app_.add_flag("-j,--json", command_.json, "ответ одним объектом JSON")->group(PipeGroup);
+    }
+
+    // A text of the pipe. Given without a value, it is empty, as an empty
+    // box of the window would be.
+    CLI::Option* textOption(const char* names, std::string& text, const char* description,
+                            const char* metavariable) {
+        return app_.add_option(names, text, description)
+            ->expected(0, 1)
+            ->option_text(metavariable)
+            ->group(PipeGroup);
+    }
+
+    // A text that names a shape or an alloy: `unknown` tells why one names
+    // nothing, and CLI11 refuses it with that. An empty text names nothing
+    // and is no error here: the pipe then lacks it, as the window does before
+    // a choice.
+    void namingOption(const char* names, std::string& text, const char* description,
+                      const char* metavariable, std::string (*unknown)(const std::string&)) {
+        textOption(names, text, description, metavariable)
+            ->check(CLI::Validator(
+                [unknown](std::string& value) {
+                    return value.empty() ? std::string() : unknown(value);
+                },
+                ""));
+    }
+
+    std::variant<Command, Reply> decide() {
+        const bool pipe = std::ranges::any_of(
+            app_.get_options([](const CLI::Option* o) { return o->get_group() == PipeGroup; }),
+            [](const CLI::Option* o) { return o->count() > 0; });
+        if (alloys_) {
+            if (pipe || !command_.files.empty())
+                return UsageError("--alloys не совмещается с другими параметрами и файлами");
+            command_.mode = Mode::Alloys;
+            return command_;
+        }
+        if (!pipe)
+            return command_;
+        if (!command_.files.empty())
+            return UsageError("файлы и параметры одной трубы не совмещаются");
+        command_.mode = Mode::Pipe;
+        if (const std::optional<Reply> fault = resolveShape())
+            return *fault;
+        command_.pipe.alloy = alloys::FindAlloy(alloyText_);
+        return command_;
+    }
+
+    // The shape from --shape or from the name of the main dimension; the two
+    // must agree, and the main dimension may be given under one name only.
+    std::optional<Reply> resolveShape() {
+        std::optional<calc::ShapeKind> shape = ShapeFromName(shapeText_);
+        const CLI::Option* given = nullptr;
+        for (std::size_t i = 0; i < MainDimensionOptions.size(); ++i) {
+            const CLI::Option* option = mainDimensionOptions_[i];
+            if (option->count() == 0)
+                continue;
+            if (given)
+                return UsageError("размер задан дважды: " + given->get_name() + " и " +
+                                  option->get_name());
+            given = option;
+            command_.pipe.input(calc::PipeInput::MainDimension) = mainDimensions_[i];
+            const std::optional<calc::ShapeKind> named = MainDimensionOptions[i].shape;
+            if (named && shape && *shape != *named)
+                return UsageError(option->get_name() + " задаёт форму " + ShapeName(*named) +
+                                  ", а --shape — " + ShapeName(*shape));
+            shape = named ? named : shape;
+        }
+        if (!shape)
+            return UsageError("не задана форма сечения: нужен --shape или один из --diameter, "
+                              "--side, --width, --area");
+        command_.pipe.shape = shape;
+        return std::nullopt;
+    }
+
+    CLI::App app_;
+    Command command_;
+    bool alloys_ = false;
+    std::string shapeText_;
+    std::string alloyText_;
+    std::array<std::string, MainDimensionOptions.size()> mainDimensions_;
+    std::array<CLI::Option*, MainDimensionOptions.size()> mainDimensionOptions_{};
+};
+
+} // namespace
+
+std::variant<Command, Reply> ReadCommandLine(int argc, const char* const* argv) {
+    return CommandLine().read(argc, argv);
+}
+
+} // namespace cli

@@ -1,0 +1,35 @@
+#pragma once
+
+// The command line of vemlo-calc, read by CLI11. Three uses: a list of pipes
+// from CSV files or standard input (no options), one pipe from options, and
+// the list of alloys. Every value is kept as the text the user wrote, since
+// the calculation takes texts exactly as the window's boxes hold them.
+
+#include "estimate/position.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cli {
+
+enum class Mode { List, Pipe, Alloys };
+
+struct Command {
+    Mode mode = Mode::List;
+    estimate::Position pipe;        // Mode::Pipe
+    bool json = false;              // Mode::Pipe: one JSON object instead of captioned lines
+    std::vector<std::string> files; // Mode::List; none: standard input
+};
+
+// What to print instead of running a command: the help, the version, or why
+// the command line makes no sense.
+struct Reply {
+    int status = 0;
+    std::string out; // for standard output
+    std::string err; // for standard error
+};
+
+std::variant<Command, Reply> ReadCommandLine(int argc, const char* const* argv);
+
+} // namespace cli

@@ -1,0 +1,53 @@
+#pragma once
+
+// A CSV input of vemlo-calc, read twice: the first reading checks that it is
+// CSV at all, so that nothing of a file that is not reaches the output, and
+// the second converts it. Both stream in pieces of a fixed size, so memory
+// does not grow with the file. Standard input that cannot be read again (a
+// pipe, a terminal) is copied into a temporary file during the first reading.
+
+#include "estimate/csv.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+class ListInput {
+public:
+    // A file, or standard input for "-". See opened().
+    explicit ListInput(const std::string& path);
+    ListInput(const ListInput&) = delete;
+    ListInput& operator=(const ListInput&) = delete;
+
+    bool opened() const { return file_ != nullptr; }
+
+    // A reader over the input from its start: the first call reads the input
+    // itself, the second reads it again. The reader reads through this
+    // object, which must outlive it.
+    estimate::csv::Reader reader();
+
+    // Why a reading failed, in Russian: a device error, a folder, no room for
+    // the copy, or no way back to the start; empty while none has. The reader
+    // then saw the input end early.
+    const std::string& fault() const { return fault_; }
+
+private:
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+    std::string_view nextPiece();
+
+    void fail(const char* why);
+
+    File file_;
+    File copy_;                    // standard input as the first reading saw it
+    std::FILE* reading_ = nullptr; // what the current reading reads from
+    long start_ = -1;              // where an input that can be read again starts
+    int readings_ = 0;
+    std::string fault_;
+    std::vector<char> piece_;
+};
+
+} // namespace cli

@@ -1,0 +1,50 @@
+#include "cli/list_output.h"
+
+namespace cli {
+namespace {
+
+// Large enough that writes cost little, small enough that memory stays flat.
+constexpr std::size_t WriteSize = 1 << 16;
+
+} // namespace
+
+ListOutput::ListOutput(std::FILE* file) : file_(file) {
+    buffer_.reserve(2 * WriteSize);
+}
+
+void ListOutput::header(const estimate::csv::Record& header) {
+    if (!started_) {
+        buffer_ += estimate::csv::ByteOrderMark;
+        started_ = true;
+    } else if (header == lastHeader_) {
+        return;
+    }
+    lastHeader_ = header;
+    estimate::csv::AppendRecord(buffer_, header);
+    flushIfLarge();
+}
+
+void ListOutput::record(const estimate::csv::Record& record) {
+    estimate::csv::AppendRecord(buffer_, record);
+    flushIfLarge();
+}
+
+void ListOutput::record(std::string_view raw, std::span<const std::string> rest) {
+    estimate::csv::AppendRecord(buffer_, raw, rest);
+    flushIfLarge();
+}
+
+void ListOutput::flushIfLarge() {
+    if (buffer_.size() >= WriteSize)
+        flush();
+}
+
+bool ListOutput::flush() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+        failed_ = true;
+    buffer_.clear();
+    failed_ = std::fflush(file_) != 0 || failed_;
+    return !failed_;
+}
+
+} // namespace cli

@@ -1,0 +1,19 @@
+#pragma once
+
+// The answer for one pipe: what the calculator window's two result boxes show
+// for the same inputs, with their captions, or as one JSON object.
+
+#include "estimate/position.h"
+
+#include <string>
+
+namespace cli {
+
+struct PipeAnswer {
+    std::string out;   // for standard output
+    std::string fault; // why the inputs describe no pipe; empty when they do
+};
+
+PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json);
+
+} // namespace cli

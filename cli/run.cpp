@@ -1,0 +1,119 @@
+#include "cli/run.h"
+
+#include "cli/alloy_list.h"
+#include "cli/command_line.h"
+#include "cli/exit_status.h"
+#include "cli/list_conversion.h"
+#include "cli/list_input.h"
+#include "cli/list_output.h"
+#include "cli/pipe_answer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+namespace {
+
+constexpr std::string_view StandardInput = "-";
+constexpr std::string_view StandardInputName = "(стандартный ввод)";
+
+void Write(std::FILE* file, std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), file);
+}
+
+// "vemlo-calc: где: что", as compilers and grep say it.
+void Complain(std::string_view where, std::string_view what) {
+    std::string line = "vemlo-calc: ";
+    if (!where.empty())
+        line.append(where).append(": ");
+    line.append(what).append("\n");
+    Write(stderr, line);
+}
+
+std::string At(std::string_view name, std::size_t line) {
+    return std::string(name) + ":" + std::to_string(line);
+}
+
+// One input of the list: checked whole before anything of it is written.
+int ConvertInput(const std::string& path, ListOutput& output) {
+    const std::string_view name = path == StandardInput ? StandardInputName : path;
+    ListInput input(path);
+    if (!input.opened()) {
+        Complain(name, "не удаётся открыть файл");
+        return ExitStatus::Failure;
+    }
+
+    estimate::csv::Reader check = input.reader();
+    while (check.skip()) {
+    }
+    if (!input.fault().empty()) {
+        Complain(name, input.fault());
+        return ExitStatus::Failure;
+    }
+    if (const auto& error = check.error()) {
+        Complain(At(name, error->line), error->message);
+        return ExitStatus::Failure;
+    }
+
+    estimate::csv::Reader reader = input.reader();
+    const std::size_t invalid = ConvertList(
+        reader, output, [&](std::size_t line, auto reason) { Complain(At(name, line), reason); });
+    // The input changed between the readings, or its copy could not be read.
+    if (!input.fault().empty() || reader.error()) {
+        Complain(reader.error() ? At(name, reader.error()->line) : std::string(name),
+                 reader.error() ? reader.error()->message : input.fault());
+        return ExitStatus::Failure;
+    }
+    return invalid > 0 ? ExitStatus::SomeInvalid : ExitStatus::AllPipes;
+}
+
+int ConvertInputs(const std::vector<std::string>& files) {
+    const std::vector<std::string> inputs =
+        files.empty() ? std::vector<std::string>{std::string(StandardInput)} : files;
+    ListOutput output(stdout);
+    int status = ExitStatus::AllPipes;
+    for (const std::string& path : inputs) {
+        status = std::max(status, ConvertInput(path, output));
+        if (!output.flush()) {
+            Complain({}, "не удаётся записать результат");
+            return ExitStatus::Failure;
+        }
+    }
+    return status;
+}
+
+int AnswerOnePipe(const Command& command) {
+    const PipeAnswer answer = AnswerPipe(command.pipe, command.json);
+    Write(stdout, answer.out);
+    if (answer.fault.empty())
+        return ExitStatus::AllPipes;
+    Complain({}, answer.fault);
+    return ExitStatus::SomeInvalid;
+}
+
+} // namespace
+
+int Run(int argc, const char* const* argv) {
+    const std::variant<Command, Reply> read = ReadCommandLine(argc, argv);
+    if (const Reply* reply = std::get_if<Reply>(&read)) {
+        Write(stdout, reply->out);
+        Write(stderr, reply->err);
+        return reply->status;
+    }
+    const Command& command = std::get<Command>(read);
+    switch (command.mode) {
+    case Mode::Alloys:
+        Write(stdout, AlloyListText());
+        return ExitStatus::AllPipes;
+    case Mode::Pipe:
+        return AnswerOnePipe(command);
+    case Mode::List:
+        break;
+    }
+    return ConvertInputs(command.files);
+}
+
+} // namespace cli

@@ -1,0 +1,137 @@
+#pragma once
+
+// The byte-level tests of the CSV codec: which bytes end a field or a line,
+// which tell a binary file from a text, and whether a text is ASCII or UTF-8.
+// A list of a million rows passes through them twice, so runs of bytes that
+// need no closer look are skipped eight at a time where they tend to be long.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace estimate::csv::bytes {
+
+enum class ByteClass : std::uint8_t { Plain, Separator, Quote, CarriageReturn, LineFeed, Binary };
+
+// Control characters other than tab and the line ends never stand in a text
+// file: they tell a binary file from CSV.
+inline constexpr std::array<ByteClass, 256> ByteClasses = [] {
+    std::array<ByteClass, 256> classes{};
+    for (int c = 0; c < 0x20; ++c)
+        classes[c] = ByteClass::Binary;
+    classes['\t'] = ByteClass::Plain;
+    classes['\r'] = ByteClass::CarriageReturn;
+    classes['\n'] = ByteClass::LineFeed;
+    classes['"'] = ByteClass::Quote;
+    classes[';'] = ByteClass::Separator;
+    classes[0x7F] = ByteClass::Binary;
+    return classes;
+}();
+
+inline ByteClass ClassOf(char c) {
+    return ByteClasses[static_cast<unsigned char>(c)];
+}
+
+// A field with one of these stands in quotes.
+inline bool NeedsQuotes(char c) {
+    const ByteClass byteClass = ClassOf(c);
+    return byteClass != ByteClass::Plain && byteClass != ByteClass::Binary;
+}
+
+using Word = std::uint64_t;
+inline constexpr Word Ones = 0x0101010101010101;
+inline constexpr Word HighBits = 0x8080808080808080;
+
+inline Word WordAt(const char* bytes) {
+    Word word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Marks with its high bit each byte of the word that is zero, and no other.
+constexpr Word ZeroBytes(Word word) {
+    constexpr Word Low7 = ~HighBits;
+    return ~(((word & Low7) + Low7) | word | Low7);
+}
+
+constexpr Word BytesEqual(Word word, unsigned char byte) {
+    return ZeroBytes(word ^ (Ones * byte));
+}
+
+// The position in the word of the first byte that `marks` marks.
+inline std::size_t FirstMarked(Word marks) {
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+// The length of the run of Plain bytes that the text begins with. Fields are
+// short, so a byte at a time beats a wider test here.
+inline std::size_t PlainPrefix(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* c = begin;
+    while (c != end && ClassOf(*c) == ByteClass::Plain)
+        ++c;
+    return static_cast<std::size_t>(c - begin);
+}
+
+// The length of the run that the text begins with of bytes that neither end
+// a line, nor open a quoted field, nor tell a binary file: plain bytes other
+// than tab, and separators. A whole line of a list is one such run.
+inline std::size_t QuietPrefix(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + sizeof(Word) <= text.size(); i += sizeof(Word)) {
+        const Word word = WordAt(text.data() + i);
+        const Word marks =
+            ZeroBytes(word & (Ones * 0xE0)) | BytesEqual(word, '"') | BytesEqual(word, 0x7F);
+        if (marks != 0)
+            return i + FirstMarked(marks);
+    }
+    const auto quiet = [](char c) {
+        return c != '\t' && (ClassOf(c) == ByteClass::Plain || ClassOf(c) == ByteClass::Separator);
+    };
+    while (i < text.size() && quiet(text[i]))
+        ++i;
+    return i;
+}
+
+// The length of the ASCII run that the text begins with.
+inline std::size_t AsciiPrefix(std::string_view text) {
+    std::size_t i = 0;
+    while (i + sizeof(Word) <= text.size() && (WordAt(text.data() + i) & HighBits) == 0)
+        i += sizeof(Word);
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80)
+        ++i;
+    return i;
+}
+
+bool IsUtf8(std::string_view text);
+
+// Copies a field to `to` as it stands and gives the end of the copy, or
+// nothing where the field needs quotes.
+inline char* CopyUnquoted(std::string_view field, char* to) {
+    const char* from = field.data();
+    const char* const end = from + field.size();
+    for (; end - from >= static_cast<std::ptrdiff_t>(sizeof(Word)); from += sizeof(Word)) {
+        const Word word = WordAt(from);
+        if (BytesEqual(word, ';') | BytesEqual(word, '"') | BytesEqual(word, '\r') |
+            BytesEqual(word, '\n'))
+            return nullptr;
+        std::memcpy(to, &word, sizeof word);
+        to += sizeof word;
+    }
+    for (; from != end; ++from) {
+        if (NeedsQuotes(*from))
+            return nullptr;
+        *to++ = *from;
+    }
+    return to;
+}
+
+} // namespace estimate::csv::bytes

@@ -1,0 +1,160 @@
+// The command line of vemlo-calc: what it refuses, its help, its manual page,
+// the alloy list, and what it leaves alone.
+
+#include "command_runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message; // the first line on standard error, after "vemlo-calc: "
+
+    friend void PrintTo(const UsageCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrorTest, IsRefusedWithNothingOnStandardOutput) {
+    const cli_test::Outcome outcome = cli_test::Run(GetParam().arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "vemlo-calc: " + GetParam().message + "\nСправка: vemlo-calc --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, UsageErrorTest,
+    testing::Values(
+        UsageCase{"UnknownOption",
+                  {"--diameter", "20", "--colour", "red"},
+                  "неизвестный параметр «--colour»"},
+        UsageCase{"UnknownShape",
+                  {"--shape", "овальная"},
+                  "--shape: неизвестная форма сечения «овальная»"},
+        UsageCase{"UnknownAlloy",
+                  {"--diameter", "20", "--alloy", "Сталь 20"},
+                  "--alloy: неизвестный сплав «Сталь 20» (список: vemlo-calc --alloys)"},
+        UsageCase{"NoShape",
+                  {"--size", "20", "--wall", "2"},
+                  "не задана форма сечения: нужен --shape или один из --diameter, --side, "
+                  "--width, --area"},
+        UsageCase{"TwoNamesOfTheSize",
+                  {"--diameter", "20", "--side", "20"},
+                  "размер задан дважды: --diameter и --side"},
+        UsageCase{"SizeNamingAnotherShape",
+                  {"--shape", "квадратная", "--diameter", "20"},
+                  "--diameter задаёт форму «круглая», а --shape — «квадратная»"},
+        UsageCase{"FilesWithOnePipe",
+                  {"list.csv", "--diameter", "20"},
+                  "файлы и параметры одной трубы не совмещаются"},
+        UsageCase{"AlloysWithMore",
+                  {"--alloys", "--json"},
+                  "--alloys не совмещается с другими параметрами и файлами"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OnePipe, TakesTheShapeFromTheNameOfItsSizeAndEnglishNames) {
+    const std::string expected = "S бок, мм.кв.\t62831,85\nМасса, кг\t0,31\n";
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--diameter", "20", "-t", "2", "-L", "1000", "-N", "1", "-a", "1010", "-d", "2"},
+             {"-s", "round", "-D", "20", "-t", "2", "-L", "1000", "-N", "1", "-a", "1010", "-d",
+              "2"},
+             {"--shape=0", "--size=20", "--wall=2", "--length=1000", "--count=1", "--alloy=1010",
+              "--decimals=2"}}) {
+        const cli_test::Outcome outcome = cli_test::Run(arguments);
+        EXPECT_EQ(outcome.out, expected);
+        EXPECT_EQ(outcome.status, 0);
+    }
+}
+
+TEST(OnePipe, WithoutAnAlloyHasNoMass) {
+    const cli_test::Outcome outcome =
+        cli_test::Run({"--area", "150,5", "--length", "6000", "--count", "2"});
+    EXPECT_EQ(outcome.out, "Масса, кг\t\n");
+    EXPECT_EQ(outcome.err, "vemlo-calc: Не выбран сплав\n");
+    EXPECT_EQ(outcome.status, 1);
+}
+
+TEST(OnePipe, DecimalsDefaultToNone) {
+    EXPECT_EQ(cli_test::Run({"--area", "150,5", "-L", "6000", "-N", "2", "-a", "АД00"}).out,
+              "Масса, кг\t5\n");
+}
+
+TEST(Alloys, ListsEveryGradeWithBothDesignationsAndDensity) {
+    const cli_test::Outcome outcome = cli_test::Run({"--alloys"});
+    EXPECT_EQ(outcome.status, 0);
+    std::istringstream lines(outcome.out);
+    std::vector<std::string> list;
+    for (std::string line; std::getline(lines, line);)
+        list.push_back(line);
+    ASSERT_EQ(list.size(), 82u);
+    EXPECT_EQ(list[0], "0\t1010 (АД00)\t1010\tАД00\t2,7");
+    EXPECT_EQ(list[6], "6\t1105\t1105\t\t2,8");
+    EXPECT_EQ(list[14], "14\t1201 (АК4-1ч)\t1201\tАК4-1ч\t2,85");
+    EXPECT_EQ(list[36], "36\tAMг1 (1510)\tAMг1\t1510\t2,69");
+    EXPECT_EQ(list[52], "52\tАК4-1ч (1201)\tАК4-1ч\t1201\t2,8");
+    EXPECT_EQ(list[81], "81\tММ (1403)\tММ\t1403\t2,72");
+}
+
+TEST(Help, IsInRussianAndListsTheExitStatuses) {
+    const cli_test::Outcome outcome = cli_test::Run({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    for (const char* text :
+         {"Использование:", "--shape ФОРМА", "Код выхода:", "  0  ", "  1  ", "  2  "})
+        EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
+    EXPECT_EQ(cli_test::Run({"--version"}).out, "vemlo-calc 1.0\n");
+}
+
+// The manual page may say more than the help, never less.
+TEST(ManualPage, DescribesEveryOptionOfTheHelp) {
+    std::ifstream file(MANUAL_PAGE);
+    std::stringstream page;
+    page << file.rdbuf();
+    // groff writes the hyphens of option names as "\-".
+    const std::string text = std::regex_replace(page.str(), std::regex(R"(\\-)"), "-");
+
+    const std::string help = cli_test::Run({"--help"}).out;
+    const std::regex option(R"((^|[ ,])(--?[a-zA-Z]+))");
+    std::set<std::string> options;
+    for (auto match = std::sregex_iterator(help.begin(), help.end(), option);
+         match != std::sregex_iterator(); ++match)
+        options.insert((*match)[2]);
+    ASSERT_GT(options.size(), 20u);
+    for (const std::string& name : options)
+        EXPECT_NE(text.find(name), std::string::npos) << name << " is not in the manual page";
+}
+
+// The calculator keeps Vemlo.abc beside itself or in the user's folders; the
+// command must create, read and change nothing there, whatever it is asked.
+TEST(Settings, AreNeverTouched) {
+    const std::filesystem::path folder = testing::TempDir() + "vemlo-calc-alone";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "home");
+    const std::filesystem::path program = folder / "vemlo-calc";
+    std::filesystem::copy_file(VEMLO_CALC, program);
+    const std::vector<std::string> environment{"HOME=" + (folder / "home").string(),
+                                               "XDG_CONFIG_HOME=" + (folder / "home").string(),
+                                               "XDG_DATA_HOME=" + (folder / "home").string()};
+
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--diameter", "20", "-t", "2", "-L", "1000", "-N", "1", "-a", "1010"},
+             {},
+             {"--alloys"}}) {
+        cli_test::Run({arguments, "Форма;Размер\r\nкруглая;20\r\n", environment, program});
+    }
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        left.push_back(entry.path());
+    EXPECT_EQ(left.size(), 2u) << "the program and the empty home folder, nothing else";
+}
+
+} // namespace

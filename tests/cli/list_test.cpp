@@ -1,0 +1,160 @@
+// CSV lists through vemlo-calc: what reaches the command from spreadsheets
+// and other programs, read from standard input and from a file alike.
+
+#include "command_runner.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string Mark = "\xEF\xBB\xBF";
+const std::string Header = "Форма;Размер;Стенка;Длина;Количество;Сплав;Знаков";
+const std::string OutputHeader = Header + ";S бок, мм.кв.;Масса, кг;Ошибка";
+// A round pipe 20 × 2, 1000 mm, one piece, 2,7 g/cm³, two decimals.
+const std::string Pipe = "круглая;20;2;1000;1;1010;2";
+const std::string PipeOutputs = ";62831,85;0,31;";
+const std::string ThickWall = "круглая;20;11;1000;1;1010;2";
+const std::string ThickWallOutputs = ";;;Стенка больше половины диаметра";
+
+struct ListCase {
+    const char* name;
+    std::string input;
+    std::string out;
+    int status;
+    std::string err; // "@" stands for the input's name
+
+    friend void PrintTo(const ListCase& row, std::ostream* os) { *os << row.name; }
+};
+
+std::string Named(std::string err, const std::string& name) {
+    for (std::size_t at = err.find('@'); at != std::string::npos; at = err.find('@', at))
+        err.replace(at, 1, name);
+    return err;
+}
+
+std::string WrittenFile(const std::string& name, const std::string& bytes) {
+    const std::string path = testing::TempDir() + name + ".csv";
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+class ListTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ListTest, FromStandardInput) {
+    const ListCase& row = GetParam();
+    const cli_test::Outcome outcome = cli_test::Run({}, row.input);
+    EXPECT_EQ(outcome.out, row.out);
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.err, Named(row.err, "(стандартный ввод)"));
+}
+
+TEST_P(ListTest, FromAFile) {
+    const ListCase& row = GetParam();
+    const std::string path = WrittenFile(row.name, row.input);
+    const cli_test::Outcome outcome = cli_test::Run({path});
+    EXPECT_EQ(outcome.out, row.out);
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.err, Named(row.err, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ListTest,
+    testing::Values(
+        ListCase{"ByteOrderMarkAndCrLf", Mark + Header + "\r\n" + Pipe + "\r\n",
+                 Mark + OutputHeader + "\r\n" + Pipe + PipeOutputs + "\r\n", 0, ""},
+        ListCase{"NoMarkAndLf", Header + "\n" + Pipe + "\n" + Pipe,
+                 Mark + OutputHeader + "\r\n" + Pipe + PipeOutputs + "\r\n" + Pipe + PipeOutputs +
+                     "\r\n",
+                 0, ""},
+        ListCase{"QuotedFieldsWithSeparatorsAndLineBreaks",
+                 "Позиция;" + Header + ";Примечание\r\n\"Стойка; левая\";" + Pipe +
+                     ";\"две\r\nстроки\"\r\n\"Стойка \"\"Б\"\"\";" + ThickWall + ";\r\n",
+                 Mark + "Позиция;" + Header +
+                     ";Примечание;S бок, мм.кв.;Масса, кг;Ошибка\r\n\"Стойка; левая\";" + Pipe +
+                     ";\"две\r\nстроки\"" + PipeOutputs + "\r\n\"Стойка \"\"Б\"\"\";" + ThickWall +
+                     ";" + ThickWallOutputs + "\r\n",
+                 1, "vemlo-calc: @:4: Стенка больше половины диаметра\n"},
+        ListCase{"UnknownColumnsStayInPlace",
+                 "Цвет;Форма;Размер;Партия;Стенка;Длина;Количество;Сплав;Знаков\r\n"
+                 "синий;круглая;20;7;2;1000;1;1010;2\r\n",
+                 Mark +
+                     "Цвет;Форма;Размер;Партия;Стенка;Длина;Количество;Сплав;Знаков;"
+                     "S бок, мм.кв.;Масса, кг;Ошибка\r\nсиний;круглая;20;7;2;1000;1;1010;2" +
+                     PipeOutputs + "\r\n",
+                 0, ""},
+        ListCase{"MissingInputColumnReadsEmpty",
+                 "Форма;Размер;Стенка;Длина;Количество;Сплав\r\nкруглая;20;2;1000;1;1010\r\n",
+                 Mark +
+                     "Форма;Размер;Стенка;Длина;Количество;Сплав;S бок, мм.кв.;Масса, кг;Ошибка\r\n"
+                     "круглая;20;2;1000;1;1010;;;Число знаков после запятой не задано числом\r\n",
+                 1, "vemlo-calc: @:2: Число знаков после запятой не задано числом\n"},
+        ListCase{"OutputColumnsOfTheFileAreFilledInPlace",
+                 "Масса, кг;Форма;Размер;Ошибка;Стенка;Длина;Количество;Сплав;Знаков\r\n"
+                 "старая;круглая;20;старая;2;1000;1;1010;2\r\n",
+                 Mark + "Масса, кг;Форма;Размер;Ошибка;Стенка;Длина;Количество;Сплав;Знаков;"
+                        "S бок, мм.кв.\r\n0,31;круглая;20;;2;1000;1;1010;2;62831,85\r\n",
+                 0, ""},
+        ListCase{"APriceAddsTheCost", Header + ";Цена, руб/кг\r\n" + Pipe + ";300\r\n",
+                 Mark + Header + ";Цена, руб/кг;S бок, мм.кв.;Масса, кг;Стоимость, руб;Ошибка\r\n" +
+                     Pipe + ";300;62831,85;0,31;91,61;\r\n",
+                 0, ""},
+        ListCase{"ShortAndLongRows", Header + "\r\nкруглая;20\r\n" + Pipe + ";лишнее;ещё\r\n",
+                 Mark + OutputHeader + "\r\nкруглая;20;;;;;;;;Стенка не задана числом\r\n" + Pipe +
+                     PipeOutputs + ";лишнее;ещё\r\n",
+                 1, "vemlo-calc: @:2: Стенка не задана числом\n"},
+        ListCase{"Windows1251",
+                 "\xd4\xee\xf0\xec\xe0;\xd0\xe0\xe7\xec\xe5\xf0;\xd1\xf2\xe5\xed\xea\xe0;"
+                 "\xc4\xeb\xe8\xed\xe0;\xca\xee\xeb\xe8\xf7\xe5\xf1\xf2\xe2\xee;"
+                 "\xd1\xef\xeb\xe0\xe2;\xc7\xed\xe0\xea\xee\xe2\r\n"
+                 "\xea\xf0\xf3\xe3\xeb\xe0\xff;20;2;1000;1;\xc0\xc4\x30\x30;2\r\n",
+                 Mark + OutputHeader + "\r\nкруглая;20;2;1000;1;АД00;2" + PipeOutputs + "\r\n", 0,
+                 ""},
+        ListCase{"Empty", "", "", 0, ""}, ListCase{"OnlyTheMark", Mark, "", 0, ""},
+        ListCase{"HeaderOnly", Mark + Header + "\r\n", Mark + OutputHeader + "\r\n", 0, ""},
+        ListCase{"BinaryGarbage", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "", 2,
+                 "vemlo-calc: @:2: Файл не является CSV: двоичные данные\n"},
+        ListCase{"BinaryAfterRowsThatWereFine", Header + "\r\n" + Pipe + "\r\n" + Pipe + "\r\n\0"s,
+                 "", 2, "vemlo-calc: @:4: Файл не является CSV: двоичные данные\n"},
+        ListCase{"UnterminatedQuote", Header + "\r\n" + Pipe + "\r\n\"круглая;20\r\n", "", 2,
+                 "vemlo-calc: @:3: Кавычка не закрыта до конца файла\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lists, SeveralFilesMakeOneList) {
+    const std::string first = WrittenFile("first", Header + "\r\n" + Pipe + "\r\n");
+    const std::string second = WrittenFile("second", Mark + Header + "\n" + ThickWall + "\n");
+    const std::string other = WrittenFile("other", "Позиция;" + Header + "\r\nА;" + Pipe + "\r\n");
+    const cli_test::Outcome outcome = cli_test::Run({first, second, "-", other}, Header + "\r\n");
+    EXPECT_EQ(outcome.out, Mark + OutputHeader + "\r\n" + Pipe + PipeOutputs + "\r\n" + ThickWall +
+                               ThickWallOutputs + "\r\nПозиция;" + OutputHeader + "\r\nА;" + Pipe +
+                               PipeOutputs + "\r\n");
+    EXPECT_EQ(outcome.err, "vemlo-calc: " + second + ":2: Стенка больше половины диаметра\n");
+    EXPECT_EQ(outcome.status, 1);
+}
+
+// A file that cannot be used costs only itself: the others are converted,
+// and the status tells that something went wrong.
+TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
+    const std::string good = WrittenFile("good", Header + "\r\n" + Pipe + "\r\n");
+    const std::string binary = WrittenFile("binary", Header + "\r\n" + Pipe + "\r\n\x01\r\n");
+    const std::string missing = testing::TempDir() + "no such list.csv";
+    const cli_test::Outcome outcome = cli_test::Run({binary, good, missing});
+    EXPECT_EQ(outcome.out, Mark + OutputHeader + "\r\n" + Pipe + PipeOutputs + "\r\n");
+    EXPECT_EQ(outcome.err, "vemlo-calc: " + binary +
+                               ":3: Файл не является CSV: двоичные данные\nvemlo-calc: " + missing +
+                               ": не удаётся открыть файл\n");
+    EXPECT_EQ(outcome.status, 2);
+}
+
+TEST(Lists, AFolderIsNoFile) {
+    const cli_test::Outcome outcome = cli_test::Run({testing::TempDir()});
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find("не удаётся прочитать файл"), std::string::npos) << outcome.err;
+}
+
+} // namespace

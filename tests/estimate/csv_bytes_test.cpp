@@ -1,0 +1,87 @@
+// The byte tests of the CSV codec take eight bytes at a time; random texts of
+// the bytes that matter check them against their plain definitions, at every
+// length and position within a word.
+
+#include "estimate/csv_bytes.h"
+
+#include <QStringDecoder>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace estimate::csv::bytes;
+
+// Up to 40 pieces, each one of `pieces`.
+std::string RandomText(std::mt19937& random, const std::vector<std::string>& pieces) {
+    std::string text;
+    for (std::size_t count = random() % 40, k = 0; k < count; ++k)
+        text += pieces[random() % pieces.size()];
+    return text;
+}
+
+TEST(CsvBytes, Utf8AsQtDecodesIt) {
+    // Mostly Cyrillic, whose letters the test takes four at a time, and the
+    // bytes at the edges of UTF-8's rules: overlong forms, surrogates, beyond
+    // U+10FFFF, stray leads and continuations.
+    const std::vector<std::string> pieces = {"а",
+                                             "я",
+                                             "Ж",
+                                             "ё",
+                                             "a",
+                                             ";",
+                                             "\xc1\xbf",
+                                             "\xc0\xb0",
+                                             "\xd0",
+                                             "\xb0",
+                                             "\xe0\xa0\x80",
+                                             "\xe0\x9f\xbf",
+                                             "\xed\xa0\x80",
+                                             "\xef\xbf\xbf",
+                                             "\xf0\x90\x80\x80",
+                                             "\xf4\x90\x80\x80",
+                                             "\xff"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 100000; ++round) {
+        const std::string text = RandomText(random, pieces);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString decoded = decoder.decode(QByteArrayView(text));
+        ASSERT_EQ(IsUtf8(text), !decoder.hasError()) << testing::PrintToString(text);
+    }
+}
+
+TEST(CsvBytes, RunsEndWhereTheirDefinitionsSay) {
+    const std::vector<std::string> pieces = {"a",  "a",  "a",    ";",    ";",    "\"",   "\t",
+                                             "\r", "\n", "\x01", "\x7f", "\xd0", "\xb0", " "};
+    std::mt19937 random(11);
+    for (int round = 0; round < 100000; ++round) {
+        const std::string text = RandomText(random, pieces);
+        SCOPED_TRACE(testing::PrintToString(text));
+        const auto firstWhere = [&](auto stops) {
+            std::size_t i = 0;
+            while (i < text.size() && !stops(text[i]))
+                ++i;
+            return i;
+        };
+        EXPECT_EQ(PlainPrefix(text),
+                  firstWhere([](char c) { return ClassOf(c) != ByteClass::Plain; }));
+        EXPECT_EQ(QuietPrefix(text), firstWhere([](char c) {
+                      return c == '\t' ||
+                             (ClassOf(c) != ByteClass::Plain && ClassOf(c) != ByteClass::Separator);
+                  }));
+        EXPECT_EQ(AsciiPrefix(text),
+                  firstWhere([](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+
+        std::string copy(text.size(), '\0');
+        char* const end = CopyUnquoted(text, copy.data());
+        const bool quoted = firstWhere(NeedsQuotes) < text.size();
+        EXPECT_EQ(end == nullptr, quoted);
+        if (!quoted) {
+            EXPECT_EQ(copy, text);
+        }
+    }
+}
+
+} // namespace
