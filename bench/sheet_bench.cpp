@@ -11,10 +11,10 @@
 
 namespace {
 
-std::vector<estimate::Position> List(int size) {
-    std::vector<estimate::Position> list(static_cast<std::size_t>(size));
+estimate::PositionList List(int size) {
+    std::vector<estimate::csv::Row> rows(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
-        estimate::Position& position = list[static_cast<std::size_t>(i)];
+        estimate::Position& position = rows[static_cast<std::size_t>(i)].position;
         const std::string n = std::to_string(i % 50 + 1);
         position.name = "Позиция заказа " + std::to_string(i + 1);
         position.shape = static_cast<calc::ShapeKind>(i % 4);
@@ -23,11 +23,13 @@ std::vector<estimate::Position> List(int size) {
         position.decimals = "2";
         position.pricePerKilogram = i % 3 == 0 ? "310,5" : "";
     }
+    estimate::PositionList list;
+    list.assign(std::move(rows));
     return list;
 }
 
 void SheetToPdf(benchmark::State& state) {
-    const std::vector<estimate::Position> list = List(static_cast<int>(state.range(0)));
+    const estimate::PositionList list = List(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         QBuffer out;

@@ -2,7 +2,7 @@
 
 // Positions as the calculator window would take them, for the sheet's tests.
 
-#include "estimate/position.h"
+#include "estimate/position_list.h"
 
 #include <array>
 #include <string>
@@ -44,5 +44,14 @@ inline std::vector<estimate::Position> MixedList(int times) {
         noAlloy.alloy.reset();
         list.push_back(noAlloy);
     }
+    return list;
+}
+
+inline estimate::PositionList ListOf(const std::vector<estimate::Position>& positions) {
+    std::vector<estimate::csv::Row> rows(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        rows[i].position = positions[i];
+    estimate::PositionList list;
+    list.assign(std::move(rows));
     return list;
 }

@@ -16,12 +16,13 @@ private slots:
     void rowsShowTheWindowsDigits();
     void invalidPositionsGiveTheirReasonAndNoValues();
     void totalsAreSumsRoundedOnce();
+    void listsOwnReasonsAndTotals();
     void notesNameTheAlloysPiAndTheCornerRule();
 };
 
 void SheetContentTest::rowsShowTheWindowsDigits() {
     const std::vector<estimate::Position> list = MixedList(1);
-    const ui::sheet::SheetContent content = ui::sheet::ContentOf(list, QDate(2025, 3, 7));
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(list), QDate(2025, 3, 7));
     QCOMPARE(content.date, QStringLiteral("07.03.2025"));
     QCOMPARE(content.rows.size(), list.size());
     for (std::size_t i = 0; i < 4; ++i) {
@@ -43,7 +44,7 @@ void SheetContentTest::rowsShowTheWindowsDigits() {
 }
 
 void SheetContentTest::invalidPositionsGiveTheirReasonAndNoValues() {
-    const ui::sheet::SheetContent content = ui::sheet::ContentOf(MixedList(1), QDate());
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(MixedList(1)), QDate());
     for (const std::size_t i : {4u, 5u}) {
         const ui::sheet::SheetRow& row = content.rows[i];
         QVERIFY(row.mass.isEmpty() && row.lateralArea.isEmpty());
@@ -64,7 +65,7 @@ void SheetContentTest::totalsAreSumsRoundedOnce() {
     const estimate::Position pipe =
         PipePosition(ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 0, "2");
     std::vector<estimate::Position> list = {pipe, pipe, pipe};
-    ui::sheet::SheetContent content = ui::sheet::ContentOf(list, QDate());
+    ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(list), QDate());
     QCOMPARE(content.rows[0].mass, QStringLiteral("0,31"));
     QCOMPARE(content.totals.mass, QStringLiteral("0,92"));
     QCOMPARE(content.totals.lateralArea, QStringLiteral("188495,56"));
@@ -75,7 +76,7 @@ void SheetContentTest::totalsAreSumsRoundedOnce() {
     list[2].decimals = "6";
     list[2].inputs[0].clear();
     list[0].pricePerKilogram = "300";
-    content = ui::sheet::ContentOf(list, QDate());
+    content = ui::sheet::ContentOf(ListOf(list), QDate());
     QCOMPARE(content.rows[1].mass, QStringLiteral("0,3054"));
     const double mass = 2 * 0.305362805928928;
     QCOMPARE(content.totals.mass,
@@ -86,13 +87,35 @@ void SheetContentTest::totalsAreSumsRoundedOnce() {
 
     // Given areas alone have no lateral area to add up.
     content = ui::sheet::ContentOf(
-        {PipePosition(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "2"}, 0, "1")}, QDate());
+        ListOf({PipePosition(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "2"}, 0, "1")}),
+        QDate());
     QCOMPARE(content.totals.lateralArea, QStringLiteral("—"));
     QCOMPARE(content.totals.mass, QStringLiteral("4,9"));
 }
 
+// A row read from a file keeps the text that named no alloy, and the sheet
+// gives the list's reason; its totals are the list's texts.
+void SheetContentTest::listsOwnReasonsAndTotals() {
+    estimate::PositionList list = ListOf(MixedList(1));
+    estimate::csv::Row unknown;
+    unknown.position =
+        PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 0, "2");
+    unknown.position.alloy.reset();
+    unknown.unknownAlloy = "Д99";
+    list.insert(0, std::span(&unknown, 1));
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(list, QDate());
+    QCOMPARE(content.rows[0].fault, QStringLiteral("Неизвестный сплав «Д99»"));
+
+    const estimate::TotalsTexts totals =
+        estimate::TotalsTextsOf(list.totals(), list.totalsDecimals());
+    QCOMPARE(content.totals.mass, encoding::FromUtf8(totals.mass));
+    QVERIFY2(content.notes.front().contains("всех позиций " +
+                                            encoding::FromUtf8(totals.areaSquareMetres) + " м²"),
+             qPrintable(content.notes.front()));
+}
+
 void SheetContentTest::notesNameTheAlloysPiAndTheCornerRule() {
-    const ui::sheet::SheetContent content = ui::sheet::ContentOf(MixedList(2), QDate());
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(MixedList(2)), QDate());
     const QString notes = content.notes.front() + "\n" + content.notes[1] + "\n" + content.notes[2];
     QVERIFY2(notes.contains("Позиций: 12, из них без расчёта: 4 (в итоги не входят)"),
              qPrintable(notes));

@@ -77,7 +77,7 @@ void SheetPdfTest::initTestCase() {
     QVERIFY(folder_.isValid());
     pdf_ = folder_.filePath("лист.pdf");
     list_[0].pricePerKilogram = "300";
-    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(pdf_, list_, date_);
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(pdf_, ListOf(list_), date_);
     QVERIFY2(!error, qPrintable(error.value_or("")));
     pages_ = PdfPages(pdf_);
     QVERIFY2(pages_ > 3, qPrintable(QString::number(pages_)));
@@ -85,7 +85,7 @@ void SheetPdfTest::initTestCase() {
 
 void SheetPdfTest::textHasTheWindowsDigitsTotalsAndPageNumbers() {
     const QString text = PdfText(pdf_, 1, pages_);
-    const ui::sheet::SheetContent content = ui::sheet::ContentOf(list_, date_);
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(list_), date_);
     for (std::size_t i = 0; i < 6; ++i) {
         const calc::PipeResults window = calc::ComputePipe(estimate::PipeInputsOf(list_[i]));
         if (window.lateralArea && !window.lateralArea->empty())
@@ -130,7 +130,7 @@ void SheetPdfTest::longNumbersStayWholeAndLongNamesAreShortened() {
                      name),
         PipePosition(calc::ShapeKind::Square, {"0,5", "", "0,1", "0,25", "1", "1"}, 0, "15")};
     const QString file = folder_.filePath("длинные.pdf");
-    QVERIFY(!ui::sheet::SaveSheetPdfFile(file, list, date_));
+    QVERIFY(!ui::sheet::SaveSheetPdfFile(file, ListOf(list), date_));
     const QString text = PdfText(file, 1, PdfPages(file));
     for (const QString& number :
          {QStringLiteral("3,14159265358979E+15"), QStringLiteral("83974771630,46"),
@@ -206,7 +206,7 @@ void SheetPdfTest::unwritableFileIsAnErrorValue_data() {
 void SheetPdfTest::unwritableFileIsAnErrorValue() {
     QFETCH(QString, file);
     const QString path = file.isEmpty() ? folder_.path() : folder_.filePath(file);
-    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(path, list_, date_);
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(path, ListOf(list_), date_);
     QVERIFY(error.has_value());
     QVERIFY2(error->startsWith("Не удалось"), qPrintable(*error));
     QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
@@ -215,13 +215,13 @@ void SheetPdfTest::unwritableFileIsAnErrorValue() {
 void SheetPdfTest::saveDialogWritesTheChosenFile() {
     const QString file = folder_.filePath("из диалога");
     ChooseFile(file);
-    const ui::sheet::SavedSheet saved = ui::sheet::SaveSheetPdf(nullptr, {list_[0]});
+    const ui::sheet::SavedSheet saved = ui::sheet::SaveSheetPdf(nullptr, ListOf({list_[0]}));
     QCOMPARE(saved.outcome, ui::sheet::SavedSheet::Outcome::Saved);
     QCOMPARE(saved.fileName, file + ".pdf");
     QCOMPARE(PdfPages(saved.fileName), 1);
 
     AnswerModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
-    QCOMPARE(ui::sheet::SaveSheetPdf(nullptr, {list_[0]}).outcome,
+    QCOMPARE(ui::sheet::SaveSheetPdf(nullptr, ListOf({list_[0]})).outcome,
              ui::sheet::SavedSheet::Outcome::Cancelled);
 }
 
@@ -236,7 +236,7 @@ void SheetPdfTest::printPreviewShowsEveryPage() {
         shown = pages->pageCount();
         preview->reject();
     });
-    QVERIFY(!ui::sheet::PrintSheet(nullptr, list_));
+    QVERIFY(!ui::sheet::PrintSheet(nullptr, ListOf(list_)));
     // The printer's A4 with the same margins gives the PDF's pages.
     QCOMPARE(shown, pages_);
 }

@@ -6,24 +6,12 @@
 #include <QFileInfo>
 
 namespace ui::estimate {
-namespace {
-
-std::vector<::estimate::Position> Positions(const PositionModel& model) {
-    std::vector<::estimate::Position> positions;
-    positions.reserve(model.list().size());
-    for (const ::estimate::csv::Row& row : model.list().rows())
-        positions.push_back(row.position);
-    return positions;
-}
-
-} // namespace
-
 void EstimateWindow::printSheet() {
-    sheet::PrintSheet(this, Positions(model_));
+    sheet::PrintSheet(this, model_.list());
 }
 
 void EstimateWindow::exportSheetPdf() {
-    const sheet::SavedSheet saved = sheet::SaveSheetPdf(this, Positions(model_));
+    const sheet::SavedSheet saved = sheet::SaveSheetPdf(this, model_.list());
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
         tell(QStringLiteral("Расчётный лист сохранён в ") + QFileInfo(saved.fileName).fileName());
     else if (saved.outcome == sheet::SavedSheet::Outcome::Failed)

@@ -1,5 +1,6 @@
 #include "ui/main/form1_print.h"
 
+#include "estimate/position_list.h"
 #include "ui/main/form1.h"
 #include "ui/sheet/sheet_dialogs.h"
 
@@ -9,8 +10,12 @@ namespace ui::main {
 namespace {
 
 // A sheet of one position: the pipe as the window takes it.
-std::vector<::estimate::Position> OnScreen(const Форма1& form) {
-    return {form.Snapshot().position};
+::estimate::PositionList OnScreen(const Форма1& form) {
+    ::estimate::csv::Row row;
+    row.position = form.Snapshot().position;
+    ::estimate::PositionList list;
+    list.assign({row});
+    return list;
 }
 
 } // namespace

@@ -195,10 +195,9 @@ private:
 
 } // namespace
 
-std::optional<int> RenderSheet(QPagedPaintDevice& device,
-                               const std::vector<::estimate::Position>& positions,
+std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
                                const QDate& date) {
-    const SheetContent content = ContentOf(positions, date);
+    const SheetContent content = ContentOf(list, date);
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;

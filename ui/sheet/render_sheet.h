@@ -7,11 +7,10 @@
 // millimetres converted once from the device's resolution; the page's size,
 // orientation and margins are the device's.
 
-#include "estimate/position.h"
+#include "estimate/position_list.h"
 
 #include <QDate>
 #include <optional>
-#include <vector>
 
 class QPagedPaintDevice;
 
@@ -21,8 +20,7 @@ inline constexpr const char* SheetTitle = "Расчётный лист";
 
 // Draws the sheet from the device's current page on. The number of pages, or
 // nothing where the device cannot be painted on.
-std::optional<int> RenderSheet(QPagedPaintDevice& device,
-                               const std::vector<::estimate::Position>& positions,
+std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
                                const QDate& date);
 
 } // namespace ui::sheet

@@ -4,6 +4,7 @@
 #include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/csv_columns.h"
+#include "estimate/position_list.h"
 #include "estimate/section_text.h"
 
 #include <cmath>
@@ -30,8 +31,9 @@ QString AlloyText(const ::estimate::Position& position) {
     return encoding::FromUtf8(alloys::AlloyCatalogue[*position.alloy].listText);
 }
 
-SheetRow RowOf(std::size_t index, const ::estimate::Position& position,
-               const ::estimate::PositionValues& values) {
+SheetRow RowOf(const ::estimate::PositionList& list, std::size_t index) {
+    const ::estimate::Position& position = list.row(index).position;
+    const ::estimate::PositionValues& values = list.values(index);
     SheetRow row;
     row.number = Text(std::to_string(index + 1));
     row.name = Text(position.name);
@@ -40,7 +42,7 @@ SheetRow RowOf(std::size_t index, const ::estimate::Position& position,
     row.length = Text(position.input(calc::PipeInput::Length));
     row.count = Text(position.input(calc::PipeInput::Count));
     if (!values.valid()) {
-        row.fault = Text(::estimate::PositionFaultText(position, values));
+        row.fault = Text(list.faultText(index));
         return row;
     }
     row.lateralArea = values.lateralAreaText.empty() ? NotApplicable : Text(values.lateralAreaText);
@@ -50,26 +52,14 @@ SheetRow RowOf(std::size_t index, const ::estimate::Position& position,
     return row;
 }
 
-// The decimals text of the valid position that shows the most decimals.
-class FinestDecimals {
-public:
-    void add(const std::string& decimals) {
-        const std::optional<double> count = calc::NumberFromText(decimals);
-        if (count && (!count_ || *count > *count_)) {
-            count_ = count;
-            text_ = decimals;
-        }
-    }
+// As the list rounds its totals: once, to the most decimals of a valid row.
+QString Rounded(double value, double decimals) {
+    return Number(calc::RoundToDecimals(value, calc::TextFromNumber(decimals)).value_or(value));
+}
 
-    QString round(double value) const {
-        return Number(calc::RoundToDecimals(value, text_).value_or(value));
-    }
-    QString text() const { return Text(text_); }
-
-private:
-    std::optional<double> count_;
-    std::string text_ = "0";
-};
+QString OrNotApplicable(const std::string& text) {
+    return text.empty() ? NotApplicable : Text(text);
+}
 
 QString AlloysNote(const std::set<std::size_t>& used) {
     QString note = QStringLiteral("Плотности сплавов по ГОСТ 4784-97:");
@@ -85,44 +75,45 @@ QString AlloysNote(const std::set<std::size_t>& used) {
 
 } // namespace
 
-SheetContent ContentOf(const std::vector<::estimate::Position>& positions, const QDate& date) {
+SheetContent ContentOf(const ::estimate::PositionList& list, const QDate& date) {
     SheetContent content;
     content.date = date.toString(QStringLiteral("dd.MM.yyyy"));
-    content.rows.reserve(positions.size());
+    content.rows.reserve(list.size());
 
-    ::estimate::Totals totals;
     std::optional<double> lateralArea; // mm², all valid positions that have one
-    FinestDecimals decimals;
     std::set<std::size_t> alloysUsed;
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        const ::estimate::Position& position = positions[i];
-        const ::estimate::PositionValues values = ::estimate::EvaluatePosition(position);
-        content.rows.push_back(RowOf(i, position, values));
-        totals.add(values);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        content.rows.push_back(RowOf(list, i));
+        const ::estimate::PositionValues& values = list.values(i);
         if (!values.valid())
             continue;
+        const ::estimate::Position& position = list.row(i).position;
         content.sections.push_back({i, *position.shape, values.pipe.geometry});
         content.costs = content.costs || values.cost.has_value();
         if (!std::isnan(values.pipe.lateralArea))
             lateralArea = lateralArea.value_or(0.0) + values.pipe.lateralArea;
-        decimals.add(position.decimals);
         alloysUsed.insert(*position.alloy);
     }
 
+    const ::estimate::Totals& totals = list.totals();
+    const ::estimate::TotalsTexts texts = ::estimate::TotalsTextsOf(totals, list.totalsDecimals());
     content.totals.name = QStringLiteral("Итого");
-    content.totals.lateralArea = lateralArea ? decimals.round(*lateralArea) : NotApplicable;
-    content.totals.mass = decimals.round(totals.mass);
-    if (totals.cost)
-        content.totals.cost = Text(::estimate::csv::CostText(*totals.cost));
+    content.totals.lateralArea =
+        lateralArea ? Rounded(*lateralArea, list.totalsDecimals()) : NotApplicable;
+    content.totals.mass = OrNotApplicable(texts.mass);
+    content.totals.cost = Text(texts.cost);
 
-    content.notes.push_back(
-        "Позиций: " + Text(std::to_string(positions.size())) +
-        (totals.invalidCount == 0
-             ? QString()
-             : ", из них без расчёта: " + Text(std::to_string(totals.invalidCount)) +
-                   " (в итоги не входят)") +
-        ". Итоги сложены из неокруглённых значений и округлены один раз (знаков после запятой: " +
-        decimals.text() + ").");
+    QString summary = "Позиций: " + Text(std::to_string(list.size()));
+    if (totals.invalidCount > 0)
+        summary += ", из них без расчёта: " + Text(std::to_string(totals.invalidCount)) +
+                   " (в итоги не входят)";
+    summary += ". Итоги сложены из неокруглённых значений и округлены один раз (знаков после "
+               "запятой: " +
+               Number(list.totalsDecimals()) + ")";
+    if (lateralArea)
+        summary += "; площадь наружной боковой поверхности всех позиций " +
+                   Text(texts.areaSquareMetres) + " м²";
+    content.notes.push_back(summary + ".");
     if (!alloysUsed.empty())
         content.notes.push_back(AlloysNote(alloysUsed));
     content.notes.push_back("Число π в расчёте: " + Number(calc::Pi) +

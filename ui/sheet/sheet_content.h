@@ -6,7 +6,7 @@
 
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
-#include "estimate/position.h"
+#include "estimate/position_list.h"
 
 #include <QDate>
 #include <QString>
@@ -44,8 +44,9 @@ struct SheetContent {
     std::vector<SheetSection> sections;
 };
 
-// Totals are sums of the unrounded values of the valid positions, rounded once
-// to the most decimals that any of them shows; costs to the kopeck.
-SheetContent ContentOf(const std::vector<::estimate::Position>& positions, const QDate& date);
+// The rows' reasons and the totals are the list's own: sums of the unrounded
+// values of the valid positions, rounded once to the most decimals that any
+// of them shows; costs to the kopeck.
+SheetContent ContentOf(const ::estimate::PositionList& list, const QDate& date);
 
 } // namespace ui::sheet

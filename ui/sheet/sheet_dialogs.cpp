@@ -12,7 +12,7 @@
 
 namespace ui::sheet {
 
-bool PrintSheet(QWidget* parent, const std::vector<::estimate::Position>& positions) {
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
     const QDate date = QDate::currentDate();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(SheetTitle));
@@ -26,11 +26,11 @@ bool PrintSheet(QWidget* parent, const std::vector<::estimate::Position>& positi
     preview.setObjectName(QStringLiteral("sheetPrintPreview"));
     preview.setWindowTitle(QString::fromUtf8(SheetTitle) + " — предварительный просмотр");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* device) { RenderSheet(*device, positions, date); });
+                     [&](QPrinter* device) { RenderSheet(*device, list, date); });
     return preview.exec() == QDialog::Accepted;
 }
 
-SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<::estimate::Position>& positions) {
+SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list) {
     QFileDialog dialog(parent, QStringLiteral("Сохранить расчёт в PDF"),
                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                            .filePath(QString::fromUtf8(SheetTitle) + ".pdf"),
@@ -44,7 +44,7 @@ SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<::estimate::Position>
     SavedSheet saved;
     saved.outcome = SavedSheet::Outcome::Saved;
     saved.fileName = dialog.selectedFiles().front();
-    if (const auto error = SaveSheetPdfFile(saved.fileName, positions, QDate::currentDate())) {
+    if (const auto error = SaveSheetPdfFile(saved.fileName, list, QDate::currentDate())) {
         saved.outcome = SavedSheet::Outcome::Failed;
         saved.error = *error;
     }

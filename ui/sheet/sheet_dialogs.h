@@ -4,11 +4,10 @@
 // ask the user first (a print preview, a file dialog) and return how it went;
 // neither throws.
 
-#include "estimate/position.h"
+#include "estimate/position_list.h"
 
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 class QWidget;
 
@@ -16,7 +15,7 @@ namespace ui::sheet {
 
 // Shows the sheet in a modal print preview, from which the user prints it
 // with the printer's own dialog. True when it was printed.
-bool PrintSheet(QWidget* parent, const std::vector<::estimate::Position>& positions);
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list);
 
 struct SavedSheet {
     enum class Outcome : std::uint8_t { Saved, Cancelled, Failed };
@@ -26,6 +25,6 @@ struct SavedSheet {
 };
 
 // Asks for a file name and writes the sheet there as PDF.
-SavedSheet SaveSheetPdf(QWidget* parent, const std::vector<::estimate::Position>& positions);
+SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list);
 
 } // namespace ui::sheet

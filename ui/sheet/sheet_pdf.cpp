@@ -37,8 +37,7 @@ QByteArray Metadata() {
         .toUtf8();
 }
 
-bool RenderPdf(QIODevice& out, const std::vector<::estimate::Position>& positions,
-               const QDate& date) {
+bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date) {
     QPdfWriter writer(&out);
     writer.setTitle(QString::fromUtf8(SheetTitle));
     writer.setCreator(QString::fromUtf8(SheetAuthor));
@@ -47,29 +46,27 @@ bool RenderPdf(QIODevice& out, const std::vector<::estimate::Position>& position
         QPageSize(QPageSize::A4), QPageLayout::Portrait,
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
         QPageLayout::Millimeter));
-    return RenderSheet(writer, positions, date).has_value();
+    return RenderSheet(writer, list, date).has_value();
 }
 
 } // namespace
 
-bool WriteSheetPdf(QIODevice& out, const std::vector<::estimate::Position>& positions,
-                   const QDate& date) {
+bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
-    if (!RenderPdf(document, positions, date))
+    if (!RenderPdf(document, list, date))
         return false;
     const QByteArray bytes = WithAuthor(document.data(), QString::fromUtf8(SheetAuthor));
     return out.write(bytes) == bytes.size();
 }
 
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const std::vector<::estimate::Position>& positions,
-                                        const QDate& date) {
+                                        const ::estimate::PositionList& list, const QDate& date) {
     const QString name = QFileInfo(fileName).fileName();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return "Не удалось создать файл «" + name + "»: " + file.errorString();
-    if (!WriteSheetPdf(file, positions, date)) {
+    if (!WriteSheetPdf(file, list, date)) {
         file.cancelWriting();
         return "Не удалось записать расчётный лист в файл «" + name + "»";
     }

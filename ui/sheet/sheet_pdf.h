@@ -4,12 +4,11 @@
 // text with its fonts embedded, the title and the author in the document's
 // metadata.
 
-#include "estimate/position.h"
+#include "estimate/position_list.h"
 
 #include <QDate>
 #include <QString>
 #include <optional>
-#include <vector>
 
 class QIODevice;
 
@@ -18,12 +17,10 @@ namespace ui::sheet {
 inline constexpr const char* SheetAuthor = "Vemlo";
 
 // Writes into `out`; false where nothing could be written.
-bool WriteSheetPdf(QIODevice& out, const std::vector<::estimate::Position>& positions,
-                   const QDate& date);
+bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date);
 
 // Writes a file whole or not at all. Nothing on success, else why, in Russian.
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const std::vector<::estimate::Position>& positions,
-                                        const QDate& date);
+                                        const ::estimate::PositionList& list, const QDate& date);
 
 } // namespace ui::sheet
