@@ -6,6 +6,7 @@
 #include "estimate/list_csv.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/sheet/section_preview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +90,7 @@ private slots:
     void toCalculatorSendsTheCurrentRow();
     void sizeAndColumnsAreRemembered();
     void sheetPrintsAndExportsTheWholeList();
+    void currentRowsSectionIsDrawnBesideTheTable();
 
 private:
     QString kept() const { return data_.filePath("smeta.json"); }
@@ -370,6 +372,33 @@ void EstimateWindowTest::sheetPrintsAndExportsTheWholeList() {
     Action(window, "exportPdf")->trigger();
     QVERIFY(Read(file).startsWith("%PDF-"));
     QCOMPARE(window.statusBar()->currentMessage(), QString("Расчётный лист сохранён в смета.pdf"));
+}
+
+namespace {
+
+// Whether anything is drawn: the preview is white paper otherwise.
+bool Drawn(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+void EstimateWindowTest::currentRowsSectionIsDrawnBesideTheTable() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    auto* preview = window.findChild<ui::sheet::SectionPreview*>();
+    QVERIFY(preview);
+    preview->resize(preview->sizeHint());
+    QVERIFY(!Drawn(*preview));
+    window.addPosition(RoundPipe());
+    QVERIFY(Drawn(*preview));
+    window.undoStack().undo();
+    QVERIFY(!Drawn(*preview));
 }
 
 QTEST_MAIN(EstimateWindowTest)

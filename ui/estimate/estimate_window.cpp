@@ -66,6 +66,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
 
     createActions();
     createMenus();
+    createSectionPreview();
     restoreLayout();
 
     const ::estimate::KeptDocument kept = ::estimate::LoadKeptDocument(documentPath_);

@@ -64,8 +64,10 @@ private:
     void chooseAndSaveAs();
     void chooseAndImport();
     void chooseAndExport();
-    void printSheet();     // estimate_window_sheet.cpp
-    void exportSheetPdf(); // estimate_window_sheet.cpp
+    // estimate_window_sheet.cpp
+    void createSectionPreview();
+    void printSheet();
+    void exportSheetPdf();
 
     void save();
     void tell(const QString& message);

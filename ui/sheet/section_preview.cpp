@@ -32,6 +32,12 @@ void SectionPreview::showPosition(const ::estimate::Position& position) {
     update();
 }
 
+void SectionPreview::clear() {
+    geometry_.reset();
+    fault_.clear();
+    update();
+}
+
 QSize SectionPreview::sizeHint() const {
     const Paper paper = Paper::Of(*this);
     return QSizeF(paper.dots(PreviewWidth), paper.dots(PreviewHeight)).toSize();

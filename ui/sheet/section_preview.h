@@ -15,10 +15,13 @@
 namespace ui::sheet {
 
 class SectionPreview : public QWidget {
+    Q_OBJECT
+
 public:
     explicit SectionPreview(QWidget* parent = nullptr);
 
     void showPosition(const ::estimate::Position& position);
+    void clear(); // shows nothing
 
     QSize sizeHint() const override;
 
