@@ -9,7 +9,8 @@ readonly REQUIRED_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-svg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation locales-all
+    fonts-liberation fonts-dejavu-core locales-all
+    poppler-utils
     desktop-file-utils appstream dpkg-dev lintian
     xvfb xdotool libx11-dev openbox
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

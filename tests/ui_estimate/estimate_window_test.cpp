@@ -4,7 +4,9 @@
 
 #include "estimate/document.h"
 #include "estimate/list_csv.h"
+#include "tests/support/modal_dialog.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/sheet/section_preview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -85,6 +89,8 @@ private slots:
     void addFromCalculatorSaysWhyNot();
     void toCalculatorSendsTheCurrentRow();
     void sizeAndColumnsAreRemembered();
+    void sheetPrintsAndExportsTheWholeList();
+    void currentRowsSectionIsDrawnBesideTheTable();
 
 private:
     QString kept() const { return data_.filePath("smeta.json"); }
@@ -226,6 +232,8 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::newRow("copy") << "copy" << QKeySequence(QKeySequence::Copy);
     QTest::newRow("undo") << "undo" << QKeySequence(QKeySequence::Undo);
     QTest::newRow("redo") << "redo" << QKeySequence(QKeySequence::Redo);
+    QTest::newRow("print") << "print" << QKeySequence(QKeySequence::Print);
+    QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
 }
 
 void EstimateWindowTest::actionsAndTheirKeys() {
@@ -340,6 +348,57 @@ void EstimateWindowTest::sizeAndColumnsAreRemembered() {
     ui::estimate::EstimateWindow next(calculator, kept());
     QCOMPARE(next.table().columnWidth(1), 321);
     QCOMPARE(next.size(), QSize(700, 333));
+}
+
+// The calculation sheet of every row: a preview to print from, and a PDF
+// file that the status bar names.
+void EstimateWindowTest::sheetPrintsAndExportsTheWholeList() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    for (int i = 0; i < 120; ++i)
+        window.addPosition(RoundPipe(std::to_string(1000 + i)));
+
+    int pages = 0;
+    AnswerModal([&pages](QWidget* dialog) {
+        if (const auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    Action(window, "print")->trigger();
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+
+    const QString file = data_.filePath("смета.pdf");
+    ChooseFile(file);
+    Action(window, "exportPdf")->trigger();
+    QVERIFY(Read(file).startsWith("%PDF-"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Расчётный лист сохранён в смета.pdf"));
+}
+
+namespace {
+
+// Whether anything is drawn: the preview is white paper otherwise.
+bool Drawn(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+void EstimateWindowTest::currentRowsSectionIsDrawnBesideTheTable() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    auto* preview = window.findChild<ui::sheet::SectionPreview*>();
+    QVERIFY(preview);
+    preview->resize(preview->sizeHint());
+    QVERIFY(!Drawn(*preview));
+    window.addPosition(RoundPipe());
+    QVERIFY(Drawn(*preview));
+    window.undoStack().undo();
+    QVERIFY(!Drawn(*preview));
 }
 
 QTEST_MAIN(EstimateWindowTest)

@@ -25,7 +25,8 @@ namespace {
 
 using ui::estimate::ListColumn;
 
-const QStringList MenuTexts = {"Добавить в смету", "Смета…", "Копировать расчёт"};
+const QStringList MenuTexts = {"Добавить в смету", "Смета…", "Копировать расчёт", "Печать расчёта…",
+                               "Сохранить расчёт в PDF…"};
 
 ui::main::EstimateMenu& Menu(const ShownForm& shown) {
     return *shown.form.findChild<ui::main::EstimateMenu*>();
@@ -108,7 +109,7 @@ void EstimateMenuTest::contextMenus_data() {
     QTest::addColumn<QStringList>("texts");
     for (const char* control : {"Форма1", "Рисунок1", "Рисунок(2)", "Рамка1", "Метка2", "Метка10"})
         QTest::newRow(control) << control << MenuTexts;
-    // The result boxes keep their own editing menu and gain the three items.
+    // The result boxes keep their own editing menu and gain the same items.
     for (const char* box : {"Текст1", "Текст8"})
         QTest::newRow(box) << box << MenuTexts;
 }

@@ -66,6 +66,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
 
     createActions();
     createMenus();
+    createSectionPreview();
     restoreLayout();
 
     const ::estimate::KeptDocument kept = ::estimate::LoadKeptDocument(documentPath_);
@@ -119,6 +120,11 @@ void EstimateWindow::createActions() {
          QStyle::SP_DriveFDIcon, &EstimateWindow::chooseAndExport},
         {copyAction_, "copy", "&Копировать", QKeySequence::Copy, QStyle::SP_FileIcon,
          &EstimateWindow::copy},
+        {printAction_, "print", "&Печать…", QKeySequence::Print, QStyle::SP_FileDialogContentsView,
+         &EstimateWindow::printSheet},
+        {exportPdfAction_, "exportPdf", "Экспорт в &PDF…",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QStyle::SP_DialogSaveButton,
+         &EstimateWindow::exportSheetPdf},
     };
     for (const ActionRow& row : rows) {
         row.action = new QAction(style()->standardIcon(row.icon), row.text, this);
@@ -148,6 +154,8 @@ void EstimateWindow::createMenus() {
     file->addSeparator();
     file->addActions({importAction_, exportAction_});
     file->addSeparator();
+    file->addActions({printAction_, exportPdfAction_});
+    file->addSeparator();
     file->addAction(closeAction_);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
@@ -165,6 +173,8 @@ void EstimateWindow::createMenus() {
     tools->addActions(rows);
     tools->addSeparator();
     tools->addActions({undoAction_, redoAction_});
+    tools->addSeparator();
+    tools->addAction(printAction_);
 
     table_->addActions({copyAction_});
     auto* separator = new QAction(table_);

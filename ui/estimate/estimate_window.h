@@ -64,6 +64,10 @@ private:
     void chooseAndSaveAs();
     void chooseAndImport();
     void chooseAndExport();
+    // estimate_window_sheet.cpp
+    void createSectionPreview();
+    void printSheet();
+    void exportSheetPdf();
 
     void save();
     void tell(const QString& message);
@@ -87,6 +91,8 @@ private:
     QAction* saveAsAction_ = nullptr;
     QAction* importAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* exportPdfAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;

@@ -5,6 +5,7 @@
 #include "estimate/document_file.h"
 #include "ui/main/calculation_clipboard.h"
 #include "ui/main/form1.h"
+#include "ui/main/form1_print.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@ struct MenuItem {
     const char* text;
     QKeySequence keys;
     void (EstimateMenu::*run)();
+    bool startsGroup = false; // a separator stands before it in the menus
 };
 
 // Shortcuts that no text box takes for its editing, on X11 as elsewhere.
@@ -33,6 +35,12 @@ const MenuItem MenuItems[] = {
      &EstimateMenu::showEstimate},
     {"copyCalculation", "Копировать расчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
      &EstimateMenu::copyCalculation},
+    // The standard Print key, which a table built before the application
+    // could not look up.
+    {"printCalculation", "Печать расчёта…", QKeySequence(Qt::CTRL | Qt::Key_P),
+     &EstimateMenu::printCalculation, true},
+    {"saveCalculationPdf", "Сохранить расчёт в PDF…",
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &EstimateMenu::saveCalculationPdf},
 };
 
 QString Text(std::string_view utf8) {
@@ -44,6 +52,11 @@ QString Text(std::string_view utf8) {
 EstimateMenu::EstimateMenu(Форма1& form) : QObject(&form), form_(form) {
     setObjectName("estimateMenu");
     for (const MenuItem& item : MenuItems) {
+        if (item.startsGroup) {
+            auto* separator = new QAction(this);
+            separator->setSeparator(true);
+            actions_.append(separator);
+        }
         auto* action = new QAction(Text(item.text), &form);
         action->setObjectName(item.name);
         action->setShortcut(item.keys);
@@ -142,6 +155,14 @@ void EstimateMenu::copyCalculation() {
     }
     QApplication::clipboard()->setMimeData(CalculationMimeData(snapshot).release());
     notify(QStringLiteral("Расчёт скопирован"));
+}
+
+void EstimateMenu::printCalculation() {
+    PrintCalculation(form_);
+}
+
+void EstimateMenu::saveCalculationPdf() {
+    SaveCalculationPdf(form_);
 }
 
 // The calculator may have been closed while the list stayed open: it comes

@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculator window's menu for the list (Смета): "Добавить в смету",
-// "Смета…" and "Копировать расчёт", in a context menu on the window's
+// "Смета…" and "Копировать расчёт", and for the calculation sheet: "Печать
+// расчёта…" and "Сохранить расчёт в PDF…"; in a context menu on the window's
 // background, pictures, frame and labels and in the result boxes' own menus,
 // with shortcuts that work whichever control has the focus. It owns the list
 // window, created when first needed, and is the list window's link back to
@@ -32,6 +33,8 @@ public:
     void addToEstimate();
     void showEstimate();
     void copyCalculation();
+    void printCalculation();
+    void saveCalculationPdf();
 
     // The list window, created and loaded on first use.
     estimate::EstimateWindow& window();

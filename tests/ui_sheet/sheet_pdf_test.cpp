@@ -1,0 +1,245 @@
+// The sheet as a PDF file, read back with poppler's tools as a reader would:
+// its text with the window's digits, the totals and the page numbers, its
+// fonts and metadata; the first pages rendered into the build folder to be
+// looked at. Also the dialogs the windows open, and files that can't be
+// written.
+
+#include "calc/pipe.h"
+#include "encoding/utf8.h"
+#include "positions.h"
+#include "tests/support/modal_dialog.h"
+#include "ui/sheet/pdf_author.h"
+#include "ui/sheet/render_sheet.h"
+#include "ui/sheet/sheet_content.h"
+#include "ui/sheet/sheet_dialogs.h"
+#include "ui/sheet/sheet_pdf.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << program << arguments << process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of pages `first` to `last`, laid out as printed.
+QString PdfText(const QString& file, int first, int last) {
+    return Run(PDFTOTEXT,
+               {"-layout", "-f", QString::number(first), "-l", QString::number(last), file, "-"});
+}
+
+int PdfPages(const QString& file) {
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)").match(Run(PDFINFO, {file}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class SheetPdfTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void textHasTheWindowsDigitsTotalsAndPageNumbers();
+    void headerRepeatsOnEveryPageOfTheTable();
+    void longNumbersStayWholeAndLongNamesAreShortened();
+    void fontsEmbeddedAndMetadataSet();
+    void authorLeavesWhatIsNoPdfAlone_data();
+    void authorLeavesWhatIsNoPdfAlone();
+    void pagesRendered();
+    void unwritableFileIsAnErrorValue_data();
+    void unwritableFileIsAnErrorValue();
+    void saveDialogWritesTheChosenFile();
+    void printPreviewShowsEveryPage();
+
+private:
+    QTemporaryDir folder_;
+    QString pdf_;
+    std::vector<estimate::Position> list_ = MixedList(40); // 240 positions
+    QDate date_{2025, 3, 7};
+    int pages_ = 0;
+};
+
+void SheetPdfTest::initTestCase() {
+    QVERIFY(folder_.isValid());
+    pdf_ = folder_.filePath("лист.pdf");
+    list_[0].pricePerKilogram = "300";
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(pdf_, ListOf(list_), date_);
+    QVERIFY2(!error, qPrintable(error.value_or("")));
+    pages_ = PdfPages(pdf_);
+    QVERIFY2(pages_ > 3, qPrintable(QString::number(pages_)));
+}
+
+void SheetPdfTest::textHasTheWindowsDigitsTotalsAndPageNumbers() {
+    const QString text = PdfText(pdf_, 1, pages_);
+    const ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(list_), date_);
+    for (std::size_t i = 0; i < 6; ++i) {
+        const calc::PipeResults window = calc::ComputePipe(estimate::PipeInputsOf(list_[i]));
+        if (window.lateralArea && !window.lateralArea->empty())
+            QVERIFY2(text.contains(encoding::FromUtf8(*window.lateralArea)),
+                     window.lateralArea->c_str());
+        if (!window.mass.empty())
+            QVERIFY2(text.contains(encoding::FromUtf8(window.mass)), window.mass.c_str());
+    }
+    for (const QString& expected :
+         {QStringLiteral("62831,85"), QStringLiteral("9290973,355"), QStringLiteral("5948495,56"),
+          QStringLiteral("45,79"), QStringLiteral("5,1"),
+          QStringLiteral("Стенка больше половины диаметра"), QStringLiteral("Не выбран сплав"),
+          content.totals.mass, content.totals.lateralArea, content.totals.cost,
+          QStringLiteral("ГОСТ 4784-97"), QStringLiteral("3,14159265358979"),
+          QStringLiteral("Расчётный лист"), QStringLiteral("07.03.2025"), QStringLiteral("М 1:2"),
+          QStringLiteral("R3"), QStringLiteral("Ø20")})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
+    for (int page = 1; page <= pages_; ++page) {
+        const QString number = QString("стр. %1 из %2").arg(page).arg(pages_);
+        QVERIFY2(PdfText(pdf_, page, page).contains(number), qPrintable(number));
+    }
+}
+
+void SheetPdfTest::headerRepeatsOnEveryPageOfTheTable() {
+    int tablePages = 0;
+    for (int page = 1; page <= pages_; ++page) {
+        const QString text = PdfText(pdf_, page, page);
+        if (!text.contains("Стенка больше половины диаметра"))
+            continue; // no rows of the table here
+        ++tablePages;
+        QVERIFY2(text.contains(QRegularExpression("№ +Позиция +Сечение +Сплав +Длина, мм")),
+                 qPrintable(QString("page %1").arg(page)));
+    }
+    QVERIFY(tablePages > 1);
+    QVERIFY(PdfText(pdf_, 1, pages_).contains(QRegularExpression("Итого +")));
+}
+
+void SheetPdfTest::longNumbersStayWholeAndLongNamesAreShortened() {
+    const std::string name(300, 'x');
+    const std::vector<estimate::Position> list = {
+        PipePosition(calc::ShapeKind::Round, {"1000", "", "10", "", "1000000000", "1000"}, 0, "2",
+                     name),
+        PipePosition(calc::ShapeKind::Square, {"0,5", "", "0,1", "0,25", "1", "1"}, 0, "15")};
+    const QString file = folder_.filePath("длинные.pdf");
+    QVERIFY(!ui::sheet::SaveSheetPdfFile(file, ListOf(list), date_));
+    const QString text = PdfText(file, 1, PdfPages(file));
+    for (const QString& number :
+         {QStringLiteral("3,14159265358979E+15"), QStringLiteral("83974771630,46"),
+          QStringLiteral("М 1:25"), QStringLiteral("М 50:1")})
+        QVERIFY2(text.contains(number), qPrintable(number));
+    const QString shown = QRegularExpression("x+…").match(text).captured();
+    QVERIFY2(shown.size() > 10 && shown.size() < 200, qPrintable(shown));
+}
+
+void SheetPdfTest::fontsEmbeddedAndMetadataSet() {
+    const QStringList fonts = Run(PDFFONTS, {pdf_}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!fonts.isEmpty());
+    for (const QString& font : fonts) {
+        // name type encoding emb sub uni object ID
+        const QStringList fields = font.split(' ', Qt::SkipEmptyParts);
+        QVERIFY2(fields.size() >= 5 && fields[fields.size() - 5] == "yes", qPrintable(font));
+    }
+    const QString info = Run(PDFINFO, {pdf_});
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+Расчётный лист\n")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Author:\\s+Vemlo\n")), qPrintable(info));
+    const QString metadata = Run(PDFINFO, {"-meta", pdf_});
+    QVERIFY2(metadata.contains("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Расчётный лист<"),
+             qPrintable(metadata));
+    QVERIFY2(metadata.contains("<dc:creator><rdf:Seq><rdf:li>Vemlo</rdf:li>"),
+             qPrintable(metadata));
+}
+
+void SheetPdfTest::authorLeavesWhatIsNoPdfAlone_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("no_trailer") << QByteArray("%PDF-1.4\n1 0 obj\n<<\n>>\nendobj\n");
+    QTest::newRow("no_information_object")
+        << QByteArray("%PDF-1.4\ntrailer\n<<\n/Size 3\n/Info 7 0 R\n/Root 2 0 R\n>>\n"
+                      "startxref\n9\n%%EOF\n");
+    QTest::newRow("trailer_without_root")
+        << QByteArray("%PDF-1.4\n1 0 obj\n<<\n>>\nendobj\ntrailer\n<<\n/Info 1 0 R\n>>\n"
+                      "startxref\n9\n%%EOF\n");
+}
+
+void SheetPdfTest::authorLeavesWhatIsNoPdfAlone() {
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ui::sheet::WithAuthor(bytes, "Vemlo"), bytes);
+}
+
+void SheetPdfTest::pagesRendered() {
+    const QDir shots(SCREENSHOT_DIR);
+    QVERIFY(shots.mkpath("."));
+    const auto render = [&](int page, const QString& name) {
+        const QString number = QString::number(page);
+        Run(PDFTOPPM, {"-png", "-r", "110", "-singlefile", "-f", number, "-l", number, pdf_,
+                       shots.filePath(name)});
+        QVERIFY2(QFileInfo::exists(shots.filePath(name + ".png")), qPrintable(name));
+    };
+    render(1, "sheet_page_1");
+    render(2, "sheet_page_2");
+    // The page where the drawings begin, and the last one.
+    int drawings = 1;
+    while (drawings < pages_ &&
+           !PdfText(pdf_, drawings, drawings)
+                .contains(QRegularExpression("^Сечения$", QRegularExpression::MultilineOption)))
+        ++drawings;
+    QVERIFY(drawings < pages_);
+    render(drawings, "sheet_page_drawings");
+    render(pages_, "sheet_page_last");
+}
+
+void SheetPdfTest::unwritableFileIsAnErrorValue_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing_folder") << QStringLiteral("нет такой папки/лист.pdf");
+    QTest::newRow("a_folder") << QString();
+}
+
+void SheetPdfTest::unwritableFileIsAnErrorValue() {
+    QFETCH(QString, file);
+    const QString path = file.isEmpty() ? folder_.path() : folder_.filePath(file);
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(path, ListOf(list_), date_);
+    QVERIFY(error.has_value());
+    QVERIFY2(error->startsWith("Не удалось"), qPrintable(*error));
+    QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+}
+
+void SheetPdfTest::saveDialogWritesTheChosenFile() {
+    const QString file = folder_.filePath("из диалога");
+    ChooseFile(file);
+    const ui::sheet::SavedSheet saved = ui::sheet::SaveSheetPdf(nullptr, ListOf({list_[0]}));
+    QCOMPARE(saved.outcome, ui::sheet::SavedSheet::Outcome::Saved);
+    QCOMPARE(saved.fileName, file + ".pdf");
+    QCOMPARE(PdfPages(saved.fileName), 1);
+
+    AnswerModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    QCOMPARE(ui::sheet::SaveSheetPdf(nullptr, ListOf({list_[0]})).outcome,
+             ui::sheet::SavedSheet::Outcome::Cancelled);
+}
+
+void SheetPdfTest::printPreviewShowsEveryPage() {
+    int shown = -1;
+    AnswerModal([&](QWidget* dialog) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+        QVERIFY(preview);
+        QVERIFY(preview->windowTitle().startsWith("Расчётный лист"));
+        const auto* pages = preview->findChild<QPrintPreviewWidget*>();
+        QVERIFY(pages);
+        shown = pages->pageCount();
+        preview->reject();
+    });
+    QVERIFY(!ui::sheet::PrintSheet(nullptr, ListOf(list_)));
+    // The printer's A4 with the same margins gives the PDF's pages.
+    QCOMPARE(shown, pages_);
+}
+
+QTEST_MAIN(SheetPdfTest)
+#include "sheet_pdf_test.moc"

@@ -1,0 +1,211 @@
+#include "ui/sheet/render_sheet.h"
+
+#include "ui/sheet/paper.h"
+#include "ui/sheet/section_drawing.h"
+#include "ui/sheet/sheet_content.h"
+#include "ui/sheet/sheet_fonts.h"
+#include "ui/sheet/sheet_pages.h"
+#include "ui/sheet/sheet_table.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+
+namespace ui::sheet {
+namespace {
+
+constexpr double TitlePoints = 16.0;
+constexpr double TextPoints = 9.0;
+constexpr double HeadingPoints = 11.0;
+constexpr double CaptionPoints = 8.0;
+constexpr double NamePoints = 7.0;
+constexpr double FooterPoints = 8.0;
+constexpr double Gap = 2.0;              // mm between blocks
+constexpr double SmallestCellWidth = 55; // mm: three drawings across A4 portrait
+constexpr double CellHeight = 62;
+constexpr double CellGap = 4;
+constexpr double CellPadding = 1.5;
+const QColor FrameColour(0xb0, 0xb0, 0xb0);
+const QString Subtitle = QStringLiteral("Масса и наружная боковая поверхность алюминиевых труб");
+const QString DrawingsHeading = QStringLiteral("Сечения");
+
+QString Integer(std::size_t value) {
+    return QString::fromStdString(std::to_string(value));
+}
+
+class SheetPainter {
+public:
+    SheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetContent& content)
+        : painter_(painter), device_(device), paper_(Paper::Of(device)), content_(content),
+          width_(paper_.millimetres(device.width())), height_(paper_.millimetres(device.height())),
+          table_(device, paper_, content, width_),
+          cellsPerRow_(
+              std::max(1, static_cast<int>((width_ + CellGap) / (SmallestCellWidth + CellGap)))),
+          cellWidth_((width_ - CellGap * (cellsPerRow_ - 1)) / cellsPerRow_) {}
+
+    int paint() {
+        PieceHeights heights;
+        heights.title =
+            lineHeight(SheetFont(TitlePoints, true)) + lineHeight(SheetFont(TextPoints)) + Gap;
+        heights.row = table_.rowHeight();
+        heights.rows = content_.rows.size();
+        for (const QString& note : content_.notes)
+            heights.notes.push_back(noteHeight(note));
+        heights.drawingsHeading = lineHeight(SheetFont(HeadingPoints, true)) + Gap;
+        heights.drawingRow = CellHeight + CellGap;
+        heights.drawingRows =
+            (content_.sections.size() + static_cast<std::size_t>(cellsPerRow_) - 1) /
+            static_cast<std::size_t>(cellsPerRow_);
+
+        const double footer = lineHeight(SheetFont(FooterPoints)) + Gap;
+        const std::vector<Page> pages = LayOutPages(heights, height_ - footer);
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            if (page > 0)
+                device_.newPage();
+            for (const Placed& placed : pages[page])
+                paintPiece(placed);
+            paintFooter(page + 1, pages.size());
+        }
+        return static_cast<int>(pages.size());
+    }
+
+private:
+    double lineHeight(const QFont& font) const {
+        return paper_.millimetres(QFontMetricsF(font, &device_).height());
+    }
+
+    double noteHeight(const QString& note) const {
+        const QRectF bounds =
+            QFontMetricsF(SheetFont(TextPoints), &device_)
+                .boundingRect(QRectF(0, 0, paper_.dots(width_), 1e9), Qt::TextWordWrap, note);
+        return paper_.millimetres(bounds.height()) + Gap / 2;
+    }
+
+    void paintPiece(const Placed& placed) {
+        const double top = paper_.dots(placed.top);
+        switch (placed.piece) {
+        case Piece::Title:
+            paintTitle(top);
+            break;
+        case Piece::TableHeader:
+            table_.paintHeader(painter_, top);
+            break;
+        case Piece::Row:
+            table_.paintRow(painter_, top, content_.rows[placed.index]);
+            break;
+        case Piece::Totals:
+            table_.paintTotals(painter_, top, content_.totals);
+            break;
+        case Piece::Note:
+            paintNote(top + paper_.dots(Gap / 2), content_.notes[placed.index]);
+            break;
+        case Piece::DrawingsHeading:
+            paintLine(top + paper_.dots(Gap), SheetFont(HeadingPoints, true), DrawingsHeading,
+                      Qt::AlignLeft);
+            break;
+        case Piece::DrawingRow:
+            paintDrawingRow(top, placed.index);
+            break;
+        }
+    }
+
+    // A line of text with its top at `top` dots, across the page.
+    void paintLine(double top, const QFont& font, const QString& text, Qt::Alignment alignment) {
+        painter_.setFont(font);
+        painter_.setPen(Qt::black);
+        const double height = paper_.dots(lineHeight(font));
+        painter_.drawText(QRectF(0, top, paper_.dots(width_), height), alignment | Qt::AlignTop,
+                          text);
+    }
+
+    void paintTitle(double top) {
+        const QFont title = SheetFont(TitlePoints, true);
+        paintLine(top, title, QString::fromUtf8(SheetTitle), Qt::AlignLeft);
+        paintLine(top + paper_.dots(lineHeight(title) - lineHeight(SheetFont(TextPoints))),
+                  SheetFont(TextPoints), "Дата: " + content_.date, Qt::AlignRight);
+        paintLine(top + paper_.dots(lineHeight(title)), SheetFont(TextPoints), Subtitle,
+                  Qt::AlignLeft);
+    }
+
+    void paintNote(double top, const QString& note) {
+        painter_.setFont(SheetFont(TextPoints));
+        painter_.setPen(Qt::black);
+        painter_.drawText(QRectF(0, top, paper_.dots(width_), paper_.dots(height_)),
+                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, note);
+    }
+
+    void paintDrawingRow(double top, std::size_t gridRow) {
+        const auto perRow = static_cast<std::size_t>(cellsPerRow_);
+        const std::size_t first = gridRow * perRow;
+        const std::size_t last = std::min(first + perRow, content_.sections.size());
+        for (std::size_t i = first; i < last; ++i) {
+            const double left = static_cast<double>(i - first) * (cellWidth_ + CellGap);
+            paintCell(
+                QRectF(paper_.dots(left), top, paper_.dots(cellWidth_), paper_.dots(CellHeight)),
+                content_.sections[i]);
+        }
+    }
+
+    void paintCell(const QRectF& cell, const SheetSection& section) {
+        painter_.setPen(QPen(FrameColour, paper_.dots(0.1)));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(cell);
+
+        const SheetRow& row = content_.rows[section.row];
+        const QRectF inside = cell.adjusted(paper_.dots(CellPadding), paper_.dots(CellPadding),
+                                            -paper_.dots(CellPadding), -paper_.dots(CellPadding));
+        double top = inside.top();
+        const auto caption = [&](const QFont& font, const QString& text) {
+            const QFontMetricsF metrics(font, &device_);
+            painter_.setFont(font);
+            painter_.setPen(Qt::black);
+            painter_.drawText(QPointF(inside.left(), top + metrics.ascent()),
+                              metrics.elidedText(text, Qt::ElideRight, inside.width()));
+            top += metrics.height();
+        };
+        caption(SheetFont(CaptionPoints, true), "№ " + row.number + "   " + row.section);
+        const QString name = row.name.isEmpty() ? row.alloy : row.name + " · " + row.alloy;
+        caption(SheetFont(NamePoints), name);
+        DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
+                    section.geometry, section.shape, paper_);
+    }
+
+    void paintFooter(std::size_t page, std::size_t pages) {
+        const QFont font = SheetFont(FooterPoints);
+        const double top = paper_.dots(height_ - lineHeight(font));
+        painter_.setPen(QPen(FrameColour, paper_.dots(0.1)));
+        painter_.drawLine(QPointF(0, top - paper_.dots(Gap / 2)),
+                          QPointF(paper_.dots(width_), top - paper_.dots(Gap / 2)));
+        paintLine(top, font, QString::fromUtf8(SheetTitle) + " от " + content_.date, Qt::AlignLeft);
+        paintLine(top, font, "стр. " + Integer(page) + " из " + Integer(pages), Qt::AlignRight);
+    }
+
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
+    Paper paper_;
+    const SheetContent& content_;
+    double width_;  // mm
+    double height_; // mm
+    SheetTable table_;
+    int cellsPerRow_;
+    double cellWidth_; // mm
+};
+
+} // namespace
+
+std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
+                               const QDate& date) {
+    const SheetContent content = ContentOf(list, date);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return std::nullopt;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pages = SheetPainter(painter, device, content).paint();
+    if (!painter.end())
+        return std::nullopt;
+    return pages;
+}
+
+} // namespace ui::sheet

@@ -1,0 +1,26 @@
+#pragma once
+
+// The calculation sheet, "Расчётный лист": the title and date, the table of
+// positions with the totals, the alloys with their densities, π and the
+// corner rule, and a drawing of each valid position's cross-section to scale.
+// Printer, print preview and PDF all draw it through RenderSheet, in
+// millimetres converted once from the device's resolution; the page's size,
+// orientation and margins are the device's.
+
+#include "estimate/position_list.h"
+
+#include <QDate>
+#include <optional>
+
+class QPagedPaintDevice;
+
+namespace ui::sheet {
+
+inline constexpr const char* SheetTitle = "Расчётный лист";
+
+// Draws the sheet from the device's current page on. The number of pages, or
+// nothing where the device cannot be painted on.
+std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
+                               const QDate& date);
+
+} // namespace ui::sheet

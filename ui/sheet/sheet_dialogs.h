@@ -1,0 +1,30 @@
+#pragma once
+
+// What the windows call to print a list of positions or save it as PDF. Both
+// ask the user first (a print preview, a file dialog) and return how it went;
+// neither throws.
+
+#include "estimate/position_list.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace ui::sheet {
+
+// Shows the sheet in a modal print preview, from which the user prints it
+// with the printer's own dialog. True when it was printed.
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list);
+
+struct SavedSheet {
+    enum class Outcome : std::uint8_t { Saved, Cancelled, Failed };
+    Outcome outcome = Outcome::Cancelled;
+    QString fileName; // where it was saved or was to be saved
+    QString error;    // why it failed, in Russian, for the user
+};
+
+// Asks for a file name and writes the sheet there as PDF.
+SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list);
+
+} // namespace ui::sheet

@@ -1,0 +1,26 @@
+#pragma once
+
+// The sheet as a PDF document: A4 portrait with margins of 15 mm, text kept as
+// text with its fonts embedded, the title and the author in the document's
+// metadata.
+
+#include "estimate/position_list.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+class QIODevice;
+
+namespace ui::sheet {
+
+inline constexpr const char* SheetAuthor = "Vemlo";
+
+// Writes into `out`; false where nothing could be written.
+bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date);
+
+// Writes a file whole or not at all. Nothing on success, else why, in Russian.
+std::optional<QString> SaveSheetPdfFile(const QString& fileName,
+                                        const ::estimate::PositionList& list, const QDate& date);
+
+} // namespace ui::sheet

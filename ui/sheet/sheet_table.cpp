@@ -1,0 +1,194 @@
+#include "ui/sheet/sheet_table.h"
+
+#include "ui/sheet/sheet_fonts.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <numeric>
+
+namespace ui::sheet {
+namespace {
+
+// The table's type, from the normal size down to the smallest that is still
+// legible; each is tried until the numbers fit the page's width.
+constexpr std::array<double, 4> TablePoints = {8.0, 7.0, 6.0, 5.0};
+constexpr double Padding = 1.0;             // mm either side of a cell's text
+constexpr double RowPadding = 1.2;          // mm above and below a line's text, together
+constexpr double SmallestTextColumn = 12.0; // mm
+constexpr double Slack = 0.01;              // mm
+constexpr double RuleWidth = 0.1;
+constexpr double HeavyRuleWidth = 0.3;
+const QColor RuleColour(0xb0, 0xb0, 0xb0);
+const QColor FaultColour(0xa0, 0x00, 0x00);
+
+struct ColumnText {
+    const char* header;
+    QString SheetRow::*member;
+    bool right;    // numbers stand to the right
+    bool flexible; // a text that may be shortened
+};
+
+const std::array<ColumnText, 9> Columns = {{
+    {"№", &SheetRow::number, true, false},
+    {"Позиция", &SheetRow::name, false, true},
+    {"Сечение", &SheetRow::section, false, true},
+    {"Сплав", &SheetRow::alloy, false, true},
+    {"Длина, мм", &SheetRow::length, true, false},
+    {"Кол-во, шт", &SheetRow::count, true, false},
+    {"S бок, мм²", &SheetRow::lateralArea, true, false},
+    {"Масса, кг", &SheetRow::mass, true, false},
+    {"Стоимость, руб", &SheetRow::cost, true, false},
+}};
+
+// An invalid row shows its texts up to here; its reason takes the rest.
+constexpr std::size_t FirstValueColumn = 4;
+
+QString Header(std::size_t column) {
+    return QString::fromUtf8(Columns[column].header);
+}
+
+// Widths for the texts that may be shortened, sharing `room`: each gets what
+// it needs while that is less than an even share of what is left.
+std::vector<double> Share(const std::vector<double>& needs, double room) {
+    std::vector<std::size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return needs[a] < needs[b]; });
+    std::vector<double> widths(needs.size());
+    double left = room;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const double share = left / static_cast<double>(order.size() - i);
+        widths[order[i]] = std::min(needs[order[i]], share);
+        left -= widths[order[i]];
+    }
+    widths.front() += left; // the name takes what nobody needs
+    return widths;
+}
+
+} // namespace
+
+SheetTable::SheetTable(const QPaintDevice& device, Paper paper, const SheetContent& content,
+                       double width)
+    : device_(device), paper_(paper), width_(paper.dots(width)) {
+    for (std::size_t column = 0; column < ColumnCount; ++column) {
+        if (static_cast<Column>(column) != Column::Cost || content.costs)
+            columns_.push_back(static_cast<Column>(column));
+    }
+    for (const double points : TablePoints) {
+        font_ = SheetFont(points);
+        bold_ = SheetFont(points, true);
+        if (fit(content, width))
+            break;
+    }
+    const QFontMetricsF metrics(font_, &device);
+    rowHeight_ = paper.millimetres(metrics.ascent() + metrics.descent()) + RowPadding;
+    baseline_ = paper.dots(RowPadding / 2) + metrics.ascent();
+}
+
+bool SheetTable::fit(const SheetContent& content, double width) {
+    const QFontMetricsF metrics(font_, &device_);
+    const QFontMetricsF boldMetrics(bold_, &device_);
+    std::array<double, ColumnCount> needs{};
+    const auto need = [&](std::size_t column, const QString& text, const QFontMetricsF& m) {
+        needs[column] = std::max(needs[column], paper_.millimetres(m.horizontalAdvance(text)));
+    };
+    for (const Column column : columns_) {
+        const auto c = static_cast<std::size_t>(column);
+        need(c, Header(c), boldMetrics);
+        need(c, content.totals.*Columns[c].member, boldMetrics);
+        for (const SheetRow& row : content.rows) {
+            if (row.fault.isEmpty() || c < FirstValueColumn)
+                need(c, row.*Columns[c].member, metrics);
+        }
+    }
+
+    double fixed = 0.0;
+    std::vector<double> flexibleNeeds;
+    for (const Column column : columns_) {
+        const auto c = static_cast<std::size_t>(column);
+        needs[c] += 2 * Padding;
+        if (Columns[c].flexible)
+            flexibleNeeds.push_back(needs[c]);
+        else
+            fixed += needs[c];
+    }
+    const double room = width - fixed;
+    const bool fits = room >= SmallestTextColumn * static_cast<double>(flexibleNeeds.size());
+    const std::vector<double> flexible =
+        Share(flexibleNeeds, std::max(room, SmallestTextColumn * flexibleNeeds.size()));
+
+    double left = 0.0;
+    std::size_t nextFlexible = 0;
+    for (const Column column : columns_) {
+        const auto c = static_cast<std::size_t>(column);
+        const double columnWidth = Columns[c].flexible ? flexible[nextFlexible++] : needs[c];
+        places_[c] = {paper_.dots(left), paper_.dots(columnWidth)};
+        left += columnWidth;
+    }
+    const Place& first = places_[FirstValueColumn];
+    fault_ = {first.left, paper_.dots(left) - first.left};
+    return fits;
+}
+
+void SheetTable::paintText(QPainter& painter, double top, const Place& place, const QString& text,
+                           bool right, const QFontMetricsF& metrics) const {
+    if (text.isEmpty())
+        return;
+    // A column as wide as its widest text holds it: the width went through
+    // mm and back, so the last bits may differ.
+    const double room = place.width - paper_.dots(2 * Padding - Slack);
+    QString shown = text;
+    double width = metrics.horizontalAdvance(shown);
+    if (width > room) {
+        shown = metrics.elidedText(text, Qt::ElideRight, room);
+        width = metrics.horizontalAdvance(shown);
+    }
+    const double x = right ? place.left + place.width - paper_.dots(Padding) - width
+                           : place.left + paper_.dots(Padding);
+    painter.drawText(QPointF(x, top + baseline_), shown);
+}
+
+void SheetTable::paintCells(QPainter& painter, double top, const SheetRow& row, const QFont& font,
+                            const QFontMetricsF& metrics) const {
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const Column column : columns_) {
+        const auto c = static_cast<std::size_t>(column);
+        if (row.fault.isEmpty() || c < FirstValueColumn)
+            paintText(painter, top, places_[c], row.*Columns[c].member, Columns[c].right, metrics);
+    }
+    if (!row.fault.isEmpty()) {
+        painter.setPen(FaultColour);
+        paintText(painter, top, fault_, row.fault, false, metrics);
+    }
+}
+
+void SheetTable::rule(QPainter& painter, double y, bool heavy) const {
+    painter.setPen(heavy ? QPen(Qt::black, paper_.dots(HeavyRuleWidth))
+                         : QPen(RuleColour, paper_.dots(RuleWidth)));
+    painter.drawLine(QPointF(0, y), QPointF(width_, y));
+}
+
+void SheetTable::paintHeader(QPainter& painter, double top) const {
+    const QFontMetricsF metrics(bold_, &device_);
+    painter.setFont(bold_);
+    painter.setPen(Qt::black);
+    for (const Column column : columns_) {
+        const auto c = static_cast<std::size_t>(column);
+        paintText(painter, top, places_[c], Header(c), Columns[c].right, metrics);
+    }
+    rule(painter, top, true);
+    rule(painter, top + paper_.dots(rowHeight_), true);
+}
+
+void SheetTable::paintRow(QPainter& painter, double top, const SheetRow& row) const {
+    paintCells(painter, top, row, font_, QFontMetricsF(font_, &device_));
+    rule(painter, top + paper_.dots(rowHeight_), false);
+}
+
+void SheetTable::paintTotals(QPainter& painter, double top, const SheetRow& totals) const {
+    paintCells(painter, top, totals, bold_, QFontMetricsF(bold_, &device_));
+    rule(painter, top, true);
+}
+
+} // namespace ui::sheet
