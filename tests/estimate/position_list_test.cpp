@@ -1,5 +1,6 @@
 #include "calc/number_text.h"
 #include "estimate/position_list.h"
+#include "pipe_row.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,23 +12,14 @@ using calc::ShapeKind;
 using estimate::PositionList;
 using estimate::csv::Row;
 
-Row Pipe(std::string name, ShapeKind shape, std::array<std::string, 6> inputs, std::string decimals,
-         std::size_t alloy = 0) {
-    Row row;
-    row.position.name = std::move(name);
-    row.position.shape = shape;
-    row.position.inputs = std::move(inputs);
-    row.position.alloy = alloy;
-    row.position.decimals = std::move(decimals);
-    return row;
-}
+using estimate_test::PipeRow;
 
 // Each piece of a third of a metre: the window shows every mass rounded, the
 // total is the rounded sum of the unrounded masses.
 std::vector<Row> ThreeThirds() {
     std::vector<Row> rows;
     for (const char* name : {"a", "b", "c"})
-        rows.push_back(Pipe(name, ShapeKind::Round, {"20", "", "2", "", "333", "1"}, "2"));
+        rows.push_back(PipeRow(name, ShapeKind::Round, {"20", "", "2", "", "333", "1"}, "2"));
     return rows;
 }
 
@@ -41,15 +33,15 @@ std::vector<std::string> Names(const PositionList& list) {
 TEST(PositionList, KeepsEachRowsValuesInStepWithItsRow) {
     PositionList list;
     list.insert(0, ThreeThirds());
-    list.insert(1,
-                std::vector{Pipe("d", ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, "3")});
+    list.insert(
+        1, std::vector{PipeRow("d", ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, "3")});
     list.move(0, 3);
     list.move(3, 1);
     EXPECT_EQ(Names(list), (std::vector<std::string>{"d", "a", "b", "c"}));
     const std::vector<Row> removed = list.remove(2, 1);
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0].position.name, "b");
-    list.replace(0, Pipe("e", ShapeKind::Round, {"30", "", "3", "", "1000", "2"}, "1"));
+    list.replace(0, PipeRow("e", ShapeKind::Round, {"30", "", "3", "", "1000", "2"}, "1"));
 
     ASSERT_EQ(list.size(), 3u);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -63,7 +55,7 @@ TEST(PositionList, KeepsEachRowsValuesInStepWithItsRow) {
 TEST(PositionList, TotalsAreRoundedOnceFromUnroundedSums) {
     PositionList list;
     list.insert(0, ThreeThirds());
-    Row invalid = Pipe("broken", ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, "5");
+    Row invalid = PipeRow("broken", ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, "5");
     list.insert(3, std::vector{invalid});
     EXPECT_EQ(list.faultText(3), "Стенка больше половины диаметра");
 
@@ -84,7 +76,7 @@ TEST(PositionList, TotalsAreRoundedOnceFromUnroundedSums) {
 TEST(PositionList, TotalsAfterEditsEqualAFreshSum) {
     PositionList edited;
     edited.insert(0, ThreeThirds());
-    edited.replace(1, Pipe("b", ShapeKind::Round, {"21,7", "", "1,3", "", "777", "3"}, "2"));
+    edited.replace(1, PipeRow("b", ShapeKind::Round, {"21,7", "", "1,3", "", "777", "3"}, "2"));
     edited.remove(0, 1);
 
     PositionList fresh;
@@ -96,8 +88,9 @@ TEST(PositionList, TotalsAfterEditsEqualAFreshSum) {
 TEST(SquareMetresText, MovesTheWindowsDigits) {
     PositionList list;
     list.insert(
-        0, std::vector{Pipe("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2"),
-                       Pipe("f", ShapeKind::GivenArea, {"113,1", "", "", "", "1000", "1"}, "2")});
+        0,
+        std::vector{PipeRow("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2"),
+                    PipeRow("f", ShapeKind::GivenArea, {"113,1", "", "", "", "1000", "1"}, "2")});
     EXPECT_EQ(list.values(0).lateralAreaText, "62831,85");
     EXPECT_EQ(estimate::SquareMetresText(list.values(0)), "0,06283185");
     EXPECT_EQ(estimate::SquareMetresText(list.values(1)), "");
@@ -106,7 +99,7 @@ TEST(SquareMetresText, MovesTheWindowsDigits) {
 TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
     PositionList list;
     EXPECT_EQ(estimate::TotalsTextsOf(list.totals(), list.totalsDecimals()).mass, "");
-    Row priced = Pipe("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "0");
+    Row priced = PipeRow("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "0");
     priced.position.pricePerKilogram = "333,333";
     list.insert(0, std::vector{priced, priced});
     const estimate::TotalsTexts texts =

@@ -9,6 +9,7 @@
 #include "estimate/clipboard_table.h"
 #include "estimate/csv_columns.h"
 #include "estimate/list_csv.h"
+#include "pipe_row.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -23,27 +24,20 @@ namespace {
 
 using estimate::csv::Column;
 
-estimate::csv::Row Pipe(std::string name, calc::ShapeKind shape, std::array<std::string, 6> inputs,
-                        std::size_t alloy, std::string decimals) {
-    estimate::csv::Row row;
-    row.position.name = std::move(name);
-    row.position.shape = shape;
-    row.position.inputs = std::move(inputs);
-    row.position.alloy = alloy;
-    row.position.decimals = std::move(decimals);
-    return row;
-}
-
 estimate::PositionList TrickyList() {
     std::vector<estimate::csv::Row> rows = {
-        Pipe("Стойка; \"левая\"\nвторой этаж", calc::ShapeKind::Round,
-             {"20", "", "2", "", "1000", "1"}, 32, "2"),
-        Pipe("0123", calc::ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, 0, "3"),
-        Pipe("Рама", calc::ShapeKind::Rectangular, {"60,5", "40", "3", "1", "6000", "5"}, 64, "4"),
-        Pipe("Профиль", calc::ShapeKind::GivenArea, {"113,1", "", "", "", "6000", "2"}, 2, "1"),
-        Pipe("Много", calc::ShapeKind::Round, {"500", "", "10", "", "90000000", "100000000"}, 5,
-             "0"),
-        Pipe("Ошибка", calc::ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, 0, "2"),
+        estimate_test::PipeRow("Стойка; \"левая\"\nвторой этаж", calc::ShapeKind::Round,
+                               {"20", "", "2", "", "1000", "1"}, "2", 32),
+        estimate_test::PipeRow("0123", calc::ShapeKind::Square, {"40", "", "2", "3", "6000", "10"},
+                               "3", 0),
+        estimate_test::PipeRow("Рама", calc::ShapeKind::Rectangular,
+                               {"60,5", "40", "3", "1", "6000", "5"}, "4", 64),
+        estimate_test::PipeRow("Профиль", calc::ShapeKind::GivenArea,
+                               {"113,1", "", "", "", "6000", "2"}, "1", 2),
+        estimate_test::PipeRow("Много", calc::ShapeKind::Round,
+                               {"500", "", "10", "", "90000000", "100000000"}, "0", 5),
+        estimate_test::PipeRow("Ошибка", calc::ShapeKind::Round, {"20", "", "11", "", "1000", "1"},
+                               "2", 0),
     };
     rows[0].position.pricePerKilogram = "350,5";
     rows[0].position.coatingPerSquareMetre = "120";
