@@ -33,10 +33,6 @@ const QLatin1StringView DecimalsKey("decimals");
 const QLatin1StringView PriceKey("price");
 const QLatin1StringView CoatingKey("coating");
 
-QString Text(std::string_view utf8) {
-    return encoding::FromUtf8(utf8);
-}
-
 // The document is written by hand: building a QJsonObject per row costs a
 // long list more time than the whole computation. One position per line.
 void AppendString(std::string& out, std::string_view text) {
@@ -218,7 +214,7 @@ DocumentReading ReadDocument(QByteArrayView bytes) {
         return reading;
     }
     const QJsonObject document = json.object();
-    if (document.value(FormatKey).toString() != Text(DocumentFormat)) {
+    if (document.value(FormatKey).toString() != encoding::FromUtf8(DocumentFormat)) {
         reading.error = "Файл не является сметой";
         return reading;
     }

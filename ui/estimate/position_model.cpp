@@ -55,12 +55,8 @@ bool IsEditable(ListColumn column) {
     }
 }
 
-QString Text(std::string_view utf8) {
-    return encoding::FromUtf8(utf8);
-}
-
 QString Count(std::size_t count) {
-    return Text(calc::TextFromNumber(static_cast<double>(count)));
+    return encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(count)));
 }
 
 // The row with the edited value; nothing where the value fits no column.
@@ -104,7 +100,7 @@ std::optional<Row> Edited(Row row, ListColumn column, const QVariant& value) {
 } // namespace
 
 QString ColumnTitle(ListColumn column) {
-    return Text(Titles[static_cast<std::size_t>(column)]);
+    return encoding::FromUtf8(Titles[static_cast<std::size_t>(column)]);
 }
 
 bool IsNumberColumn(ListColumn column) {
@@ -143,27 +139,28 @@ QVariant PositionModel::display(int row, ListColumn column) const {
     case ListColumn::Number:
         return Count(at + 1);
     case ListColumn::Name:
-        return Text(position.name);
+        return encoding::FromUtf8(position.name);
     case ListColumn::Section:
-        return Text(::estimate::SectionText(position));
+        return encoding::FromUtf8(::estimate::SectionText(position));
     case ListColumn::Alloy:
         if (position.alloy && *position.alloy < alloys::AlloyCount)
-            return Text(alloys::AlloyCatalogue[*position.alloy].listText);
-        return Text(item.unknownAlloy);
+            return encoding::FromUtf8(alloys::AlloyCatalogue[*position.alloy].listText);
+        return encoding::FromUtf8(item.unknownAlloy);
     case ListColumn::Length:
-        return Text(position.input(PipeInput::Length));
+        return encoding::FromUtf8(position.input(PipeInput::Length));
     case ListColumn::Count:
-        return Text(position.input(PipeInput::Count));
+        return encoding::FromUtf8(position.input(PipeInput::Count));
     case ListColumn::Area:
-        return Text(::estimate::SquareMetresText(values));
+        return encoding::FromUtf8(::estimate::SquareMetresText(values));
     case ListColumn::Mass:
-        return Text(values.massText);
+        return encoding::FromUtf8(values.massText);
     case ListColumn::Price:
-        return Text(position.pricePerKilogram);
+        return encoding::FromUtf8(position.pricePerKilogram);
     case ListColumn::Coating:
-        return Text(position.coatingPerSquareMetre);
+        return encoding::FromUtf8(position.coatingPerSquareMetre);
     case ListColumn::Cost:
-        return values.cost ? Text(::estimate::csv::CostText(*values.cost)) : QString();
+        return values.cost ? encoding::FromUtf8(::estimate::csv::CostText(*values.cost))
+                           : QString();
     }
     return {};
 }
@@ -178,11 +175,11 @@ QVariant PositionModel::totalsDisplay(ListColumn column) const {
         return QStringLiteral("Итого, позиций: ") + Count(totals.validCount) +
                QStringLiteral(", с ошибками: ") + Count(totals.invalidCount);
     case ListColumn::Area:
-        return Text(texts.areaSquareMetres);
+        return encoding::FromUtf8(texts.areaSquareMetres);
     case ListColumn::Mass:
-        return Text(texts.mass);
+        return encoding::FromUtf8(texts.mass);
     case ListColumn::Cost:
-        return Text(texts.cost);
+        return encoding::FromUtf8(texts.cost);
     default:
         return {};
     }
@@ -192,7 +189,7 @@ QVariant PositionModel::edit(int row, ListColumn column) const {
     const ::estimate::Position& position = list_.row(static_cast<std::size_t>(row)).position;
     switch (column) {
     case ListColumn::Section:
-        return Text(::estimate::SectionEditText(position));
+        return encoding::FromUtf8(::estimate::SectionEditText(position));
     case ListColumn::Alloy:
         return position.alloy ? static_cast<int>(*position.alloy) : -1;
     default:
@@ -221,7 +218,8 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return totals ? QVariant() : Text(list_.faultText(static_cast<std::size_t>(index.row())));
+        return totals ? QVariant()
+                      : encoding::FromUtf8(list_.faultText(static_cast<std::size_t>(index.row())));
     case Qt::BackgroundRole:
         if (!totals && !list_.values(static_cast<std::size_t>(index.row())).valid())
             return InvalidBackground;

@@ -43,10 +43,6 @@ const MenuItem MenuItems[] = {
      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), &EstimateMenu::saveCalculationPdf},
 };
 
-QString Text(std::string_view utf8) {
-    return encoding::FromUtf8(utf8);
-}
-
 } // namespace
 
 EstimateMenu::EstimateMenu(Форма1& form) : QObject(&form), form_(form) {
@@ -57,7 +53,7 @@ EstimateMenu::EstimateMenu(Форма1& form) : QObject(&form), form_(form) {
             separator->setSeparator(true);
             actions_.append(separator);
         }
-        auto* action = new QAction(Text(item.text), &form);
+        auto* action = new QAction(encoding::FromUtf8(item.text), &form);
         action->setObjectName(item.name);
         action->setShortcut(item.keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -135,12 +131,12 @@ estimate::CalculatorPipe EstimateMenu::currentPipe() {
 void EstimateMenu::addToEstimate() {
     const estimate::CalculatorPipe pipe = currentPipe();
     if (!pipe.fault.empty()) {
-        notify(QStringLiteral("Не добавлено в смету: ") + Text(pipe.fault));
+        notify(QStringLiteral("Не добавлено в смету: ") + encoding::FromUtf8(pipe.fault));
         return;
     }
     const std::size_t row = window().addPosition(pipe.position);
     notify(QStringLiteral("Добавлено в смету: позиция ") +
-           Text(calc::TextFromNumber(static_cast<double>(row + 1))));
+           encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(row + 1))));
 }
 
 void EstimateMenu::showEstimate() {
@@ -150,7 +146,7 @@ void EstimateMenu::showEstimate() {
 void EstimateMenu::copyCalculation() {
     const CalculatorSnapshot snapshot = form_.Snapshot();
     if (const std::string fault = snapshot.fault(); !fault.empty()) {
-        notify(QStringLiteral("Нечего копировать: ") + Text(fault));
+        notify(QStringLiteral("Нечего копировать: ") + encoding::FromUtf8(fault));
         return;
     }
     QApplication::clipboard()->setMimeData(CalculationMimeData(snapshot).release());

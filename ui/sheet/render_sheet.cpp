@@ -1,5 +1,6 @@
 #include "ui/sheet/render_sheet.h"
 
+#include "encoding/utf8.h"
 #include "ui/sheet/paper.h"
 #include "ui/sheet/section_drawing.h"
 #include "ui/sheet/sheet_content.h"
@@ -32,7 +33,7 @@ const QString Subtitle = QStringLiteral("Масса и наружная боко
 const QString DrawingsHeading = QStringLiteral("Сечения");
 
 QString Integer(std::size_t value) {
-    return QString::fromStdString(std::to_string(value));
+    return encoding::FromUtf8(std::to_string(value));
 }
 
 class SheetPainter {

@@ -17,12 +17,8 @@ namespace {
 
 const QString NotApplicable = QStringLiteral("—");
 
-QString Text(const std::string& utf8) {
-    return encoding::FromUtf8(utf8);
-}
-
 QString Number(double value) {
-    return Text(calc::TextFromNumber(value));
+    return encoding::FromUtf8(calc::TextFromNumber(value));
 }
 
 QString AlloyText(const ::estimate::Position& position) {
@@ -35,20 +31,21 @@ SheetRow RowOf(const ::estimate::PositionList& list, std::size_t index) {
     const ::estimate::Position& position = list.row(index).position;
     const ::estimate::PositionValues& values = list.values(index);
     SheetRow row;
-    row.number = Text(std::to_string(index + 1));
-    row.name = Text(position.name);
-    row.section = Text(::estimate::SectionText(position));
+    row.number = encoding::FromUtf8(std::to_string(index + 1));
+    row.name = encoding::FromUtf8(position.name);
+    row.section = encoding::FromUtf8(::estimate::SectionText(position));
     row.alloy = AlloyText(position);
-    row.length = Text(position.input(calc::PipeInput::Length));
-    row.count = Text(position.input(calc::PipeInput::Count));
+    row.length = encoding::FromUtf8(position.input(calc::PipeInput::Length));
+    row.count = encoding::FromUtf8(position.input(calc::PipeInput::Count));
     if (!values.valid()) {
-        row.fault = Text(list.faultText(index));
+        row.fault = encoding::FromUtf8(list.faultText(index));
         return row;
     }
-    row.lateralArea = values.lateralAreaText.empty() ? NotApplicable : Text(values.lateralAreaText);
-    row.mass = Text(values.massText);
+    row.lateralArea =
+        values.lateralAreaText.empty() ? NotApplicable : encoding::FromUtf8(values.lateralAreaText);
+    row.mass = encoding::FromUtf8(values.massText);
     if (values.cost)
-        row.cost = Text(::estimate::csv::CostText(*values.cost));
+        row.cost = encoding::FromUtf8(::estimate::csv::CostText(*values.cost));
     return row;
 }
 
@@ -58,7 +55,7 @@ QString Rounded(double value, double decimals) {
 }
 
 QString OrNotApplicable(const std::string& text) {
-    return text.empty() ? NotApplicable : Text(text);
+    return text.empty() ? NotApplicable : encoding::FromUtf8(text);
 }
 
 QString AlloysNote(const std::set<std::size_t>& used) {
@@ -66,8 +63,8 @@ QString AlloysNote(const std::set<std::size_t>& used) {
     QString separator = QStringLiteral(" ");
     for (const std::size_t position : used) {
         const alloys::Alloy& alloy = alloys::AlloyCatalogue[position];
-        note += separator + Text(std::string(alloy.listText)) + " — " +
-                Text(std::string(alloy.densityText)) + " г/см³";
+        note += separator + encoding::FromUtf8(std::string(alloy.listText)) + " — " +
+                encoding::FromUtf8(std::string(alloy.densityText)) + " г/см³";
         separator = QStringLiteral("; ");
     }
     return note + ".";
@@ -101,18 +98,19 @@ SheetContent ContentOf(const ::estimate::PositionList& list, const QDate& date) 
     content.totals.lateralArea =
         lateralArea ? Rounded(*lateralArea, list.totalsDecimals()) : NotApplicable;
     content.totals.mass = OrNotApplicable(texts.mass);
-    content.totals.cost = Text(texts.cost);
+    content.totals.cost = encoding::FromUtf8(texts.cost);
 
-    QString summary = "Позиций: " + Text(std::to_string(list.size()));
+    QString summary = "Позиций: " + encoding::FromUtf8(std::to_string(list.size()));
     if (totals.invalidCount > 0)
-        summary += ", из них без расчёта: " + Text(std::to_string(totals.invalidCount)) +
-                   " (в итоги не входят)";
+        summary +=
+            ", из них без расчёта: " + encoding::FromUtf8(std::to_string(totals.invalidCount)) +
+            " (в итоги не входят)";
     summary += ". Итоги сложены из неокруглённых значений и округлены один раз (знаков после "
                "запятой: " +
                Number(list.totalsDecimals()) + ")";
     if (lateralArea)
         summary += "; площадь наружной боковой поверхности всех позиций " +
-                   Text(texts.areaSquareMetres) + " м²";
+                   encoding::FromUtf8(texts.areaSquareMetres) + " м²";
     content.notes.push_back(summary + ".");
     if (!alloysUsed.empty())
         content.notes.push_back(AlloysNote(alloysUsed));
