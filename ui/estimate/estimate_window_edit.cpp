@@ -36,7 +36,7 @@ std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
     const std::size_t at = model_.list().size();
     ::estimate::csv::Row row;
     row.position = position;
-    undoStack_.push(new InsertPositions(model_, at, {row}, QStringLiteral("Добавление")));
+    undoStack_.push(new InsertPositions(model_, at, {row}, QStringLiteral("добавление")));
     selectRows(at, 1);
     return at;
 }
@@ -60,7 +60,7 @@ void EstimateWindow::duplicate() {
     const std::size_t at = selected.back() + 1;
     const std::size_t count = copies.size();
     undoStack_.push(
-        new InsertPositions(model_, at, std::move(copies), QStringLiteral("Дублирование")));
+        new InsertPositions(model_, at, std::move(copies), QStringLiteral("дублирование")));
     selectRows(at, count);
 }
 
@@ -80,7 +80,7 @@ void EstimateWindow::moveSelected(int step) {
     if (selected.empty() || (step < 0 && selected.front() == 0) ||
         (step > 0 && selected.back() + 1 >= model_.list().size()))
         return;
-    undoStack_.beginMacro(QStringLiteral("Перемещение"));
+    undoStack_.beginMacro(QStringLiteral("перемещение"));
     const auto moveOne = [&](std::size_t row) {
         undoStack_.push(new MovePosition(model_, row, step < 0 ? row - 1 : row + 1));
     };

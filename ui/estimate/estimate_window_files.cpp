@@ -77,7 +77,7 @@ bool EstimateWindow::importCsv(const QString& path) {
     const std::size_t at = model_.list().size();
     const std::size_t count = import.rows.size();
     undoStack_.push(new InsertPositions(model_, at, std::move(import.rows),
-                                        QStringLiteral("Импорт ") + FileName(path)));
+                                        QStringLiteral("импорт ") + FileName(path)));
     selectRows(at, count);
     tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(" добавлено позиций: ") +
          encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(count))));

@@ -19,7 +19,7 @@ void InsertPositions::undo() {
 }
 
 RemovePositions::RemovePositions(PositionModel& model, std::vector<std::size_t> rows)
-    : QUndoCommand(QStringLiteral("Удаление")), model_(model), at_(std::move(rows)) {
+    : QUndoCommand(QStringLiteral("удаление")), model_(model), at_(std::move(rows)) {
     std::sort(at_.begin(), at_.end());
     at_.erase(std::unique(at_.begin(), at_.end()), at_.end());
 }
@@ -49,7 +49,7 @@ void EditPosition::undo() {
 }
 
 MovePosition::MovePosition(PositionModel& model, std::size_t from, std::size_t to)
-    : QUndoCommand(QStringLiteral("Перемещение")), model_(model), from_(from), to_(to) {}
+    : QUndoCommand(QStringLiteral("перемещение")), model_(model), from_(from), to_(to) {}
 
 void MovePosition::redo() {
     model_.movePosition(from_, to_);

@@ -260,7 +260,7 @@ bool PositionModel::setData(const QModelIndex& index, const QVariant& value, int
     if (edited->position == before.position && edited->unknownAlloy == before.unknownAlloy)
         return true;
     undoStack_.push(new EditPosition(*this, at, *edited,
-                                     QStringLiteral("Изменение: ") + ColumnTitle(ColumnOf(index))));
+                                     QStringLiteral("изменение: ") + ColumnTitle(ColumnOf(index))));
     return true;
 }
 
