@@ -38,9 +38,11 @@ fail() {
 
 # Xvfb picks a free display number itself and writes it to the descriptor
 # once it listens: tests that start servers at the same moment, in this
-# build or another, never meet on one display.
+# build or another, never meet on one display. -noreset: a server resets when
+# its last client leaves, and refuses whoever connects meanwhile, so the
+# probe's own disconnect would turn the program away.
 start_x_server() {
-    "$XVFB" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    "$XVFB" -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
