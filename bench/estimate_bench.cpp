@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t ListRows = 10000;
 
 // Every shape, with dimensions, lengths and alloys that change from row to row.
-std::vector<estimate::csv::Row> LongList() {
-    std::vector<estimate::csv::Row> rows(ListRows);
+std::vector<estimate::ListRow> LongList() {
+    std::vector<estimate::ListRow> rows(ListRows);
     const auto text = [](std::size_t n) { return calc::TextFromNumber(static_cast<double>(n)); };
     for (std::size_t i = 0; i < ListRows; ++i) {
         estimate::Position& position = rows[i].position;
@@ -38,7 +38,7 @@ estimate::PositionList Listed() {
 }
 
 void LoadDocument(benchmark::State& state) {
-    const QByteArray bytes = estimate::DocumentBytes(LongList());
+    const std::string bytes = estimate::DocumentBytes(LongList());
     for (auto _ : state) {
         estimate::PositionList list;
         list.assign(estimate::ReadDocument(bytes).rows);
@@ -48,7 +48,7 @@ void LoadDocument(benchmark::State& state) {
 BENCHMARK(LoadDocument)->Unit(benchmark::kMillisecond);
 
 void Recompute(benchmark::State& state) {
-    const std::vector<estimate::csv::Row> rows = LongList();
+    const std::vector<estimate::ListRow> rows = LongList();
     for (auto _ : state) {
         estimate::PositionList list;
         list.assign(rows);
@@ -72,7 +72,7 @@ void ImportCsv(benchmark::State& state) {
 BENCHMARK(ImportCsv)->Unit(benchmark::kMillisecond);
 
 void SaveDocument(benchmark::State& state) {
-    const std::vector<estimate::csv::Row> rows = LongList();
+    const std::vector<estimate::ListRow> rows = LongList();
     for (auto _ : state)
         benchmark::DoNotOptimize(estimate::DocumentBytes(rows));
 }

@@ -12,7 +12,7 @@
 namespace {
 
 estimate::PositionList List(int size) {
-    std::vector<estimate::csv::Row> rows(static_cast<std::size_t>(size));
+    std::vector<estimate::ListRow> rows(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
         estimate::Position& position = rows[static_cast<std::size_t>(i)].position;
         const std::string n = std::to_string(i % 50 + 1);

@@ -2,6 +2,7 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
+#include "calc/count_text.h"
 
 namespace cli {
 
@@ -10,7 +11,7 @@ std::string AlloyListText() {
     for (std::size_t position = 0; position < alloys::AlloyCount; ++position) {
         const alloys::Alloy& alloy = alloys::AlloyCatalogue[position];
         const alloys::Designations designations = alloys::AlloyDesignations(position);
-        text += std::to_string(position);
+        text += calc::TextFromCount(position);
         for (const std::string_view field :
              {alloy.listText, designations.first, designations.second, alloy.densityText}) {
             text += '\t';

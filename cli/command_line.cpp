@@ -5,6 +5,7 @@
 #include "cli/exit_status.h"
 #include "cli/help_format.h"
 #include "estimate/csv_columns.h"
+#include "estimate/shape_names.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -93,8 +94,8 @@ constexpr std::array<InputOption, 5> OtherInputOptions = {{
 constexpr std::array<std::string_view, calc::ShapeKindCount> EnglishShapeNames = {
     "round", "square", "rectangular", "area"};
 
-std::optional<calc::ShapeKind> ShapeFromName(std::string_view text) {
-    if (const std::optional<calc::ShapeKind> shape = estimate::csv::ShapeFromText(text))
+std::optional<calc::ShapeKind> ShapeFromOption(std::string_view text) {
+    if (const std::optional<calc::ShapeKind> shape = estimate::ShapeFromName(text))
         return shape;
     const auto sameLetters = [](char a, char b) {
         return a == b || (a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b);
@@ -106,8 +107,8 @@ std::optional<calc::ShapeKind> ShapeFromName(std::string_view text) {
     return std::nullopt;
 }
 
-std::string ShapeName(calc::ShapeKind shape) {
-    return "«" + std::string(estimate::csv::ShapeText(shape)) + "»";
+std::string QuotedShapeName(calc::ShapeKind shape) {
+    return "«" + std::string(estimate::ShapeName(shape)) + "»";
 }
 
 Reply UsageError(const std::string& message) {
@@ -163,8 +164,8 @@ private:
                      "круглая, квадратная, прямоугольная или площадь\n"
                      "(а также 0–3 или round, square, rectangular, area)",
                      "ФОРМА", [](const std::string& text) {
-                         return ShapeFromName(text) ? std::string()
-                                                    : "неизвестная форма сечения «" + text + "»";
+                         return ShapeFromOption(text) ? std::string()
+                                                      : "неизвестная форма сечения «" + text + "»";
                      });
         for (std::size_t i = 0; i < MainDimensionOptions.size(); ++i) {
             mainDimensionOptions_[i] = textOption(MainDimensionOptions[i].names, mainDimensions_[i],
@@ -231,7 +232,7 @@ private:
     // The shape from --shape or from the name of the main dimension; the two
     // must agree, and the main dimension may be given under one name only.
     std::optional<Reply> resolveShape() {
-        std::optional<calc::ShapeKind> shape = ShapeFromName(shapeText_);
+        std::optional<calc::ShapeKind> shape = ShapeFromOption(shapeText_);
         const CLI::Option* given = nullptr;
         for (std::size_t i = 0; i < MainDimensionOptions.size(); ++i) {
             const CLI::Option* option = mainDimensionOptions_[i];
@@ -244,8 +245,8 @@ private:
             command_.pipe.input(calc::PipeInput::MainDimension) = mainDimensions_[i];
             const std::optional<calc::ShapeKind> named = MainDimensionOptions[i].shape;
             if (named && shape && *shape != *named)
-                return UsageError(option->get_name() + " задаёт форму " + ShapeName(*named) +
-                                  ", а --shape — " + ShapeName(*shape));
+                return UsageError(option->get_name() + " задаёт форму " + QuotedShapeName(*named) +
+                                  ", а --shape — " + QuotedShapeName(*shape));
             shape = named ? named : shape;
         }
         if (!shape)

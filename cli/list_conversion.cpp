@@ -19,7 +19,7 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
     const estimate::csv::ColumnMap& columns = layout.columns();
     const std::size_t error = *columns.at(estimate::csv::Column::Error);
     std::size_t invalidRows = 0;
-    estimate::csv::Row row;
+    estimate::ListRow row;
     while (reader.next(record)) {
         const bool asInTheFile = record.size() == layout.fileWidth();
         layout.arrange(record);

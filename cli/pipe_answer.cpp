@@ -1,12 +1,8 @@
 #include "cli/pipe_answer.h"
 
 #include "calc/shape_inputs.h"
-#include "encoding/utf8.h"
 #include "estimate/csv_columns.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include "estimate/json_text.h"
 
 namespace cli {
 namespace {
@@ -23,17 +19,21 @@ std::string CaptionedLine(Column column, const std::string& text) {
 }
 
 // The texts stay texts, with their decimal comma: they are the window's
-// digits, which a JSON number would not keep.
+// digits, which a JSON number would not keep. The members in the order of
+// their names.
 std::string JsonAnswer(const estimate::Position& pipe, const estimate::PositionValues& values,
                        const std::string& fault) {
-    const QJsonObject object{
-        {"lateralArea", ShowsLateralArea(pipe)
-                            ? QJsonValue(encoding::FromUtf8(values.lateralAreaText))
-                            : QJsonValue(QJsonValue::Null)},
-        {"mass", encoding::FromUtf8(values.massText)},
-        {"error", encoding::FromUtf8(fault)},
-    };
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    std::string out = "{\"error\":";
+    estimate::AppendJsonString(out, fault);
+    out += ",\"lateralArea\":";
+    if (ShowsLateralArea(pipe))
+        estimate::AppendJsonString(out, values.lateralAreaText);
+    else
+        out += "null";
+    out += ",\"mass\":";
+    estimate::AppendJsonString(out, values.massText);
+    out += "}\n";
+    return out;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include "calc/count_text.h"
 #include "cli/alloy_list.h"
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
@@ -34,7 +35,7 @@ void Complain(std::string_view where, std::string_view what) {
 }
 
 std::string At(std::string_view name, std::size_t line) {
-    return std::string(name) + ":" + std::to_string(line);
+    return std::string(name) + ":" + calc::TextFromCount(line);
 }
 
 // One input of the list: checked whole before anything of it is written.

@@ -1,7 +1,7 @@
 #include "estimate/csv.h"
 
-#include "encoding/codepage_1251.h"
 #include "estimate/csv_bytes.h"
+#include "text/codepage_1251.h"
 
 #include <algorithm>
 #include <utility>
@@ -335,7 +335,7 @@ bool Reader::decode(Record& record, std::size_t fields, std::optional<std::strin
         return false;
     for (std::string& field : record) {
         if (bytes::AsciiPrefix(field) != field.size())
-            field = encoding::DecodeCp1251(field).toStdString();
+            field = text::Utf8FromCp1251(field);
     }
     return true;
 }

@@ -5,7 +5,7 @@
 // text, as an empty box of the calculator window would be.
 
 #include "estimate/csv.h"
-#include "estimate/position.h"
+#include "estimate/list_row.h"
 
 #include <array>
 #include <cstddef>
@@ -56,34 +56,20 @@ private:
     std::array<std::optional<std::size_t>, ColumnCount> columns_;
 };
 
-// "круглая", "квадратная", "прямоугольная", "площадь", or 0 to 3.
-std::optional<calc::ShapeKind> ShapeFromText(std::string_view text);
-std::string_view ShapeText(calc::ShapeKind shape);
-
-// A row as a position. A shape or an alloy text that names nothing leaves
-// the position without one, and the row keeps what it said, for the reason.
-struct Row {
-    Position position;
-    std::string unknownShape; // the text, when it named no shape
-    std::string unknownAlloy; // the text, when it named no alloy
-};
-Row RowFromRecord(const Record& record, const ColumnMap& columns);
+// A record as a list's row. A shape or an alloy text that names nothing
+// leaves the position without one, and the row keeps what it said, for the
+// reason.
+ListRow RowFromRecord(const Record& record, const ColumnMap& columns);
 // The same into a row kept from the record before, whose texts keep their
 // room: a long list then allocates nothing row after row.
-void RowFromRecord(const Record& record, const ColumnMap& columns, Row& row);
-
-// Why a row describes no pipe, in Russian; empty when it is one.
-std::string RowFaultText(const Row& row, const PositionValues& values);
+void RowFromRecord(const Record& record, const ColumnMap& columns, ListRow& row);
 
 // A position and its values as a record in the export's columns.
 Record ExportRecord(const Position& position, const PositionValues& values);
 
 // Writes the outputs into a record in the file's own columns; a column that
 // the file does not have gets nothing.
-void FillOutputs(Record& record, const ColumnMap& columns, const Row& row,
+void FillOutputs(Record& record, const ColumnMap& columns, const ListRow& row,
                  const PositionValues& values);
-
-// A cost in roubles: to the kopeck, with a decimal comma.
-std::string CostText(double cost);
 
 } // namespace estimate::csv

@@ -2,91 +2,67 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
-#include "calc/number_text.h"
-#include "encoding/utf8.h"
+#include "calc/count_text.h"
+#include "estimate/json_text.h"
+#include "estimate/shape_names.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
-#include <QJsonValue>
+// nlohmann's JSON reads the document: Debian's, header only, and it reports a
+// fault as a value where asked, which keeps reading free of exceptions.
 #include <array>
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace estimate {
 namespace {
+
+using Json = nlohmann::json;
 
 // The keys of a position's input texts, in the order of calc::PipeInput.
 constexpr std::array<std::string_view, calc::PipeInputCount> InputKeys = {
     "size", "height", "wall", "radius", "length", "count",
 };
 
-const QLatin1StringView FormatKey("format");
-const QLatin1StringView VersionKey("version");
-const QLatin1StringView PositionsKey("positions");
-const QLatin1StringView NameKey("name");
-const QLatin1StringView ShapeKey("shape");
-const QLatin1StringView AlloyKey("alloy");
-const QLatin1StringView AlloyPositionKey("position");
-const QLatin1StringView DesignationKey("designation");
-const QLatin1StringView DecimalsKey("decimals");
-const QLatin1StringView PriceKey("price");
-const QLatin1StringView CoatingKey("coating");
-
-// The document is written by hand: building a QJsonObject per row costs a
-// long list more time than the whole computation. One position per line.
-void AppendString(std::string& out, std::string_view text) {
-    static constexpr char Hex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += Hex[byte >> 4];
-            out += Hex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
+// The member of an object, or nothing.
+const Json* Member(const Json& object, std::string_view key) {
+    const auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
 }
 
+// The document is written by hand: one position per line, and a long list
+// written without building a tree of it first.
 void AppendMember(std::string& out, std::string_view key, std::string_view text) {
     out += ", \"";
     out += key;
     out += "\": ";
-    AppendString(out, text);
+    AppendJsonString(out, text);
 }
 
-void AppendAlloy(std::string& out, const csv::Row& row) {
+void AppendAlloy(std::string& out, const ListRow& row) {
     const Position& position = row.position;
     out += ", \"alloy\": ";
     if (position.alloy && *position.alloy < alloys::AlloyCount) {
-        out += "{\"position\": " + calc::TextFromNumber(static_cast<double>(*position.alloy)) +
-               ", \"designation\": ";
-        AppendString(out, alloys::AlloyCatalogue[*position.alloy].listText);
+        out += "{\"position\": " + calc::TextFromCount(*position.alloy) + ", \"designation\": ";
+        AppendJsonString(out, alloys::AlloyCatalogue[*position.alloy].listText);
         out += '}';
     } else if (!row.unknownAlloy.empty()) {
         out += "{\"designation\": ";
-        AppendString(out, row.unknownAlloy);
+        AppendJsonString(out, row.unknownAlloy);
         out += '}';
     } else {
         out += "null";
     }
 }
 
-void AppendPosition(std::string& out, const csv::Row& row) {
+void AppendPosition(std::string& out, const ListRow& row) {
     const Position& position = row.position;
     out += "    {\"name\": ";
-    AppendString(out, position.name);
+    AppendJsonString(out, position.name);
     out += ", \"shape\": ";
     if (position.shape)
-        AppendString(out, csv::ShapeText(*position.shape));
+        AppendJsonString(out, ShapeName(*position.shape));
     else if (!row.unknownShape.empty())
-        AppendString(out, row.unknownShape);
+        AppendJsonString(out, row.unknownShape);
     else
         out += "null";
     for (const calc::PipeInput input : calc::AllPipeInputs)
@@ -101,22 +77,20 @@ void AppendPosition(std::string& out, const csv::Row& row) {
 // Reads one position; the error names what is wrong, without the row.
 class PositionReader {
 public:
-    explicit PositionReader(const QJsonObject& object) : object_(object) {}
+    explicit PositionReader(const Json& object) : object_(object) {}
 
-    std::optional<csv::Row> read() {
-        csv::Row row;
+    std::optional<ListRow> read() {
+        ListRow row;
         Position& position = row.position;
-        if (!text(NameKey, position.name) || !shape(row))
+        if (!text("name", position.name) || !shape(row))
             return std::nullopt;
         for (const calc::PipeInput input : calc::AllPipeInputs) {
-            const std::string_view key = InputKeys[static_cast<std::size_t>(input)];
-            if (!text(QLatin1StringView(key.data(), static_cast<qsizetype>(key.size())),
-                      position.input(input)))
+            if (!text(InputKeys[static_cast<std::size_t>(input)], position.input(input)))
                 return std::nullopt;
         }
-        if (!alloy(row) || !text(DecimalsKey, position.decimals) ||
-            !text(PriceKey, position.pricePerKilogram) ||
-            !text(CoatingKey, position.coatingPerSquareMetre))
+        if (!alloy(row) || !text("decimals", position.decimals) ||
+            !text("price", position.pricePerKilogram) ||
+            !text("coating", position.coatingPerSquareMetre))
             return std::nullopt;
         return row;
     }
@@ -130,27 +104,27 @@ private:
     }
 
     // A missing text reads as empty, as a missing CSV column does.
-    bool text(QLatin1StringView key, std::string& out) {
-        const QJsonValue value = object_.value(key);
-        if (value.isUndefined()) {
+    bool text(std::string_view key, std::string& out) {
+        const Json* value = Member(object_, key);
+        if (!value) {
             out.clear();
             return true;
         }
-        if (!value.isString())
-            return fail("поле «" + key.toString().toStdString() + "» не текст");
-        out = encoding::ToUtf8(value.toString());
+        if (!value->is_string())
+            return fail("поле «" + std::string(key) + "» не текст");
+        out = value->get_ref<const std::string&>();
         return true;
     }
 
-    bool shape(csv::Row& row) {
-        const QJsonValue value = object_.value(ShapeKey);
+    bool shape(ListRow& row) {
+        const Json* value = Member(object_, "shape");
         row.position.shape.reset();
-        if (value.isNull() || value.isUndefined())
+        if (!value || value->is_null())
             return true;
-        if (!value.isString())
+        if (!value->is_string())
             return fail("форма сечения не текст");
-        const std::string text = encoding::ToUtf8(value.toString());
-        row.position.shape = csv::ShapeFromText(text);
+        const std::string& text = value->get_ref<const std::string&>();
+        row.position.shape = ShapeFromName(text);
         if (!row.position.shape)
             row.unknownShape = text;
         return true;
@@ -158,100 +132,85 @@ private:
 
     // The position is the key; the designation must name the same entry, or
     // the document comes from a program with another catalogue.
-    bool alloy(csv::Row& row) {
-        const QJsonValue value = object_.value(AlloyKey);
-        if (value.isNull() || value.isUndefined())
+    bool alloy(ListRow& row) {
+        const Json* value = Member(object_, "alloy");
+        if (!value || value->is_null())
             return true;
-        if (!value.isObject())
+        if (!value->is_object())
             return fail("сплав записан не так");
-        const QJsonObject alloy = value.toObject();
-        const QJsonValue designation = alloy.value(DesignationKey);
-        if (!designation.isString())
+        const Json* designation = Member(*value, "designation");
+        if (!designation || !designation->is_string())
             return fail("у сплава нет обозначения");
-        const std::string text = encoding::ToUtf8(designation.toString());
-        const QJsonValue position = alloy.value(AlloyPositionKey);
-        if (position.isUndefined()) {
+        const std::string& text = designation->get_ref<const std::string&>();
+        const Json* position = Member(*value, "position");
+        if (!position) {
             row.position.alloy = alloys::FindAlloy(text);
             if (!row.position.alloy)
                 row.unknownAlloy = text;
             return true;
         }
-        const double number = position.toDouble(-1.0);
-        const auto index = static_cast<std::size_t>(number);
-        if (!position.isDouble() || number < 0.0 || number >= alloys::AlloyCount ||
-            static_cast<double>(index) != number)
+        // Checked as a double before it becomes an index: a position of 1e300
+        // or -7 names no entry.
+        const double number = position->is_number() ? position->get<double>() : -1.0;
+        if (!(number >= 0.0 && number < static_cast<double>(alloys::AlloyCount)) ||
+            std::trunc(number) != number)
             return fail("номер сплава в каталоге неверен");
+        const auto index = static_cast<std::size_t>(number);
         if (text != alloys::AlloyCatalogue[index].listText && alloys::FindAlloy(text) != index)
-            return fail("сплав №" + calc::TextFromNumber(number) + " в каталоге не «" + text + "»");
+            return fail("сплав №" + calc::TextFromCount(index) + " в каталоге не «" + text + "»");
         row.position.alloy = index;
         return true;
     }
 
-    const QJsonObject& object_;
+    const Json& object_;
     std::string error_;
 };
 
 } // namespace
 
-QByteArray DocumentBytes(std::span<const csv::Row> rows) {
+std::string DocumentBytes(std::span<const ListRow> rows) {
     std::string out = "{\"format\": ";
-    AppendString(out, DocumentFormat);
-    out += ", \"version\": " + calc::TextFromNumber(DocumentVersion) + ", \"positions\": [";
+    AppendJsonString(out, DocumentFormat);
+    out += ", \"version\": " + calc::TextFromCount(DocumentVersion) + ", \"positions\": [";
     for (std::size_t i = 0; i < rows.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
         AppendPosition(out, rows[i]);
     }
     out += "\n]}\n";
-    return QByteArray::fromStdString(out);
+    return out;
 }
 
-DocumentReading ReadDocument(QByteArrayView bytes) {
+DocumentReading ReadDocument(std::string_view bytes) {
     DocumentReading reading;
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes.toByteArray(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !json.isObject()) {
-        reading.error = "Файл не является сметой";
-        return reading;
-    }
-    const QJsonObject document = json.object();
-    if (document.value(FormatKey).toString() != encoding::FromUtf8(DocumentFormat)) {
-        reading.error = "Файл не является сметой";
-        return reading;
-    }
-    const QJsonValue version = document.value(VersionKey);
-    if (!version.isDouble() || version.toDouble() < 1.0) {
-        reading.error = "У сметы неверный номер версии";
-        return reading;
-    }
-    if (version.toDouble() > DocumentVersion) {
-        reading.error = "Смета записана более новой версией программы";
-        return reading;
-    }
-    const QJsonValue positions = document.value(PositionsKey);
-    if (!positions.isArray()) {
-        reading.error = "В смете нет списка позиций";
-        return reading;
-    }
-    const QJsonArray array = positions.toArray();
-    reading.rows.reserve(static_cast<std::size_t>(array.size()));
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonValue value = array.at(i);
-        const auto where = [i] {
-            return "Позиция " + calc::TextFromNumber(static_cast<double>(i + 1));
-        };
-        if (!value.isObject()) {
-            reading.rows.clear();
-            reading.error = where() + " записана не так";
-            return reading;
-        }
-        const QJsonObject object = value.toObject();
-        PositionReader reader(object);
-        std::optional<csv::Row> row = reader.read();
-        if (!row) {
-            reading.rows.clear();
-            reading.error = where() + ": " + reader.error();
-            return reading;
-        }
+    const auto refuse = [&reading](std::string error) {
+        reading.rows.clear();
+        reading.error = std::move(error);
+        return std::move(reading);
+    };
+    const Json document = Json::parse(bytes, nullptr, false);
+    if (!document.is_object())
+        return refuse("Файл не является сметой");
+    const Json* format = Member(document, "format");
+    if (!format || !format->is_string() || format->get_ref<const std::string&>() != DocumentFormat)
+        return refuse("Файл не является сметой");
+    const Json* version = Member(document, "version");
+    if (!version || !version->is_number() || !(version->get<double>() >= 1.0))
+        return refuse("У сметы неверный номер версии");
+    if (version->get<double>() > DocumentVersion)
+        return refuse("Смета записана более новой версией программы");
+    const Json* positions = Member(document, "positions");
+    if (!positions || !positions->is_array())
+        return refuse("В смете нет списка позиций");
+    reading.rows.reserve(positions->size());
+    for (std::size_t i = 0; i < positions->size(); ++i) {
+        const Json& value = (*positions)[i];
+        const std::string where = "Позиция " + calc::TextFromCount(i + 1);
+        if (!value.is_object())
+            return refuse(where + " записана не так");
+        PositionReader reader(value);
+        std::optional<ListRow> row = reader.read();
+        if (!row)
+            return refuse(where + ": " + reader.error());
         reading.rows.push_back(std::move(*row));
     }
     return reading;

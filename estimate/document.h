@@ -16,12 +16,11 @@
 // "alloy" is null when none is chosen, and has no position when its text
 // names no alloy; "shape" is null when none is given.
 
-#include "estimate/csv_columns.h"
+#include "estimate/list_row.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace estimate {
@@ -29,15 +28,15 @@ namespace estimate {
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
 inline constexpr int DocumentVersion = 1;
 
-QByteArray DocumentBytes(std::span<const csv::Row> rows);
+std::string DocumentBytes(std::span<const ListRow> rows);
 
 struct DocumentReading {
-    std::vector<csv::Row> rows;
+    std::vector<ListRow> rows;
     std::string error; // Russian; empty when the document was read
     bool ok() const { return error.empty(); }
 };
 
 // Reads a whole document or nothing: any fault refuses it all, with why.
-DocumentReading ReadDocument(QByteArrayView bytes);
+DocumentReading ReadDocument(std::string_view bytes);
 
 } // namespace estimate

@@ -8,7 +8,7 @@ std::string ExportCsv(const PositionList& list) {
     std::string out(csv::ByteOrderMark);
     csv::AppendRecord(out, csv::ExportHeader());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const csv::Row& row = list.row(i);
+        const ListRow& row = list.row(i);
         csv::Record record = csv::ExportRecord(row.position, list.values(i));
         // A text that named no shape or alloy goes back out as it came in.
         const auto keep = [&](csv::Column column, const std::string& text) {

@@ -16,7 +16,7 @@ namespace estimate {
 std::string ExportCsv(const PositionList& list);
 
 struct CsvImport {
-    std::vector<csv::Row> rows;
+    std::vector<ListRow> rows;
     std::optional<csv::ReadError> error; // then rows is empty: nothing is imported
 };
 

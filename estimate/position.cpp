@@ -96,6 +96,8 @@ void Totals::add(const PositionValues& values) {
     mass += values.pipe.mass;
     if (!std::isnan(values.areaSquareMetres))
         areaSquareMetres += values.areaSquareMetres;
+    if (!std::isnan(values.pipe.lateralArea))
+        lateralArea = lateralArea.value_or(0.0) + values.pipe.lateralArea;
     if (values.cost)
         cost = cost.value_or(0.0) + *values.cost;
 }

@@ -72,6 +72,7 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
 // no total.
 struct Totals {
     double areaSquareMetres = 0.0;
+    std::optional<double> lateralArea; // mm²; nothing while no valid position has one
     double mass = 0.0;
     std::optional<double> cost; // nothing while no valid position has a price
     std::size_t validCount = 0;

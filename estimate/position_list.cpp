@@ -1,44 +1,37 @@
 #include "estimate/position_list.h"
 
 #include "calc/number_text.h"
+#include "estimate/value_texts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace estimate {
 namespace {
 
-constexpr double SquareMillimetresPerSquareMetre = 1e6;
 constexpr double SquareMetreDecimals = 6.0; // decimals more in m² than in mm²
-
-std::string Rounded(double value, double decimals) {
-    const std::optional<double> rounded =
-        calc::RoundToDecimals(value, calc::TextFromNumber(decimals));
-    return calc::TextFromNumber(rounded.value_or(value));
-}
 
 } // namespace
 
 std::string PositionList::faultText(std::size_t at) const {
-    return csv::RowFaultText(rows_[at], values_[at]);
+    return RowFaultText(rows_[at], values_[at]);
 }
 
-void PositionList::insert(std::size_t at, std::span<const csv::Row> rows) {
+void PositionList::insert(std::size_t at, std::span<const ListRow> rows) {
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), rows.begin(), rows.end());
     std::vector<PositionValues> values;
     values.reserve(rows.size());
-    for (const csv::Row& row : rows)
+    for (const ListRow& row : rows)
         values.push_back(EvaluatePosition(row.position));
     values_.insert(values_.begin() + static_cast<std::ptrdiff_t>(at),
                    std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
     sum();
 }
 
-std::vector<csv::Row> PositionList::remove(std::size_t at, std::size_t count) {
+std::vector<ListRow> PositionList::remove(std::size_t at, std::size_t count) {
     const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(at);
     const auto last = first + static_cast<std::ptrdiff_t>(count);
-    std::vector<csv::Row> removed(std::make_move_iterator(first), std::make_move_iterator(last));
+    std::vector<ListRow> removed(std::make_move_iterator(first), std::make_move_iterator(last));
     rows_.erase(first, last);
     values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(at),
                   values_.begin() + static_cast<std::ptrdiff_t>(at + count));
@@ -46,7 +39,7 @@ std::vector<csv::Row> PositionList::remove(std::size_t at, std::size_t count) {
     return removed;
 }
 
-void PositionList::replace(std::size_t at, csv::Row row) {
+void PositionList::replace(std::size_t at, ListRow row) {
     values_[at] = EvaluatePosition(row.position);
     rows_[at] = std::move(row);
     sum();
@@ -67,7 +60,7 @@ void PositionList::move(std::size_t from, std::size_t to) {
     sum();
 }
 
-void PositionList::assign(std::vector<csv::Row> rows) {
+void PositionList::assign(std::vector<ListRow> rows) {
     rows_.clear();
     values_.clear();
     insert(0, rows);
@@ -89,21 +82,19 @@ void PositionList::sum() {
     }
 }
 
-TotalsTexts TotalsTextsOf(const Totals& totals, double decimals) {
+TotalsTexts TotalsTextsOf(const PositionList& list) {
+    const Totals& totals = list.totals();
+    const double decimals = list.totalsDecimals();
     TotalsTexts texts;
     if (totals.validCount == 0)
         return texts;
-    texts.mass = Rounded(totals.mass, decimals);
-    texts.areaSquareMetres = Rounded(totals.areaSquareMetres, decimals + SquareMetreDecimals);
+    texts.mass = RoundedText(totals.mass, decimals);
+    if (totals.lateralArea)
+        texts.lateralArea = RoundedText(*totals.lateralArea, decimals);
+    texts.areaSquareMetres = RoundedText(totals.areaSquareMetres, decimals + SquareMetreDecimals);
     if (totals.cost)
-        texts.cost = csv::CostText(*totals.cost);
+        texts.cost = MoneyText(*totals.cost);
     return texts;
-}
-
-std::string SquareMetresText(const PositionValues& values) {
-    if (!values.valid() || std::isnan(values.pipe.roundedLateralArea))
-        return {};
-    return calc::TextFromNumber(values.pipe.roundedLateralArea / SquareMillimetresPerSquareMetre);
 }
 
 } // namespace estimate

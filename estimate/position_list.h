@@ -3,10 +3,8 @@
 // A list of pipes (Смета): its rows with the values the calculation makes of
 // each, and the totals over them. A row is computed when it enters the list
 // or changes, never again, so a long list stays quick to scroll and edit.
-// A row keeps a shape or alloy text that named nothing (csv::Row), so that it
-// can say why it is no pipe and give the text back when saved.
 
-#include "estimate/csv_columns.h"
+#include "estimate/list_row.h"
 #include "estimate/position.h"
 
 #include <cstddef>
@@ -19,20 +17,20 @@ namespace estimate {
 class PositionList {
 public:
     std::size_t size() const { return rows_.size(); }
-    const csv::Row& row(std::size_t at) const { return rows_[at]; }
+    const ListRow& row(std::size_t at) const { return rows_[at]; }
     const PositionValues& values(std::size_t at) const { return values_[at]; }
-    std::span<const csv::Row> rows() const { return rows_; }
+    std::span<const ListRow> rows() const { return rows_; }
 
     // Why the row is no pipe, in Russian; empty when it is one.
     std::string faultText(std::size_t at) const;
 
-    void insert(std::size_t at, std::span<const csv::Row> rows);
+    void insert(std::size_t at, std::span<const ListRow> rows);
     // Gives the removed rows back.
-    std::vector<csv::Row> remove(std::size_t at, std::size_t count);
-    void replace(std::size_t at, csv::Row row);
+    std::vector<ListRow> remove(std::size_t at, std::size_t count);
+    void replace(std::size_t at, ListRow row);
     // Moves one row so that it stands at `to` afterwards.
     void move(std::size_t from, std::size_t to);
-    void assign(std::vector<csv::Row> rows);
+    void assign(std::vector<ListRow> rows);
 
     // Sums of the unrounded values of the valid rows.
     const Totals& totals() const { return totals_; }
@@ -42,23 +40,22 @@ public:
 private:
     void sum();
 
-    std::vector<csv::Row> rows_;
+    std::vector<ListRow> rows_;
     std::vector<PositionValues> values_;
     Totals totals_;
     double totalsDecimals_ = 0.0;
 };
 
-// The totals as the list shows them: each sum rounded once, the mass and the
-// area to the list's decimals (the area in m², so six more), the cost to the
-// kopeck. Empty while no row is valid, the cost also while no row has prices.
+// The totals as every face shows them: each sum rounded once, the mass and
+// the lateral area to the list's decimals (the area in m² with six more), the
+// cost to the kopeck. Empty while no row is valid, the lateral area also
+// while no valid row has one, and the cost while no row has prices.
 struct TotalsTexts {
     std::string mass;
+    std::string lateralArea; // mm²
     std::string areaSquareMetres;
     std::string cost;
 };
-TotalsTexts TotalsTextsOf(const Totals& totals, double decimals);
-
-// A valid row's lateral area in m²: the window's mm² digits, moved.
-std::string SquareMetresText(const PositionValues& values);
+TotalsTexts TotalsTextsOf(const PositionList& list);
 
 } // namespace estimate

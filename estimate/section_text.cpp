@@ -1,8 +1,10 @@
 #include "estimate/section_text.h"
 
+#include "calc/key_filter.h"
 #include "calc/shape_inputs.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace estimate {
@@ -15,10 +17,12 @@ constexpr std::array<PipeInput, 4> Dimensions = {PipeInput::MainDimension, PipeI
 
 constexpr std::string_view Times = "×";
 
-// The separators an edited text may use between its numbers; the signs of
-// the description are among them, so that it can be typed back as it shows.
-constexpr std::array<std::string_view, 11> EditSeparators = {"×", "x", "X", "х", "Х", "*",
-                                                             "R", "r", "Ø", "□", "▭"};
+// What an edited text may put between the numbers: the signs "×" stands for,
+// the radius's mark, and the description's own signs, so that the text the
+// table shows can be typed back as it stands.
+constexpr std::array<std::string_view, 6> TimesSigns = {"×", "x", "X", "х", "Х", "*"};
+constexpr std::array<std::string_view, 2> RadiusSigns = {"R", "r"};
+constexpr std::array<std::string_view, 5> DescriptionSigns = {"Ø", "□", "▭", "F", "мм²"};
 
 std::vector<PipeInput> DimensionsOf(calc::ShapeKind shape) {
     std::vector<PipeInput> used;
@@ -29,15 +33,66 @@ std::vector<PipeInput> DimensionsOf(calc::ShapeKind shape) {
     return used;
 }
 
-// The length of the separator at the start of the text, 0 where none stands.
-std::size_t SeparatorAt(std::string_view text) {
-    if (text.front() == ' ')
-        return 1;
-    for (const std::string_view separator : EditSeparators) {
-        if (text.starts_with(separator))
-            return separator.size();
+template <std::size_t N>
+std::size_t SignAt(std::string_view text, const std::array<std::string_view, N>& signs) {
+    for (const std::string_view sign : signs) {
+        if (text.starts_with(sign))
+            return sign.size();
     }
     return 0;
+}
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The numbers of an edited text: those between "×" signs, an empty one where
+// two stand together; or, without a "×", those between blanks. The number
+// after an "R" is the radius.
+struct EditedNumbers {
+    std::vector<std::string> numbers;
+    std::optional<std::string> radius;
+};
+
+EditedNumbers NumbersOf(std::string_view text) {
+    std::string plain; // "×" for each of its signs, without the description's signs
+    std::optional<std::string> radius;
+    std::string* out = &plain;
+    while (!text.empty()) {
+        if (const std::size_t sign = SignAt(text, DescriptionSigns)) {
+            text.remove_prefix(sign);
+        } else if (const std::size_t sign = SignAt(text, TimesSigns)) {
+            *out += Times;
+            text.remove_prefix(sign);
+        } else if (const std::size_t sign = SignAt(text, RadiusSigns); sign && !radius) {
+            out = &radius.emplace();
+            text.remove_prefix(sign);
+        } else {
+            *out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    EditedNumbers edited;
+    if (radius)
+        edited.radius = Trimmed(*radius);
+    std::string_view rest = plain;
+    const bool byTimes = rest.find(Times) != std::string_view::npos;
+    const std::string_view separator = byTimes ? Times : " ";
+    while (true) {
+        const std::size_t end = rest.find(separator);
+        std::string number = Trimmed(rest.substr(0, end));
+        if (byTimes || !number.empty())
+            edited.numbers.push_back(std::move(number));
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + separator.size());
+    }
+    if (edited.numbers.size() == 1 && edited.numbers.front().empty())
+        edited.numbers.clear();
+    return edited;
 }
 
 } // namespace
@@ -76,32 +131,28 @@ std::string SectionEditText(const Position& position) {
 }
 
 void SetSectionFromEditText(Position& position, std::string_view text) {
-    std::vector<std::string> numbers;
-    std::string number;
-    while (!text.empty()) {
-        if (const std::size_t separator = SeparatorAt(text)) {
-            if (!number.empty())
-                numbers.push_back(std::move(number));
-            number.clear();
-            text.remove_prefix(separator);
-            continue;
-        }
-        number += text.front();
-        text.remove_prefix(1);
+    EditedNumbers edited = NumbersOf(text);
+    std::vector<PipeInput> used = DimensionsOf(position.shape.value_or(calc::ShapeKind::Round));
+    const bool readsRadius = !used.empty() && used.back() == PipeInput::CornerRadius;
+    if (edited.radius && readsRadius) {
+        position.input(PipeInput::CornerRadius) = *edited.radius;
+        used.pop_back();
+    } else if (edited.radius) {
+        // A shape without a radius keeps the text, which then says why.
+        edited.numbers.push_back(std::string(RadiusSigns.front()) + *edited.radius);
     }
-    if (!number.empty())
-        numbers.push_back(std::move(number));
-
-    const std::vector<PipeInput> used =
-        DimensionsOf(position.shape.value_or(calc::ShapeKind::Round));
     // Numbers beyond the shape's dimensions stay in its last one, which then
     // reads as no number and says so, rather than vanishing unseen.
-    while (numbers.size() > used.size()) {
-        numbers[numbers.size() - 2] += std::string(Times) + numbers.back();
-        numbers.pop_back();
+    while (edited.numbers.size() > used.size() && edited.numbers.size() > 1) {
+        edited.numbers[edited.numbers.size() - 2] += std::string(Times) + edited.numbers.back();
+        edited.numbers.pop_back();
     }
     for (std::size_t i = 0; i < used.size(); ++i)
-        position.input(used[i]) = i < numbers.size() ? numbers[i] : std::string();
+        position.input(used[i]) = i < edited.numbers.size() ? edited.numbers[i] : std::string();
+}
+
+std::u16string SectionEditCharacters() {
+    return std::u16string(calc::DimensionCharacters) + u" ×xXхХ*RrØ□▭Fм²";
 }
 
 } // namespace estimate

@@ -18,10 +18,16 @@ std::string SectionText(const Position& position);
 // boxes (D×t, A×t×R, A×H×t×R, F), for editing them as one text.
 std::string SectionEditText(const Position& position);
 
-// Takes an edited text back: the numbers between the separators ("×", "x",
-// "х", "*", "R", blanks or the signs of the description) go to the shape's dimensions in the same
-// order; a dimension without its number becomes empty, so that the calculation says what is
+// Takes an edited text back, or the description itself: the numbers between
+// "×" signs ("×", "x", "х", "*"; blanks where none stands) go to the shape's
+// dimensions in the same order, the number after "R" to the radius, and the
+// description's signs ("Ø", "□", "▭", "F", "мм²") are passed over. A dimension
+// without its number becomes empty, so that the calculation says what is
 // missing.
 void SetSectionFromEditText(Position& position, std::string_view text);
+
+// The characters an edited section may hold: the dimensions' and every sign
+// the reader takes, for the cell editor to let through.
+std::u16string SectionEditCharacters();
 
 } // namespace estimate

@@ -21,7 +21,7 @@ estimate::csv::Reader InPieces(std::string_view bytes) {
     });
 }
 
-bool SameRows(const std::vector<estimate::csv::Row>& a, const std::vector<estimate::csv::Row>& b) {
+bool SameRows(const std::vector<estimate::ListRow>& a, const std::vector<estimate::ListRow>& b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i) {

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.ok() || again.rows.size() != reading.rows.size())
         std::abort();
     for (std::size_t i = 0; i < reading.rows.size(); ++i) {
-        const estimate::csv::Row& a = reading.rows[i];
-        const estimate::csv::Row& b = again.rows[i];
+        const estimate::ListRow& a = reading.rows[i];
+        const estimate::ListRow& b = again.rows[i];
         if (!(a.position == b.position) || a.unknownShape != b.unknownShape ||
             a.unknownAlloy != b.unknownAlloy)
             std::abort();

@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0007 NEW) # keep the empty field of a library that links nothing
 # Checks the libraries' links against their layers: a library may link only
 # the libraries listed before it in LAYERS (comma-separated, from the bottom
 # up), every library of the build must have a layer, and every library's

@@ -3,8 +3,8 @@
 // length and position within a word.
 
 #include "estimate/csv_bytes.h"
+#include "text/utf8.h"
 
-#include <QStringDecoder>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -22,7 +22,8 @@ std::string RandomText(std::mt19937& random, const std::vector<std::string>& pie
     return text;
 }
 
-TEST(CsvBytes, Utf8AsQtDecodesIt) {
+// The reader's quick test against the core's character-by-character decoder.
+TEST(CsvBytes, Utf8AsTheDecoderReadsIt) {
     // Mostly Cyrillic, whose letters the test takes four at a time, and the
     // bytes at the edges of UTF-8's rules: overlong forms, surrogates, beyond
     // U+10FFFF, stray leads and continuations.
@@ -46,9 +47,13 @@ TEST(CsvBytes, Utf8AsQtDecodesIt) {
     std::mt19937 random(7);
     for (int round = 0; round < 100000; ++round) {
         const std::string text = RandomText(random, pieces);
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        [[maybe_unused]] const QString decoded = decoder.decode(QByteArrayView(text));
-        ASSERT_EQ(IsUtf8(text), !decoder.hasError()) << testing::PrintToString(text);
+        bool decodes = true;
+        for (std::string_view rest = text; !rest.empty() && decodes;) {
+            const text::DecodedCodePoint character = text::DecodeUtf8(rest);
+            decodes = character.codePoint != text::NoCodePoint;
+            rest.remove_prefix(character.size);
+        }
+        ASSERT_EQ(IsUtf8(text), decodes) << testing::PrintToString(text);
     }
 }
 

@@ -24,7 +24,7 @@ TEST(ColumnMap, FindsColumnsByNameInAnyOrder) {
 TEST(RowFromRecord, TakesTheTextsAsTheWindowWould) {
     const ColumnMap columns(
         {"Количество", "Сплав", "Форма", "Размер", "Стенка", "Длина", "Знаков", "Неизвестно"});
-    const estimate::csv::Row row =
+    const estimate::ListRow row =
         estimate::csv::RowFromRecord({"1", "АД00", "0", "20", "2", "1000", "2", "x"}, columns);
     EXPECT_EQ(row.position.shape, calc::ShapeKind::Round);
     EXPECT_EQ(row.position.alloy, 40u);
@@ -41,10 +41,10 @@ TEST(RowFromRecord, IntoTheRowBeforeIsAsIntoANewOne) {
     const ColumnMap columns({"Позиция", "Форма", "Размер", "Сплав", "Знаков", "Цена, руб/кг"});
     const Record odd{"Длинное название позиции", "овальная", "20", "Сталь", "", "300"};
     const Record plain{"", "круглая", "20", "1560"};
-    estimate::csv::Row row;
+    estimate::ListRow row;
     estimate::csv::RowFromRecord(odd, columns, row);
     estimate::csv::RowFromRecord(plain, columns, row);
-    const estimate::csv::Row fresh = estimate::csv::RowFromRecord(plain, columns);
+    const estimate::ListRow fresh = estimate::csv::RowFromRecord(plain, columns);
     EXPECT_EQ(row.position, fresh.position);
     EXPECT_EQ(row.unknownShape, "");
     EXPECT_EQ(row.unknownAlloy, "");
@@ -64,7 +64,7 @@ TEST_P(RowFaultTest, SaysWhyInTheErrorColumn) {
     const ColumnMap columns({"Форма", "Размер", "Стенка", "Длина", "Количество", "Сплав", "Знаков",
                              "Масса, кг", "Ошибка"});
     Record record = GetParam().record;
-    const estimate::csv::Row row = estimate::csv::RowFromRecord(record, columns);
+    const estimate::ListRow row = estimate::csv::RowFromRecord(record, columns);
     estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
     ASSERT_EQ(record.size(), 9u);
     EXPECT_EQ(record[8], GetParam().error);

@@ -1,16 +1,13 @@
 #include "alloys/alloy_lookup.h"
 #include "estimate/document.h"
-#include "estimate/document_file.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 namespace {
 
-using estimate::csv::Row;
+using Row = estimate::ListRow;
 
 Row Square() {
     Row row;
@@ -53,11 +50,11 @@ TEST(Document, KeepsEveryRowThroughAFile) {
 }
 
 TEST(Document, StoresTheAlloyAsPositionAndDesignationNeverAsDensity) {
-    const QByteArray bytes = estimate::DocumentBytes(std::vector{Square()});
-    EXPECT_TRUE(bytes.contains("\"position\": 32"));
-    EXPECT_TRUE(bytes.contains("\"designation\": \"1560 (АМг6)\""));
-    EXPECT_FALSE(bytes.contains("2,64"));
-    EXPECT_FALSE(bytes.contains("2.64"));
+    const std::string bytes = estimate::DocumentBytes(std::vector{Square()});
+    EXPECT_TRUE(bytes.find("\"position\": 32") != std::string::npos);
+    EXPECT_TRUE(bytes.find("\"designation\": \"1560 (АМг6)\"") != std::string::npos);
+    EXPECT_EQ(bytes.find("2,64"), std::string::npos);
+    EXPECT_EQ(bytes.find("2.64"), std::string::npos);
 }
 
 // A document of one position, with the position's fields replaced.
@@ -76,8 +73,7 @@ struct DamagedCase {
 class DamagedDocumentTest : public testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedDocumentTest, IsRefusedWhole) {
-    const estimate::DocumentReading reading =
-        estimate::ReadDocument(QByteArray::fromStdString(GetParam().bytes));
+    const estimate::DocumentReading reading = estimate::ReadDocument(GetParam().bytes);
     EXPECT_EQ(reading.error, GetParam().error);
     EXPECT_TRUE(reading.rows.empty());
 }
@@ -111,6 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"AlloyBeyondTheCatalogue",
                     WithPosition(R"("alloy": {"position": 82, "designation": "АМг6"})"),
                     "Позиция 1: номер сплава в каталоге неверен"},
+        DamagedCase{"HugeAlloyPosition",
+                    WithPosition(R"("alloy": {"position": 1e300, "designation": "АМг6"})"),
+                    "Позиция 1: номер сплава в каталоге неверен"},
+        DamagedCase{"NegativeAlloyPosition",
+                    WithPosition(R"("alloy": {"position": -7, "designation": "АМг6"})"),
+                    "Позиция 1: номер сплава в каталоге неверен"},
         DamagedCase{"FractionalAlloy",
                     WithPosition(R"("alloy": {"position": 1.5, "designation": "АМг6"})"),
                     "Позиция 1: номер сплава в каталоге неверен"},
@@ -120,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Document, MissingFieldsReadAsEmptyTexts) {
-    const estimate::DocumentReading reading = estimate::ReadDocument(QByteArray::fromStdString(
-        WithPosition(R"("shape": "круглая", "size": "20", "alloy": {"designation": "амг6"})")));
+    const estimate::DocumentReading reading = estimate::ReadDocument(
+        WithPosition(R"("shape": "круглая", "size": "20", "alloy": {"designation": "амг6"})"));
     ASSERT_EQ(reading.error, "");
     ASSERT_EQ(reading.rows.size(), 1u);
     const estimate::Position& position = reading.rows[0].position;
@@ -130,63 +132,6 @@ TEST(Document, MissingFieldsReadAsEmptyTexts) {
     EXPECT_EQ(position.input(calc::PipeInput::Wall), "");
     EXPECT_EQ(position.alloy, alloys::FindAlloy("АМг6 (1560)")); // the entry that lists it first
     EXPECT_EQ(position.decimals, "");
-}
-
-class DocumentFileTest : public testing::Test {
-protected:
-    QString path(const char* name) const { return folder.filePath(name); }
-
-    static void Write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    static QByteArray Read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QTemporaryDir folder;
-};
-
-TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
-    const QString file = path("data/Vemlo/smeta.json");
-    EXPECT_EQ(estimate::SaveDocument(file, EveryKindOfRow()), std::nullopt);
-    EXPECT_EQ(estimate::LoadKeptDocument(file).rows.size(), 4u);
-}
-
-TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
-    const estimate::KeptDocument kept = estimate::LoadKeptDocument(path("smeta.json"));
-    EXPECT_TRUE(kept.rows.empty());
-    EXPECT_EQ(kept.message, "");
-    EXPECT_TRUE(kept.saveAllowed);
-}
-
-TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
-    const QByteArray damaged = estimate::DocumentBytes(EveryKindOfRow()).left(100);
-    const QDateTime now(QDate(2024, 1, 31), QTime(15, 45, 2));
-    Write(path("smeta.json"), damaged);
-    Write(path("smeta.json.damaged-20240131-154502"), "an earlier one");
-
-    const estimate::KeptDocument kept = estimate::LoadKeptDocument(path("smeta.json"), now);
-    EXPECT_TRUE(kept.rows.empty());
-    EXPECT_TRUE(kept.saveAllowed);
-    EXPECT_EQ(kept.setAsidePath, path("smeta.json.damaged-20240131-154502-2"));
-    EXPECT_EQ(Read(kept.setAsidePath), damaged);
-    EXPECT_EQ(Read(path("smeta.json.damaged-20240131-154502")), "an earlier one");
-    EXPECT_FALSE(QFile::exists(path("smeta.json")));
-    EXPECT_EQ(kept.message, "Файл не является сметой. Файл отложен как " +
-                                kept.setAsidePath.toStdString() + "; смета начата заново");
-}
-
-TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
-    Write(path("blocker"), "a file where the folder would be");
-    const std::optional<std::string> error =
-        estimate::SaveDocument(path("blocker/smeta.json"), EveryKindOfRow());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "Не удалось создать папку " + path("blocker").toStdString());
-    EXPECT_EQ(Read(path("blocker")), "a file where the folder would be");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-using estimate::csv::Row;
+using Row = estimate::ListRow;
 
 Row Pipe(std::string name, calc::ShapeKind shape, std::array<std::string, 6> inputs,
          std::optional<std::size_t> alloy) {

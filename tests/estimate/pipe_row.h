@@ -11,10 +11,10 @@
 
 namespace estimate_test {
 
-inline estimate::csv::Row PipeRow(std::string name, calc::ShapeKind shape,
-                                  std::array<std::string, calc::PipeInputCount> inputs,
-                                  std::string decimals, std::size_t alloy = 0) {
-    estimate::csv::Row row;
+inline estimate::ListRow PipeRow(std::string name, calc::ShapeKind shape,
+                                 std::array<std::string, calc::PipeInputCount> inputs,
+                                 std::string decimals, std::size_t alloy = 0) {
+    estimate::ListRow row;
     row.position.name = std::move(name);
     row.position.shape = shape;
     row.position.inputs = std::move(inputs);

@@ -25,7 +25,7 @@ namespace {
 using estimate::csv::Column;
 
 estimate::PositionList TrickyList() {
-    std::vector<estimate::csv::Row> rows = {
+    std::vector<estimate::ListRow> rows = {
         estimate_test::PipeRow("Стойка; \"левая\"\nвторой этаж", calc::ShapeKind::Round,
                                {"20", "", "2", "", "1000", "1"}, "2", 32),
         estimate_test::PipeRow("0123", calc::ShapeKind::Square, {"40", "", "2", "3", "6000", "10"},

@@ -139,7 +139,7 @@ void EstimateWindowTest::unreadableKeptListIsSetAsideAndSaid() {
     QVERIFY(message.contains(aside[0]));
 
     window.addPosition(RoundPipe());
-    QCOMPARE(estimate::ReadDocument(Read(kept())).rows.size(), 1u);
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 1u);
     QCOMPARE(Read(data_.filePath(aside[0])), newer);
     QFile::remove(data_.filePath(aside[0]));
 }
@@ -157,7 +157,7 @@ void EstimateWindowTest::namedDocumentsOpenAndSave() {
     QCOMPARE(window.model().list().size(), 1u);
     window.undoStack().undo(); // the list before the opening comes back
     QCOMPARE(window.model().list().size(), 2u);
-    QCOMPARE(estimate::ReadDocument(Read(kept())).rows.size(), 2u);
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 2u);
 
     const QString damaged = data_.filePath("damaged.json");
     Write(damaged, Read(named).left(40));
@@ -276,7 +276,7 @@ void EstimateWindowTest::rowsActions() {
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 2000 3000"));
-    QCOMPARE(estimate::ReadDocument(Read(kept())).rows.size(), 3u);
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 3u);
 }
 
 void EstimateWindowTest::editingInPlaceWithKeys() {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using estimate::csv::Row;
+using Row = estimate::ListRow;
 using ui::estimate::ListColumn;
 using ui::estimate::PositionModel;
 
@@ -75,8 +75,7 @@ void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
     }
     QCOMPARE(Cell(f.model, 0, ListColumn::Area), QString("0,06283185"));
 
-    const estimate::TotalsTexts totals =
-        estimate::TotalsTextsOf(f.model.list().totals(), f.model.list().totalsDecimals());
+    const estimate::TotalsTexts totals = estimate::TotalsTextsOf(f.model.list());
     QCOMPARE(Cell(f.model, 2, ListColumn::Mass), QString::fromStdString(totals.mass));
     QCOMPARE(Cell(f.model, 2, ListColumn::Area), QString::fromStdString(totals.areaSquareMetres));
     QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 2"));
@@ -139,8 +138,8 @@ void PositionModelTest::undoAndRedoWalkEveryChange() {
     const std::vector<Row> start(f.model.list().rows().begin(), f.model.list().rows().end());
     using namespace ui::estimate;
     QVERIFY(Edit(f.model, 0, ListColumn::Length, "2000"));
-    f.undo.push(new InsertPositions(f.model, 1, {start[1]}, "add"));
-    f.undo.push(new MovePosition(f.model, 0, 2));
+    f.undo.push(new InsertPositions(f.model, 1, {start[1]}, Insertion::Addition));
+    f.undo.push(new MovePositions(f.model, {0, 1}, +1));
     f.undo.push(new RemovePositions(f.model, {0, 2}));
     f.undo.push(new ReplaceList(f.model, {start[0]}, "open"));
     QCOMPARE(f.model.list().size(), 1u);

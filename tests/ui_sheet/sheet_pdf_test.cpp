@@ -6,11 +6,11 @@
 
 #include "calc/pipe.h"
 #include "encoding/utf8.h"
-#include "positions.h"
+#include "estimate/sheet_content.h"
+#include "tests/estimate/sheet_positions.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/sheet/pdf_author.h"
 #include "ui/sheet/render_sheet.h"
-#include "ui/sheet/sheet_content.h"
 #include "ui/sheet/sheet_dialogs.h"
 #include "ui/sheet/sheet_pdf.h"
 
@@ -85,7 +85,8 @@ void SheetPdfTest::initTestCase() {
 
 void SheetPdfTest::textHasTheWindowsDigitsTotalsAndPageNumbers() {
     const QString text = PdfText(pdf_, 1, pages_);
-    const ui::sheet::SheetContent content = ui::sheet::ContentOf(ListOf(list_), date_);
+    const estimate::SheetContent content =
+        estimate::SheetContentOf(ListOf(list_), {date_.year(), date_.month(), date_.day()});
     for (std::size_t i = 0; i < 6; ++i) {
         const calc::PipeResults window = calc::ComputePipe(estimate::PipeInputsOf(list_[i]));
         if (window.lateralArea && !window.lateralArea->empty())
@@ -98,10 +99,11 @@ void SheetPdfTest::textHasTheWindowsDigitsTotalsAndPageNumbers() {
          {QStringLiteral("62831,85"), QStringLiteral("9290973,355"), QStringLiteral("5948495,56"),
           QStringLiteral("45,79"), QStringLiteral("5,1"),
           QStringLiteral("Стенка больше половины диаметра"), QStringLiteral("Не выбран сплав"),
-          content.totals.mass, content.totals.lateralArea, content.totals.cost,
-          QStringLiteral("ГОСТ 4784-97"), QStringLiteral("3,14159265358979"),
-          QStringLiteral("Расчётный лист"), QStringLiteral("07.03.2025"), QStringLiteral("М 1:2"),
-          QStringLiteral("R3"), QStringLiteral("Ø20")})
+          encoding::FromUtf8(content.totals.mass), encoding::FromUtf8(content.totals.lateralArea),
+          encoding::FromUtf8(content.totals.cost), QStringLiteral("ГОСТ 4784-97"),
+          QStringLiteral("3,14159265358979"), QStringLiteral("Расчётный лист"),
+          QStringLiteral("07.03.2025"), QStringLiteral("М 1:2"), QStringLiteral("R3"),
+          QStringLiteral("Ø20")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
     for (int page = 1; page <= pages_; ++page) {
         const QString number = QString("стр. %1 из %2").arg(page).arg(pages_);

@@ -1,7 +1,7 @@
 #include "ui/estimate/estimate_window.h"
 
 #include "encoding/utf8.h"
-#include "estimate/document_file.h"
+#include "storage/kept_document.h"
 #include "ui/estimate/position_delegate.h"
 #include "ui/toolkit/picture.h"
 
@@ -69,7 +69,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     createSectionPreview();
     restoreLayout();
 
-    const ::estimate::KeptDocument kept = ::estimate::LoadKeptDocument(documentPath_);
+    const storage::KeptDocument kept = storage::LoadKeptDocument(documentPath_);
     saveAllowed_ = kept.saveAllowed;
     model_.resetPositions(kept.rows);
     if (!kept.message.empty())
@@ -224,7 +224,7 @@ void EstimateWindow::updateActions() {
 void EstimateWindow::save() {
     if (!saveAllowed_)
         return;
-    if (const auto error = ::estimate::SaveDocument(documentPath_, model_.list().rows()))
+    if (const auto error = storage::SaveDocument(documentPath_, model_.list().rows()))
         statusBar()->showMessage(encoding::FromUtf8(*error));
 }
 

@@ -1,4 +1,5 @@
 #include "encoding/utf8.h"
+#include "estimate/list_table.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/table_mime_data.h"
@@ -34,9 +35,9 @@ void EstimateWindow::selectRows(std::size_t first, std::size_t count) {
 
 std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
     const std::size_t at = model_.list().size();
-    ::estimate::csv::Row row;
+    ::estimate::ListRow row;
     row.position = position;
-    undoStack_.push(new InsertPositions(model_, at, {row}, QStringLiteral("добавление")));
+    undoStack_.push(new InsertPositions(model_, at, {row}, Insertion::Addition));
     selectRows(at, 1);
     return at;
 }
@@ -54,13 +55,12 @@ void EstimateWindow::duplicate() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
         return;
-    std::vector<::estimate::csv::Row> copies;
+    std::vector<::estimate::ListRow> copies;
     for (const std::size_t row : selected)
         copies.push_back(model_.list().row(row));
     const std::size_t at = selected.back() + 1;
     const std::size_t count = copies.size();
-    undoStack_.push(
-        new InsertPositions(model_, at, std::move(copies), QStringLiteral("дублирование")));
+    undoStack_.push(new InsertPositions(model_, at, std::move(copies), Insertion::Duplication));
     selectRows(at, count);
 }
 
@@ -80,15 +80,7 @@ void EstimateWindow::moveSelected(int step) {
     if (selected.empty() || (step < 0 && selected.front() == 0) ||
         (step > 0 && selected.back() + 1 >= model_.list().size()))
         return;
-    undoStack_.beginMacro(QStringLiteral("перемещение"));
-    const auto moveOne = [&](std::size_t row) {
-        undoStack_.push(new MovePosition(model_, row, step < 0 ? row - 1 : row + 1));
-    };
-    if (step < 0)
-        std::for_each(selected.begin(), selected.end(), moveOne);
-    else
-        std::for_each(selected.rbegin(), selected.rend(), moveOne);
-    undoStack_.endMacro();
+    undoStack_.push(new MovePositions(model_, selected, step));
 
     QItemSelection moved;
     for (const std::size_t row : selected) {
@@ -113,13 +105,14 @@ void EstimateWindow::copy() {
         return;
     std::vector<::estimate::ClipboardRow> rows(1);
     for (int column = 0; column < ListColumnCount; ++column)
-        rows[0].push_back({encoding::ToUtf8(ColumnTitle(static_cast<ListColumn>(column))), false});
+        rows[0].push_back(
+            {std::string(::estimate::ColumnTitle(static_cast<ListColumn>(column))), false});
     for (const std::size_t row : selected) {
         ::estimate::ClipboardRow& cells = rows.emplace_back();
         for (int column = 0; column < ListColumnCount; ++column) {
-            const QModelIndex index = model_.index(static_cast<int>(row), column);
-            cells.push_back({encoding::ToUtf8(index.data().toString()),
-                             IsNumberColumn(static_cast<ListColumn>(column))});
+            const auto listColumn = static_cast<ListColumn>(column);
+            cells.push_back({::estimate::CellText(model_.list(), row, listColumn),
+                             ::estimate::IsNumberColumn(listColumn)});
         }
     }
     QApplication::clipboard()->setMimeData(TableMimeData(rows, 1).release());

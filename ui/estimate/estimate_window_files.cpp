@@ -1,14 +1,14 @@
-#include "calc/number_text.h"
+#include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "estimate/document_file.h"
 #include "estimate/list_csv.h"
+#include "storage/kept_document.h"
+#include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/position_commands.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <array>
 
@@ -35,19 +35,18 @@ bool EstimateWindow::openDocument(const QString& path) {
         tell(Failure(path, QStringLiteral("его нет")));
         return false;
     }
-    ::estimate::DocumentReading reading = ::estimate::ReadDocumentFile(path);
+    ::estimate::DocumentReading reading = storage::ReadDocumentFile(path);
     if (!reading.ok()) {
         statusBar()->showMessage(Failure(path, encoding::FromUtf8(reading.error)));
         return false;
     }
-    undoStack_.push(new ReplaceList(model_, std::move(reading.rows),
-                                    QStringLiteral("Открытие ") + FileName(path)));
+    undoStack_.push(new ReplaceList(model_, std::move(reading.rows), FileName(path)));
     tell(QStringLiteral("Открыт файл ") + FileName(path));
     return true;
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error = ::estimate::SaveDocument(path, model_.list().rows())) {
+    if (const auto error = storage::SaveDocument(path, model_.list().rows())) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
@@ -67,35 +66,29 @@ bool EstimateWindow::importCsv(const QString& path) {
         return std::string_view(piece.data(), static_cast<std::size_t>(std::max<qint64>(read, 0)));
     }));
     if (import.error) {
-        statusBar()->showMessage(Failure(
-            path,
-            QStringLiteral("строка ") +
-                encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(import.error->line))) +
-                QStringLiteral(": ") + encoding::FromUtf8(import.error->message)));
+        statusBar()->showMessage(
+            Failure(path, QStringLiteral("строка ") +
+                              encoding::FromUtf8(calc::TextFromCount(import.error->line)) +
+                              QStringLiteral(": ") + encoding::FromUtf8(import.error->message)));
         return false;
     }
     const std::size_t at = model_.list().size();
     const std::size_t count = import.rows.size();
-    undoStack_.push(new InsertPositions(model_, at, std::move(import.rows),
-                                        QStringLiteral("импорт ") + FileName(path)));
+    undoStack_.push(
+        new InsertPositions(model_, at, std::move(import.rows), Insertion::Import, FileName(path)));
     selectRows(at, count);
     tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(" добавлено позиций: ") +
-         encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(count))));
+         encoding::FromUtf8(calc::TextFromCount(count)));
     return true;
 }
 
 bool EstimateWindow::exportCsv(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QByteArray::fromStdString(::estimate::ExportCsv(model_.list())));
-        if (file.commit()) {
-            tell(QStringLiteral("Смета выгружена в ") + FileName(path));
-            return true;
-        }
+    if (const auto error = storage::SaveFile(path, ::estimate::ExportCsv(model_.list()))) {
+        statusBar()->showMessage(encoding::FromUtf8(*error));
+        return false;
     }
-    statusBar()->showMessage(QStringLiteral("Не удалось записать ") + path + QStringLiteral(": ") +
-                             file.errorString());
-    return false;
+    tell(QStringLiteral("Смета выгружена в ") + FileName(path));
+    return true;
 }
 
 void EstimateWindow::chooseAndOpen() {

@@ -5,10 +5,27 @@
 #include <algorithm>
 
 namespace ui::estimate {
+namespace {
+
+// The undo menu reads «Отменить добавление», so the names are lower case.
+QString NameOf(Insertion insertion, const QString& source) {
+    switch (insertion) {
+    case Insertion::Addition:
+        return QStringLiteral("добавление");
+    case Insertion::Duplication:
+        return QStringLiteral("дублирование");
+    case Insertion::Import:
+        return QStringLiteral("импорт ") + source;
+    }
+    return {};
+}
+
+} // namespace
 
 InsertPositions::InsertPositions(PositionModel& model, std::size_t at,
-                                 std::vector<::estimate::csv::Row> rows, const QString& text)
-    : QUndoCommand(text), model_(model), at_(at), rows_(std::move(rows)) {}
+                                 std::vector<::estimate::ListRow> rows, Insertion insertion,
+                                 const QString& source)
+    : QUndoCommand(NameOf(insertion, source)), model_(model), at_(at), rows_(std::move(rows)) {}
 
 void InsertPositions::redo() {
     model_.insertPositions(at_, rows_);
@@ -35,10 +52,10 @@ void RemovePositions::undo() {
         model_.insertPositions(at_[i], std::span(&removed_[i], 1));
 }
 
-EditPosition::EditPosition(PositionModel& model, std::size_t at, ::estimate::csv::Row after,
-                           const QString& text)
-    : QUndoCommand(text), model_(model), at_(at), before_(model.list().row(at)),
-      after_(std::move(after)) {}
+EditPosition::EditPosition(PositionModel& model, std::size_t at, ::estimate::ListRow after,
+                           ::estimate::ListColumn column)
+    : QUndoCommand(QStringLiteral("изменение: ") + HeaderText(column)), model_(model), at_(at),
+      before_(model.list().row(at)), after_(std::move(after)) {}
 
 void EditPosition::redo() {
     model_.replacePosition(at_, after_);
@@ -48,20 +65,37 @@ void EditPosition::undo() {
     model_.replacePosition(at_, before_);
 }
 
-MovePosition::MovePosition(PositionModel& model, std::size_t from, std::size_t to)
-    : QUndoCommand(QStringLiteral("перемещение")), model_(model), from_(from), to_(to) {}
-
-void MovePosition::redo() {
-    model_.movePosition(from_, to_);
+MovePositions::MovePositions(PositionModel& model, std::vector<std::size_t> rows, int step)
+    : QUndoCommand(QStringLiteral("перемещение")), model_(model), rows_(std::move(rows)),
+      step_(step) {
+    std::sort(rows_.begin(), rows_.end());
 }
 
-void MovePosition::undo() {
-    model_.movePosition(to_, from_);
+// The row nearest the way goes moves first, so that none jumps over another.
+void MovePositions::moveAll(const std::vector<std::size_t>& from, int step) {
+    const auto moveOne = [&](std::size_t row) {
+        model_.movePosition(row, step < 0 ? row - 1 : row + 1);
+    };
+    if (step < 0)
+        std::for_each(from.begin(), from.end(), moveOne);
+    else
+        std::for_each(from.rbegin(), from.rend(), moveOne);
 }
 
-ReplaceList::ReplaceList(PositionModel& model, std::vector<::estimate::csv::Row> rows,
-                         const QString& text)
-    : QUndoCommand(text), model_(model),
+void MovePositions::redo() {
+    moveAll(rows_, step_);
+}
+
+void MovePositions::undo() {
+    std::vector<std::size_t> moved = rows_;
+    for (std::size_t& row : moved)
+        row = step_ < 0 ? row - 1 : row + 1;
+    moveAll(moved, -step_);
+}
+
+ReplaceList::ReplaceList(PositionModel& model, std::vector<::estimate::ListRow> rows,
+                         const QString& fileName)
+    : QUndoCommand(QStringLiteral("открытие ") + fileName), model_(model),
       before_(model.list().rows().begin(), model.list().rows().end()), after_(std::move(rows)) {}
 
 void ReplaceList::redo() {

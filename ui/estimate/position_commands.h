@@ -3,26 +3,32 @@
 // Every change of the list is one of these commands on the window's undo
 // stack, so that "Отменить" and "Повторить" take back and redo each of them.
 
-#include "estimate/csv_columns.h"
+#include "estimate/list_row.h"
+#include "estimate/list_table.h"
 
 #include <QUndoCommand>
+#include <cstdint>
 #include <vector>
 
 namespace ui::estimate {
 
 class PositionModel;
 
+// How rows come into the list; the command's name in the undo menu says it.
+enum class Insertion : std::uint8_t { Addition, Duplication, Import };
+
 class InsertPositions : public QUndoCommand {
 public:
-    InsertPositions(PositionModel& model, std::size_t at, std::vector<::estimate::csv::Row> rows,
-                    const QString& text);
+    // `source` names the file of an import.
+    InsertPositions(PositionModel& model, std::size_t at, std::vector<::estimate::ListRow> rows,
+                    Insertion insertion, const QString& source = {});
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
     std::size_t at_;
-    std::vector<::estimate::csv::Row> rows_;
+    std::vector<::estimate::ListRow> rows_;
 };
 
 // Removes rows that need not stand together.
@@ -35,46 +41,52 @@ public:
 private:
     PositionModel& model_;
     std::vector<std::size_t> at_; // ascending
-    std::vector<::estimate::csv::Row> removed_;
+    std::vector<::estimate::ListRow> removed_;
 };
 
 class EditPosition : public QUndoCommand {
 public:
-    EditPosition(PositionModel& model, std::size_t at, ::estimate::csv::Row after,
-                 const QString& text);
+    EditPosition(PositionModel& model, std::size_t at, ::estimate::ListRow after,
+                 ::estimate::ListColumn column);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
     std::size_t at_;
-    ::estimate::csv::Row before_;
-    ::estimate::csv::Row after_;
+    ::estimate::ListRow before_;
+    ::estimate::ListRow after_;
 };
 
-class MovePosition : public QUndoCommand {
+// Moves rows one place up (step -1) or down (+1); rows that stand together
+// move as a block. The rows must have room to move.
+class MovePositions : public QUndoCommand {
 public:
-    MovePosition(PositionModel& model, std::size_t from, std::size_t to);
+    MovePositions(PositionModel& model, std::vector<std::size_t> rows, int step);
     void redo() override;
     void undo() override;
 
 private:
+    void moveAll(const std::vector<std::size_t>& from, int step);
+
     PositionModel& model_;
-    std::size_t from_;
-    std::size_t to_;
+    std::vector<std::size_t> rows_; // ascending, before the move
+    int step_;
 };
 
-// Puts another list in place of the whole list: a document opened.
+// Puts another list in place of the whole list: the document of the file
+// `fileName` opened.
 class ReplaceList : public QUndoCommand {
 public:
-    ReplaceList(PositionModel& model, std::vector<::estimate::csv::Row> rows, const QString& text);
+    ReplaceList(PositionModel& model, std::vector<::estimate::ListRow> rows,
+                const QString& fileName);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
-    std::vector<::estimate::csv::Row> before_;
-    std::vector<::estimate::csv::Row> after_;
+    std::vector<::estimate::ListRow> before_;
+    std::vector<::estimate::ListRow> after_;
 };
 
 } // namespace ui::estimate

@@ -3,6 +3,7 @@
 #include "alloys/alloy_catalogue.h"
 #include "calc/key_filter.h"
 #include "encoding/utf8.h"
+#include "estimate/section_text.h"
 #include "ui/estimate/position_model.h"
 
 #include <QComboBox>
@@ -31,15 +32,10 @@ private:
     std::u16string allowed_;
 };
 
-// The dimensions as one text: the dimension characters and the separators.
-std::u16string SectionCharacters() {
-    return std::u16string(calc::DimensionCharacters) + u"×xXхХ*R ";
-}
-
 std::u16string AllowedIn(ListColumn column) {
     switch (column) {
     case ListColumn::Section:
-        return SectionCharacters();
+        return ::estimate::SectionEditCharacters();
     case ListColumn::Length:
         return std::u16string(calc::AllowedCharacters(calc::PipeInput::Length));
     case ListColumn::Count:

@@ -1,7 +1,6 @@
 #include "ui/estimate/position_model.h"
 
 #include "alloys/alloy_catalogue.h"
-#include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/section_text.h"
 #include "ui/estimate/position_commands.h"
@@ -17,21 +16,7 @@ namespace ui::estimate {
 namespace {
 
 using calc::PipeInput;
-using ::estimate::csv::Row;
-
-constexpr std::array<std::string_view, ListColumnCount> Titles = {
-    "№",
-    "Позиция",
-    "Сечение",
-    "Сплав",
-    "Длина, мм",
-    "Кол-во, шт",
-    "S бок, м²",
-    "Масса, кг",
-    "Цена, руб/кг",
-    "Покрытие, руб/м²",
-    "Стоимость, руб.",
-};
+using ::estimate::ListRow;
 
 // A row that describes no pipe stands out, and says why in its tool-tip.
 const QColor InvalidBackground(255, 228, 225);
@@ -55,12 +40,8 @@ bool IsEditable(ListColumn column) {
     }
 }
 
-QString Count(std::size_t count) {
-    return encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(count)));
-}
-
 // The row with the edited value; nothing where the value fits no column.
-std::optional<Row> Edited(Row row, ListColumn column, const QVariant& value) {
+std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& value) {
     ::estimate::Position& position = row.position;
     const std::string text = encoding::ToUtf8(value.toString());
     switch (column) {
@@ -99,24 +80,8 @@ std::optional<Row> Edited(Row row, ListColumn column, const QVariant& value) {
 
 } // namespace
 
-QString ColumnTitle(ListColumn column) {
-    return encoding::FromUtf8(Titles[static_cast<std::size_t>(column)]);
-}
-
-bool IsNumberColumn(ListColumn column) {
-    switch (column) {
-    case ListColumn::Number:
-    case ListColumn::Length:
-    case ListColumn::Count:
-    case ListColumn::Area:
-    case ListColumn::Mass:
-    case ListColumn::Price:
-    case ListColumn::Coating:
-    case ListColumn::Cost:
-        return true;
-    default:
-        return false;
-    }
+QString HeaderText(ListColumn column) {
+    return encoding::FromUtf8(::estimate::ColumnTitle(column));
 }
 
 PositionModel::PositionModel(QUndoStack& undoStack, QObject* parent)
@@ -131,58 +96,11 @@ int PositionModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant PositionModel::display(int row, ListColumn column) const {
-    const auto at = static_cast<std::size_t>(row);
-    const Row& item = list_.row(at);
-    const ::estimate::Position& position = item.position;
-    const ::estimate::PositionValues& values = list_.values(at);
-    switch (column) {
-    case ListColumn::Number:
-        return Count(at + 1);
-    case ListColumn::Name:
-        return encoding::FromUtf8(position.name);
-    case ListColumn::Section:
-        return encoding::FromUtf8(::estimate::SectionText(position));
-    case ListColumn::Alloy:
-        if (position.alloy && *position.alloy < alloys::AlloyCount)
-            return encoding::FromUtf8(alloys::AlloyCatalogue[*position.alloy].listText);
-        return encoding::FromUtf8(item.unknownAlloy);
-    case ListColumn::Length:
-        return encoding::FromUtf8(position.input(PipeInput::Length));
-    case ListColumn::Count:
-        return encoding::FromUtf8(position.input(PipeInput::Count));
-    case ListColumn::Area:
-        return encoding::FromUtf8(::estimate::SquareMetresText(values));
-    case ListColumn::Mass:
-        return encoding::FromUtf8(values.massText);
-    case ListColumn::Price:
-        return encoding::FromUtf8(position.pricePerKilogram);
-    case ListColumn::Coating:
-        return encoding::FromUtf8(position.coatingPerSquareMetre);
-    case ListColumn::Cost:
-        return values.cost ? encoding::FromUtf8(::estimate::csv::CostText(*values.cost))
-                           : QString();
-    }
-    return {};
+    return encoding::FromUtf8(::estimate::CellText(list_, static_cast<std::size_t>(row), column));
 }
 
 QVariant PositionModel::totalsDisplay(ListColumn column) const {
-    const ::estimate::Totals& totals = list_.totals();
-    const ::estimate::TotalsTexts texts = ::estimate::TotalsTextsOf(totals, list_.totalsDecimals());
-    switch (column) {
-    case ListColumn::Name:
-        if (totals.invalidCount == 0)
-            return QStringLiteral("Итого, позиций: ") + Count(totals.validCount);
-        return QStringLiteral("Итого, позиций: ") + Count(totals.validCount) +
-               QStringLiteral(", с ошибками: ") + Count(totals.invalidCount);
-    case ListColumn::Area:
-        return encoding::FromUtf8(texts.areaSquareMetres);
-    case ListColumn::Mass:
-        return encoding::FromUtf8(texts.mass);
-    case ListColumn::Cost:
-        return encoding::FromUtf8(texts.cost);
-    default:
-        return {};
-    }
+    return encoding::FromUtf8(::estimate::TotalsCellText(list_, column));
 }
 
 QVariant PositionModel::edit(int row, ListColumn column) const {
@@ -208,8 +126,8 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return totals ? QVariant() : edit(index.row(), column);
     case Qt::TextAlignmentRole:
-        return IsNumberColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return ::estimate::IsNumberColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
         if (totals) {
             QFont bold;
@@ -238,7 +156,7 @@ QVariant PositionModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || section < 0 || section >= ListColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return ColumnTitle(static_cast<ListColumn>(section));
+        return HeaderText(static_cast<ListColumn>(section));
     return {};
 }
 
@@ -253,37 +171,37 @@ bool PositionModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || !isPosition(index) || !IsEditable(ColumnOf(index)))
         return false;
     const auto at = static_cast<std::size_t>(index.row());
-    const std::optional<Row> edited = Edited(list_.row(at), ColumnOf(index), value);
+    const std::optional<ListRow> edited = Edited(list_.row(at), ColumnOf(index), value);
     if (!edited)
         return false;
-    const Row& before = list_.row(at);
-    if (edited->position == before.position && edited->unknownAlloy == before.unknownAlloy)
+    if (*edited == list_.row(at))
         return true;
-    undoStack_.push(new EditPosition(*this, at, *edited,
-                                     QStringLiteral("изменение: ") + ColumnTitle(ColumnOf(index))));
+    undoStack_.push(new EditPosition(*this, at, *edited, ColumnOf(index)));
     return true;
 }
 
-void PositionModel::insertPositions(std::size_t at, std::span<const Row> rows) {
+void PositionModel::insertPositions(std::size_t at, std::span<const ListRow> rows) {
     if (rows.empty())
         return;
     const int first = static_cast<int>(at);
     beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
     list_.insert(at, rows);
     endInsertRows();
+    renumberFrom(at + rows.size());
     totalsChanged();
 }
 
-std::vector<Row> PositionModel::removePositions(std::size_t at, std::size_t count) {
+std::vector<ListRow> PositionModel::removePositions(std::size_t at, std::size_t count) {
     const int first = static_cast<int>(at);
     beginRemoveRows({}, first, first + static_cast<int>(count) - 1);
-    std::vector<Row> removed = list_.remove(at, count);
+    std::vector<ListRow> removed = list_.remove(at, count);
     endRemoveRows();
+    renumberFrom(at);
     totalsChanged();
     return removed;
 }
 
-void PositionModel::replacePosition(std::size_t at, Row row) {
+void PositionModel::replacePosition(std::size_t at, ListRow row) {
     list_.replace(at, std::move(row));
     const int changed = static_cast<int>(at);
     emit dataChanged(index(changed, 0), index(changed, ListColumnCount - 1));
@@ -302,21 +220,31 @@ void PositionModel::movePosition(std::size_t from, std::size_t to) {
     endMoveRows();
     // The numbers of the rows in between change.
     const auto [low, high] = std::minmax(from, to);
-    emit dataChanged(index(static_cast<int>(low), 0), index(static_cast<int>(high), 0));
+    const int number = static_cast<int>(ListColumn::Number);
+    emit dataChanged(index(static_cast<int>(low), number), index(static_cast<int>(high), number));
     totalsChanged();
 }
 
-void PositionModel::resetPositions(std::vector<Row> rows) {
+void PositionModel::resetPositions(std::vector<ListRow> rows) {
     beginResetModel();
     list_.assign(std::move(rows));
     endResetModel();
     emit listChanged();
 }
 
-// The totals row follows every change, and so do the numbers after an
-// inserted or removed row.
+// The rows after an inserted or removed one move up or down: their numbers
+// change, and nothing else of them.
+void PositionModel::renumberFrom(std::size_t first) {
+    if (first >= list_.size())
+        return;
+    const int number = static_cast<int>(ListColumn::Number);
+    emit dataChanged(index(static_cast<int>(first), number), index(totalsRow() - 1, number));
+}
+
+// The totals row follows every change.
 void PositionModel::totalsChanged() {
-    emit dataChanged(index(0, 0), index(totalsRow(), ListColumnCount - 1));
+    const int totals = totalsRow();
+    emit dataChanged(index(totals, 0), index(totals, ListColumnCount - 1));
     emit listChanged();
 }
 

@@ -6,6 +6,7 @@
 // reaches the list through the commands (position_commands.h), which call the
 // change functions below.
 
+#include "estimate/list_table.h"
 #include "estimate/position_list.h"
 
 #include <QAbstractTableModel>
@@ -16,20 +17,9 @@ class QUndoStack;
 
 namespace ui::estimate {
 
-enum class ListColumn : std::uint8_t {
-    Number,  // №
-    Name,    // Позиция
-    Section, // Сечение
-    Alloy,   // Сплав
-    Length,  // Длина, мм
-    Count,   // Кол-во, шт
-    Area,    // S бок, м²
-    Mass,    // Масса, кг
-    Price,   // Цена, руб/кг
-    Coating, // Покрытие, руб/м²
-    Cost,    // Стоимость, руб.
-};
-inline constexpr int ListColumnCount = 11;
+// The window shows the list's columns from № to the cost, in their order.
+using ListColumn = ::estimate::ListColumn;
+inline constexpr int ListColumnCount = static_cast<int>(ListColumn::Cost) + 1;
 
 class PositionModel : public QAbstractTableModel {
     Q_OBJECT
@@ -54,11 +44,11 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // The changes, for the commands.
-    void insertPositions(std::size_t at, std::span<const ::estimate::csv::Row> rows);
-    std::vector<::estimate::csv::Row> removePositions(std::size_t at, std::size_t count);
-    void replacePosition(std::size_t at, ::estimate::csv::Row row);
+    void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);
+    std::vector<::estimate::ListRow> removePositions(std::size_t at, std::size_t count);
+    void replacePosition(std::size_t at, ::estimate::ListRow row);
     void movePosition(std::size_t from, std::size_t to);
-    void resetPositions(std::vector<::estimate::csv::Row> rows);
+    void resetPositions(std::vector<::estimate::ListRow> rows);
 
 signals:
     // After every change of the list, for saving it.
@@ -68,16 +58,14 @@ private:
     QVariant display(int row, ListColumn column) const;
     QVariant totalsDisplay(ListColumn column) const;
     QVariant edit(int row, ListColumn column) const;
+    void renumberFrom(std::size_t first);
     void totalsChanged();
 
     QUndoStack& undoStack_;
     ::estimate::PositionList list_;
 };
 
-// The column headers, which copies and exports also use.
-QString ColumnTitle(ListColumn column);
-
-// Columns that hold numbers: right-aligned, and numbers on the clipboard.
-bool IsNumberColumn(ListColumn column);
+// The column's header, as the list's other faces title it.
+QString HeaderText(ListColumn column);
 
 } // namespace ui::estimate

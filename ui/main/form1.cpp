@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "alloys/alloy_catalogue.h"
+#include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "ui/main/form1_layout.h"
 #include "ui/toolkit/picture.h"
@@ -104,7 +105,8 @@ void Форма1::CreateControls() {
 
     Рисунок1 = Make<toolkit::PicturePanel>("Рисунок1");
     for (int i = 0; i < static_cast<int>(Рисунок.size()); ++i) {
-        const std::string name = "Рисунок(" + std::to_string(i) + ")";
+        const std::string name =
+            "Рисунок(" + calc::TextFromCount(static_cast<std::size_t>(i)) + ")";
         Рисунок[i] = Make<ImageControl>(name, i);
         Рисунок[i]->setPicture(encoding::FromUtf8(layout::И0[2 * i]));
     }
@@ -139,7 +141,8 @@ void Форма1::CreateControls() {
 
 void Форма1::FillLists() {
     for (int decimals = 0; decimals < layout::DecimalsEntries; ++decimals)
-        Комбо3->addItem(QString::number(decimals), 0);
+        Комбо3->addItem(encoding::FromUtf8(calc::TextFromCount(static_cast<std::size_t>(decimals))),
+                        0);
     // The first entry added became current; as created, none is.
     Комбо3->setCurrentIndex(-1);
     Комбо3->setEditText(encoding::FromUtf8(layout::Find("Комбо3").text));

@@ -2,7 +2,7 @@
 
 #include "calc/number_text.h"
 #include "encoding/utf8.h"
-#include "estimate/document_file.h"
+#include "storage/kept_document.h"
 #include "ui/main/calculation_clipboard.h"
 #include "ui/main/form1.h"
 #include "ui/main/form1_print.h"
@@ -119,7 +119,7 @@ void EstimateMenu::notify(const QString& text) {
 
 estimate::EstimateWindow& EstimateMenu::window() {
     if (!window_)
-        window_ = std::make_unique<estimate::EstimateWindow>(*this, ::estimate::KeptDocumentPath());
+        window_ = std::make_unique<estimate::EstimateWindow>(*this, storage::KeptDocumentPath());
     return *window_;
 }
 

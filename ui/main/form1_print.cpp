@@ -11,7 +11,7 @@ namespace {
 
 // A sheet of one position: the pipe as the window takes it.
 ::estimate::PositionList OnScreen(const Форма1& form) {
-    ::estimate::csv::Row row;
+    ::estimate::ListRow row;
     row.position = form.Snapshot().position;
     ::estimate::PositionList list;
     list.assign({row});

@@ -1,14 +1,17 @@
 #include "ui/sheet/render_sheet.h"
 
+#include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "estimate/sheet_content.h"
 #include "ui/sheet/paper.h"
 #include "ui/sheet/section_drawing.h"
-#include "ui/sheet/sheet_content.h"
 #include "ui/sheet/sheet_fonts.h"
 #include "ui/sheet/sheet_pages.h"
 #include "ui/sheet/sheet_table.h"
 
 #include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -16,6 +19,11 @@
 
 namespace ui::sheet {
 namespace {
+
+using encoding::FromUtf8;
+using ::estimate::SheetContent;
+using ::estimate::SheetRow;
+using ::estimate::SheetSection;
 
 constexpr double TitlePoints = 16.0;
 constexpr double TextPoints = 9.0;
@@ -28,13 +36,8 @@ constexpr double SmallestCellWidth = 55; // mm: three drawings across A4 portrai
 constexpr double CellHeight = 62;
 constexpr double CellGap = 4;
 constexpr double CellPadding = 1.5;
+constexpr double MarginMillimetres = 15.0;
 const QColor FrameColour(0xb0, 0xb0, 0xb0);
-const QString Subtitle = QStringLiteral("Масса и наружная боковая поверхность алюминиевых труб");
-const QString DrawingsHeading = QStringLiteral("Сечения");
-
-QString Integer(std::size_t value) {
-    return encoding::FromUtf8(std::to_string(value));
-}
 
 class SheetPainter {
 public:
@@ -52,8 +55,8 @@ public:
             lineHeight(SheetFont(TitlePoints, true)) + lineHeight(SheetFont(TextPoints)) + Gap;
         heights.row = table_.rowHeight();
         heights.rows = content_.rows.size();
-        for (const QString& note : content_.notes)
-            heights.notes.push_back(noteHeight(note));
+        for (const std::string& note : content_.notes)
+            heights.notes.push_back(noteHeight(FromUtf8(note)));
         heights.drawingsHeading = lineHeight(SheetFont(HeadingPoints, true)) + Gap;
         heights.drawingRow = CellHeight + CellGap;
         heights.drawingRows =
@@ -100,11 +103,11 @@ private:
             table_.paintTotals(painter_, top, content_.totals);
             break;
         case Piece::Note:
-            paintNote(top + paper_.dots(Gap / 2), content_.notes[placed.index]);
+            paintNote(top + paper_.dots(Gap / 2), FromUtf8(content_.notes[placed.index]));
             break;
         case Piece::DrawingsHeading:
-            paintLine(top + paper_.dots(Gap), SheetFont(HeadingPoints, true), DrawingsHeading,
-                      Qt::AlignLeft);
+            paintLine(top + paper_.dots(Gap), SheetFont(HeadingPoints, true),
+                      FromUtf8(::estimate::SheetDrawingsHeading), Qt::AlignLeft);
             break;
         case Piece::DrawingRow:
             paintDrawingRow(top, placed.index);
@@ -123,11 +126,12 @@ private:
 
     void paintTitle(double top) {
         const QFont title = SheetFont(TitlePoints, true);
-        paintLine(top, title, QString::fromUtf8(SheetTitle), Qt::AlignLeft);
+        paintLine(top, title, FromUtf8(::estimate::SheetTitle), Qt::AlignLeft);
         paintLine(top + paper_.dots(lineHeight(title) - lineHeight(SheetFont(TextPoints))),
-                  SheetFont(TextPoints), "Дата: " + content_.date, Qt::AlignRight);
-        paintLine(top + paper_.dots(lineHeight(title)), SheetFont(TextPoints), Subtitle,
-                  Qt::AlignLeft);
+                  SheetFont(TextPoints), FromUtf8(::estimate::SheetDateLine(content_)),
+                  Qt::AlignRight);
+        paintLine(top + paper_.dots(lineHeight(title)), SheetFont(TextPoints),
+                  FromUtf8(::estimate::SheetSubtitle), Qt::AlignLeft);
     }
 
     void paintNote(double top, const QString& note) {
@@ -166,9 +170,8 @@ private:
                               metrics.elidedText(text, Qt::ElideRight, inside.width()));
             top += metrics.height();
         };
-        caption(SheetFont(CaptionPoints, true), "№ " + row.number + "   " + row.section);
-        const QString name = row.name.isEmpty() ? row.alloy : row.name + " · " + row.alloy;
-        caption(SheetFont(NamePoints), name);
+        caption(SheetFont(CaptionPoints, true), FromUtf8(::estimate::SheetDrawingCaption(row)));
+        caption(SheetFont(NamePoints), FromUtf8(::estimate::SheetDrawingName(row)));
         DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
                     section.geometry, section.shape, paper_);
     }
@@ -179,8 +182,8 @@ private:
         painter_.setPen(QPen(FrameColour, paper_.dots(0.1)));
         painter_.drawLine(QPointF(0, top - paper_.dots(Gap / 2)),
                           QPointF(paper_.dots(width_), top - paper_.dots(Gap / 2)));
-        paintLine(top, font, QString::fromUtf8(SheetTitle) + " от " + content_.date, Qt::AlignLeft);
-        paintLine(top, font, "стр. " + Integer(page) + " из " + Integer(pages), Qt::AlignRight);
+        paintLine(top, font, FromUtf8(::estimate::SheetFooter(content_)), Qt::AlignLeft);
+        paintLine(top, font, FromUtf8(::estimate::SheetPageNumber(page, pages)), Qt::AlignRight);
     }
 
     QPainter& painter_;
@@ -196,9 +199,17 @@ private:
 
 } // namespace
 
+QPageLayout SheetPageLayout() {
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter);
+}
+
 std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
                                const QDate& date) {
-    const SheetContent content = ContentOf(list, date);
+    const SheetContent content =
+        ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()});
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;

@@ -10,13 +10,16 @@
 #include "estimate/position_list.h"
 
 #include <QDate>
+#include <QPageLayout>
 #include <optional>
 
 class QPagedPaintDevice;
 
 namespace ui::sheet {
 
-inline constexpr const char* SheetTitle = "Расчётный лист";
+// A4 portrait with margins of 15 mm: the PDF's page, and the printer's unless
+// the user picks another in its dialog.
+QPageLayout SheetPageLayout();
 
 // Draws the sheet from the device's current page on. The number of pages, or
 // nothing where the device cannot be painted on.

@@ -1,11 +1,12 @@
 #include "ui/sheet/sheet_dialogs.h"
 
+#include "encoding/utf8.h"
+#include "estimate/sheet_content.h"
 #include "ui/sheet/render_sheet.h"
 #include "ui/sheet/sheet_pdf.h"
 
 #include <QDir>
 #include <QFileDialog>
-#include <QPageLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -15,16 +16,14 @@ namespace ui::sheet {
 bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
     const QDate date = QDate::currentDate();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromUtf8(SheetTitle));
-    printer.setCreator(QString::fromUtf8(SheetAuthor));
-    // A4 portrait unless the user picks another page in the printer's dialog.
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(encoding::FromUtf8(::estimate::SheetTitle));
+    printer.setCreator(encoding::FromUtf8(SheetAuthor));
+    printer.setPageLayout(SheetPageLayout());
 
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("sheetPrintPreview"));
-    preview.setWindowTitle(QString::fromUtf8(SheetTitle) + " — предварительный просмотр");
+    preview.setWindowTitle(encoding::FromUtf8(::estimate::SheetTitle) +
+                           " — предварительный просмотр");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter* device) { RenderSheet(*device, list, date); });
     return preview.exec() == QDialog::Accepted;
@@ -33,7 +32,7 @@ bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list) {
     QFileDialog dialog(parent, QStringLiteral("Сохранить расчёт в PDF"),
                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(QString::fromUtf8(SheetTitle) + ".pdf"),
+                           .filePath(encoding::FromUtf8(::estimate::SheetTitle) + ".pdf"),
                        QStringLiteral("Документ PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("sheetPdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,20 +1,16 @@
 #include "ui/sheet/sheet_pdf.h"
 
+#include "encoding/utf8.h"
+#include "estimate/sheet_content.h"
+#include "storage/save_file.h"
 #include "ui/sheet/pdf_author.h"
 #include "ui/sheet/render_sheet.h"
 
 #include <QBuffer>
-#include <QFileInfo>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace ui::sheet {
 namespace {
-
-constexpr double MarginMillimetres = 15.0;
 
 // The title and the author in XMP metadata, which newer readers prefer to
 // the information dictionary.
@@ -33,19 +29,16 @@ QByteArray Metadata() {
                " </rdf:RDF>\n"
                "</x:xmpmeta>\n"
                "<?xpacket end='w'?>")
-        .arg(QString::fromUtf8(SheetTitle), QString::fromUtf8(SheetAuthor))
+        .arg(encoding::FromUtf8(::estimate::SheetTitle), encoding::FromUtf8(SheetAuthor))
         .toUtf8();
 }
 
 bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date) {
     QPdfWriter writer(&out);
-    writer.setTitle(QString::fromUtf8(SheetTitle));
-    writer.setCreator(QString::fromUtf8(SheetAuthor));
+    writer.setTitle(encoding::FromUtf8(::estimate::SheetTitle));
+    writer.setCreator(encoding::FromUtf8(SheetAuthor));
     writer.setDocumentXmpMetadata(Metadata());
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-        QPageLayout::Millimeter));
+    writer.setPageLayout(SheetPageLayout());
     return RenderSheet(writer, list, date).has_value();
 }
 
@@ -56,23 +49,15 @@ bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const Q
     document.open(QIODevice::WriteOnly);
     if (!RenderPdf(document, list, date))
         return false;
-    const QByteArray bytes = WithAuthor(document.data(), QString::fromUtf8(SheetAuthor));
+    const QByteArray bytes = WithAuthor(document.data(), encoding::FromUtf8(SheetAuthor));
     return out.write(bytes) == bytes.size();
 }
 
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
                                         const ::estimate::PositionList& list, const QDate& date) {
-    const QString name = QFileInfo(fileName).fileName();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return "Не удалось создать файл «" + name + "»: " + file.errorString();
-    if (!WriteSheetPdf(file, list, date)) {
-        file.cancelWriting();
-        return "Не удалось записать расчётный лист в файл «" + name + "»";
-    }
-    if (!file.commit())
-        return "Не удалось записать файл «" + name + "»: " + file.errorString();
-    return std::nullopt;
+    const std::optional<std::string> error = storage::SaveFile(
+        fileName, [&](QIODevice& file) { return WriteSheetPdf(file, list, date); });
+    return error ? std::optional(encoding::FromUtf8(*error)) : std::nullopt;
 }
 
 } // namespace ui::sheet

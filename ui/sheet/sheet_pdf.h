@@ -9,12 +9,13 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <string_view>
 
 class QIODevice;
 
 namespace ui::sheet {
 
-inline constexpr const char* SheetAuthor = "Vemlo";
+inline constexpr std::string_view SheetAuthor = "Vemlo";
 
 // Writes into `out`; false where nothing could be written.
 bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date);

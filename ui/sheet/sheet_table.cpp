@@ -1,5 +1,7 @@
 #include "ui/sheet/sheet_table.h"
 
+#include "encoding/utf8.h"
+#include "estimate/list_table.h"
 #include "ui/sheet/sheet_fonts.h"
 
 #include <QPainter>
@@ -21,30 +23,41 @@ constexpr double HeavyRuleWidth = 0.3;
 const QColor RuleColour(0xb0, 0xb0, 0xb0);
 const QColor FaultColour(0xa0, 0x00, 0x00);
 
+using ::estimate::ListColumn;
+using ::estimate::SheetContent;
+using ::estimate::SheetRow;
+
 struct ColumnText {
-    const char* header;
-    QString SheetRow::*member;
-    bool right;    // numbers stand to the right
+    ListColumn column; // its title and whether it holds numbers, which stand to the right
+    std::string SheetRow::*member;
     bool flexible; // a text that may be shortened
 };
 
 const std::array<ColumnText, 9> Columns = {{
-    {"№", &SheetRow::number, true, false},
-    {"Позиция", &SheetRow::name, false, true},
-    {"Сечение", &SheetRow::section, false, true},
-    {"Сплав", &SheetRow::alloy, false, true},
-    {"Длина, мм", &SheetRow::length, true, false},
-    {"Кол-во, шт", &SheetRow::count, true, false},
-    {"S бок, мм²", &SheetRow::lateralArea, true, false},
-    {"Масса, кг", &SheetRow::mass, true, false},
-    {"Стоимость, руб", &SheetRow::cost, true, false},
+    {ListColumn::Number, &SheetRow::number, false},
+    {ListColumn::Name, &SheetRow::name, true},
+    {ListColumn::Section, &SheetRow::section, true},
+    {ListColumn::Alloy, &SheetRow::alloy, true},
+    {ListColumn::Length, &SheetRow::length, false},
+    {ListColumn::Count, &SheetRow::count, false},
+    {ListColumn::LateralArea, &SheetRow::lateralArea, false},
+    {ListColumn::Mass, &SheetRow::mass, false},
+    {ListColumn::Cost, &SheetRow::cost, false},
 }};
 
 // An invalid row shows its texts up to here; its reason takes the rest.
 constexpr std::size_t FirstValueColumn = 4;
 
 QString Header(std::size_t column) {
-    return QString::fromUtf8(Columns[column].header);
+    return encoding::FromUtf8(::estimate::ColumnTitle(Columns[column].column));
+}
+
+QString Cell(const SheetRow& row, std::size_t column) {
+    return encoding::FromUtf8(row.*Columns[column].member);
+}
+
+bool Right(std::size_t column) {
+    return ::estimate::IsNumberColumn(Columns[column].column);
 }
 
 // Widths for the texts that may be shortened, sharing `room`: each gets what
@@ -95,10 +108,10 @@ bool SheetTable::fit(const SheetContent& content, double width) {
     for (const Column column : columns_) {
         const auto c = static_cast<std::size_t>(column);
         need(c, Header(c), boldMetrics);
-        need(c, content.totals.*Columns[c].member, boldMetrics);
+        need(c, Cell(content.totals, c), boldMetrics);
         for (const SheetRow& row : content.rows) {
-            if (row.fault.isEmpty() || c < FirstValueColumn)
-                need(c, row.*Columns[c].member, metrics);
+            if (row.fault.empty() || c < FirstValueColumn)
+                need(c, Cell(row, c), metrics);
         }
     }
 
@@ -154,12 +167,12 @@ void SheetTable::paintCells(QPainter& painter, double top, const SheetRow& row, 
     painter.setPen(Qt::black);
     for (const Column column : columns_) {
         const auto c = static_cast<std::size_t>(column);
-        if (row.fault.isEmpty() || c < FirstValueColumn)
-            paintText(painter, top, places_[c], row.*Columns[c].member, Columns[c].right, metrics);
+        if (row.fault.empty() || c < FirstValueColumn)
+            paintText(painter, top, places_[c], Cell(row, c), Right(c), metrics);
     }
-    if (!row.fault.isEmpty()) {
+    if (!row.fault.empty()) {
         painter.setPen(FaultColour);
-        paintText(painter, top, fault_, row.fault, false, metrics);
+        paintText(painter, top, fault_, encoding::FromUtf8(row.fault), false, metrics);
     }
 }
 
@@ -175,7 +188,7 @@ void SheetTable::paintHeader(QPainter& painter, double top) const {
     painter.setPen(Qt::black);
     for (const Column column : columns_) {
         const auto c = static_cast<std::size_t>(column);
-        paintText(painter, top, places_[c], Header(c), Columns[c].right, metrics);
+        paintText(painter, top, places_[c], Header(c), Right(c), metrics);
     }
     rule(painter, top, true);
     rule(painter, top + paper_.dots(rowHeight_), true);

@@ -5,8 +5,8 @@
 // width they need and are never cut; texts that do not fit are shortened with
 // "…"; where even the numbers do not fit, the table's type gets smaller.
 
+#include "estimate/sheet_content.h"
 #include "ui/sheet/paper.h"
-#include "ui/sheet/sheet_content.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,14 +21,15 @@ namespace ui::sheet {
 class SheetTable {
 public:
     // Fits the table of `content` into `width` mm on `device`.
-    SheetTable(const QPaintDevice& device, Paper paper, const SheetContent& content, double width);
+    SheetTable(const QPaintDevice& device, Paper paper, const ::estimate::SheetContent& content,
+               double width);
 
     double rowHeight() const { return rowHeight_; } // mm, also the header's
 
     // Each paints one line of the table with its top at `top` dots.
     void paintHeader(QPainter& painter, double top) const;
-    void paintRow(QPainter& painter, double top, const SheetRow& row) const;
-    void paintTotals(QPainter& painter, double top, const SheetRow& totals) const;
+    void paintRow(QPainter& painter, double top, const ::estimate::SheetRow& row) const;
+    void paintTotals(QPainter& painter, double top, const ::estimate::SheetRow& totals) const;
 
 private:
     enum class Column : std::uint8_t {
@@ -48,9 +49,9 @@ private:
         double width = 0.0;
     };
 
-    bool fit(const SheetContent& content, double width);
-    void paintCells(QPainter& painter, double top, const SheetRow& row, const QFont& font,
-                    const QFontMetricsF& metrics) const;
+    bool fit(const ::estimate::SheetContent& content, double width);
+    void paintCells(QPainter& painter, double top, const ::estimate::SheetRow& row,
+                    const QFont& font, const QFontMetricsF& metrics) const;
     void paintText(QPainter& painter, double top, const Place& place, const QString& text,
                    bool right, const QFontMetricsF& metrics) const;
     void rule(QPainter& painter, double y, bool heavy) const;

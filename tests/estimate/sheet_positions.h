@@ -48,7 +48,7 @@ inline std::vector<estimate::Position> MixedList(int times) {
 }
 
 inline estimate::PositionList ListOf(const std::vector<estimate::Position>& positions) {
-    std::vector<estimate::csv::Row> rows(positions.size());
+    std::vector<estimate::ListRow> rows(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i)
         rows[i].position = positions[i];
     estimate::PositionList list;

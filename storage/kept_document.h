@@ -1,10 +1,9 @@
 #pragma once
 
-// The list's documents on disk. Saving goes through QSaveFile, so a crash or
-// a full disk leaves the old file whole, never half of a new one. The file
-// the list is kept in between runs is set aside under a new name when it
-// cannot be read, so that the user's data is never overwritten by an empty
-// list; a document the user opens by name is only read.
+// The list's documents on disk. The file the list is kept in between runs is
+// set aside under a new name when it cannot be read, so that the user's data
+// is never overwritten by an empty list; a document the user opens by name is
+// only read.
 
 #include "estimate/document.h"
 
@@ -14,20 +13,21 @@
 #include <span>
 #include <string>
 
-namespace estimate {
+namespace storage {
 
 // Where the list is kept between runs: smeta.json in the user's data folder
 // (QStandardPaths::AppDataLocation).
 QString KeptDocumentPath();
 
 // Nothing when saved; otherwise why not, in Russian.
-std::optional<std::string> SaveDocument(const QString& path, std::span<const csv::Row> rows);
+std::optional<std::string> SaveDocument(const QString& path,
+                                        std::span<const estimate::ListRow> rows);
 
 // A missing file reads as an empty document.
-DocumentReading ReadDocumentFile(const QString& path);
+estimate::DocumentReading ReadDocumentFile(const QString& path);
 
 struct KeptDocument {
-    std::vector<csv::Row> rows;
+    std::vector<estimate::ListRow> rows;
     // Where an unreadable file now lies, and what the user is told; both
     // empty when the file was read or missing.
     QString setAsidePath;
@@ -42,4 +42,4 @@ struct KeptDocument {
 KeptDocument LoadKeptDocument(const QString& path,
                               const QDateTime& now = QDateTime::currentDateTime());
 
-} // namespace estimate
+} // namespace storage

@@ -1,23 +1,22 @@
-#include "estimate/document_file.h"
+#include "storage/kept_document.h"
 
-#include "calc/number_text.h"
+#include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "storage/save_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-namespace estimate {
+namespace storage {
 namespace {
 
 // A name beside the file that no file has yet.
 QString SetAsideName(const QString& path, const QDateTime& now) {
     const QString base = path + QStringLiteral(".damaged-") + now.toString("yyyyMMdd-HHmmss");
     QString name = base;
-    for (int copy = 2; QFileInfo::exists(name); ++copy)
-        name = base + QChar('-') + encoding::FromUtf8(calc::TextFromNumber(copy));
+    for (std::size_t copy = 2; QFileInfo::exists(name); ++copy)
+        name = base + QChar('-') + encoding::FromUtf8(calc::TextFromCount(copy));
     return name;
 }
 
@@ -32,29 +31,24 @@ QString KeptDocumentPath() {
            QStringLiteral("/smeta.json");
 }
 
-std::optional<std::string> SaveDocument(const QString& path, std::span<const csv::Row> rows) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return "Не удалось создать папку " + Utf8(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return "Не удалось записать " + Utf8(path) + ": " + Utf8(file.errorString());
-    file.write(DocumentBytes(rows));
-    if (!file.commit())
-        return "Не удалось записать " + Utf8(path) + ": " + Utf8(file.errorString());
-    return std::nullopt;
+std::optional<std::string> SaveDocument(const QString& path,
+                                        std::span<const estimate::ListRow> rows) {
+    return SaveFile(path, estimate::DocumentBytes(rows), Folder::IsMade);
 }
 
-DocumentReading ReadDocumentFile(const QString& path) {
+estimate::DocumentReading ReadDocumentFile(const QString& path) {
     QFile file(path);
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
         return {{}, "Не удалось прочитать " + Utf8(path) + ": " + Utf8(file.errorString())};
-    return ReadDocument(file.readAll());
+    const QByteArray bytes = file.readAll();
+    return estimate::ReadDocument(
+        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
 }
 
 KeptDocument LoadKeptDocument(const QString& path, const QDateTime& now) {
-    DocumentReading reading = ReadDocumentFile(path);
+    estimate::DocumentReading reading = ReadDocumentFile(path);
     KeptDocument kept;
     if (reading.ok()) {
         kept.rows = std::move(reading.rows);
@@ -73,4 +67,4 @@ KeptDocument LoadKeptDocument(const QString& path, const QDateTime& now) {
     return kept;
 }
 
-} // namespace estimate
+} // namespace storage

@@ -1,0 +1,29 @@
+#pragma once
+
+// One row of a list of pipes: a position, and the texts a file gave for its
+// shape or alloy where they named none, so that the row can say why it is no
+// pipe and give the text back when it is written again. Every face of the
+// list (its table, the CSV columns, the document, the clipboard, the sheet
+// and the batch command) stands on this one row.
+
+#include "estimate/position.h"
+
+#include <string>
+
+namespace estimate {
+
+struct ListRow {
+    Position position;
+    std::string unknownShape; // the text, when it named no shape
+    std::string unknownAlloy; // the text, when it named no alloy
+
+    friend bool operator==(const ListRow&, const ListRow&) = default;
+};
+
+// Why a row describes no pipe, in Russian; empty when it is one.
+std::string RowFaultText(const ListRow& row, const PositionValues& values);
+
+// The alloy's designation as the list shows it, or the text that named none.
+std::string AlloyText(const ListRow& row);
+
+} // namespace estimate

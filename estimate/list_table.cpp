@@ -1,0 +1,101 @@
+#include "estimate/list_table.h"
+
+#include "calc/count_text.h"
+#include "estimate/section_text.h"
+#include "estimate/value_texts.h"
+
+#include <array>
+
+namespace estimate {
+namespace {
+
+struct ColumnTraits {
+    std::string_view title;
+    bool number;
+};
+
+constexpr std::array<ColumnTraits, ListColumnCount> Columns = {{
+    {"№", true},
+    {"Позиция", false},
+    {"Сечение", false},
+    {"Сплав", false},
+    {"Длина, мм", true},
+    {"Кол-во, шт", true},
+    {"S бок, м²", true},
+    {"Масса, кг", true},
+    {"Цена, руб/кг", true},
+    {"Покрытие, руб/м²", true},
+    {"Стоимость, руб", true},
+    {"S бок, мм²", true},
+}};
+
+const ColumnTraits& TraitsOf(ListColumn column) {
+    return Columns[static_cast<std::size_t>(column)];
+}
+
+} // namespace
+
+std::string_view ColumnTitle(ListColumn column) {
+    return TraitsOf(column).title;
+}
+
+bool IsNumberColumn(ListColumn column) {
+    return TraitsOf(column).number;
+}
+
+std::string CellText(const PositionList& list, std::size_t row, ListColumn column) {
+    const ListRow& item = list.row(row);
+    const Position& position = item.position;
+    const PositionValues& values = list.values(row);
+    switch (column) {
+    case ListColumn::Number:
+        return calc::TextFromCount(row + 1);
+    case ListColumn::Name:
+        return position.name;
+    case ListColumn::Section:
+        return SectionText(position);
+    case ListColumn::Alloy:
+        return AlloyText(item);
+    case ListColumn::Length:
+        return position.input(calc::PipeInput::Length);
+    case ListColumn::Count:
+        return position.input(calc::PipeInput::Count);
+    case ListColumn::Area:
+        return SquareMetresText(values);
+    case ListColumn::Mass:
+        return values.massText;
+    case ListColumn::Price:
+        return position.pricePerKilogram;
+    case ListColumn::Coating:
+        return position.coatingPerSquareMetre;
+    case ListColumn::Cost:
+        return values.cost ? MoneyText(*values.cost) : std::string();
+    case ListColumn::LateralArea:
+        return values.lateralAreaText;
+    }
+    return {};
+}
+
+std::string TotalsCellText(const PositionList& list, ListColumn column) {
+    const Totals& totals = list.totals();
+    switch (column) {
+    case ListColumn::Name: {
+        std::string text = "Итого, позиций: " + calc::TextFromCount(totals.validCount);
+        if (totals.invalidCount > 0)
+            text += ", с ошибками: " + calc::TextFromCount(totals.invalidCount);
+        return text;
+    }
+    case ListColumn::Area:
+        return TotalsTextsOf(list).areaSquareMetres;
+    case ListColumn::Mass:
+        return TotalsTextsOf(list).mass;
+    case ListColumn::Cost:
+        return TotalsTextsOf(list).cost;
+    case ListColumn::LateralArea:
+        return TotalsTextsOf(list).lateralArea;
+    default:
+        return {};
+    }
+}
+
+} // namespace estimate

@@ -1,0 +1,45 @@
+#pragma once
+
+// The list as a table of texts, made once here for every face that shows it:
+// the list window, the rows it copies to the clipboard, and the sheet. Each
+// face picks its columns; a column has one title and one text on all of them.
+
+#include "estimate/position_list.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace estimate {
+
+enum class ListColumn : std::uint8_t {
+    Number,      // №
+    Name,        // Позиция
+    Section,     // Сечение: "Ø20×2"
+    Alloy,       // Сплав
+    Length,      // Длина, мм
+    Count,       // Кол-во, шт
+    Area,        // S бок, м²: all pipes
+    Mass,        // Масса, кг: all pipes
+    Price,       // Цена, руб/кг
+    Coating,     // Покрытие, руб/м²
+    Cost,        // Стоимость, руб
+    LateralArea, // S бок, мм²: all pipes, as the calculator window shows it
+};
+inline constexpr std::size_t ListColumnCount = 12;
+
+std::string_view ColumnTitle(ListColumn column);
+
+// Columns of numbers: they stand to the right, and a spreadsheet takes them
+// as numbers.
+bool IsNumberColumn(ListColumn column);
+
+// The text of a position's cell. The values of a row that is no pipe are
+// empty, and so is the lateral area of a given-area profile, which has none.
+std::string CellText(const PositionList& list, std::size_t row, ListColumn column);
+
+// The totals in the columns of values, and "Итого, позиций: …" in the name's.
+std::string TotalsCellText(const PositionList& list, ListColumn column);
+
+} // namespace estimate

@@ -1,0 +1,91 @@
+// The list's files on disk: saved whole through one writer, the kept list
+// read back, and an unreadable one set aside, never overwritten.
+
+#include "storage/kept_document.h"
+#include "storage/save_file.h"
+#include "tests/estimate/pipe_row.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<estimate::ListRow> Rows() {
+    estimate::ListRow unknown =
+        estimate_test::PipeRow("?", calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2");
+    unknown.position.alloy.reset();
+    unknown.unknownAlloy = "Сталь 20";
+    return {estimate_test::PipeRow("Стойка", calc::ShapeKind::Square,
+                                   {"40", "", "2", "3", "6000", "10"}, "3", 32),
+            unknown};
+}
+
+class DocumentFileTest : public testing::Test {
+protected:
+    QString path(const char* name) const { return folder.filePath(name); }
+
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
+    const QString file = path("data/Vemlo/smeta.json");
+    EXPECT_EQ(storage::SaveDocument(file, Rows()), std::nullopt);
+    EXPECT_EQ(storage::LoadKeptDocument(file).rows, Rows());
+}
+
+TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
+    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"));
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_EQ(kept.message, "");
+    EXPECT_TRUE(kept.saveAllowed);
+}
+
+TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
+    const QByteArray damaged = QByteArray::fromStdString(estimate::DocumentBytes(Rows())).left(100);
+    const QDateTime now(QDate(2024, 1, 31), QTime(15, 45, 2));
+    Write(path("smeta.json"), damaged);
+    Write(path("smeta.json.damaged-20240131-154502"), "an earlier one");
+
+    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"), now);
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_TRUE(kept.saveAllowed);
+    EXPECT_EQ(kept.setAsidePath, path("smeta.json.damaged-20240131-154502-2"));
+    EXPECT_EQ(Read(kept.setAsidePath), damaged);
+    EXPECT_EQ(Read(path("smeta.json.damaged-20240131-154502")), "an earlier one");
+    EXPECT_FALSE(QFile::exists(path("smeta.json")));
+    EXPECT_EQ(kept.message, "Файл не является сметой. Файл отложен как " +
+                                kept.setAsidePath.toStdString() + "; смета начата заново");
+}
+
+TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
+    Write(path("blocker"), "a file where the folder would be");
+    const std::optional<std::string> error =
+        storage::SaveDocument(path("blocker/smeta.json"), Rows());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Не удалось записать файл " + path("blocker/smeta.json").toStdString() +
+                          ": не удалось создать папку " + path("blocker").toStdString());
+    EXPECT_EQ(Read(path("blocker")), "a file where the folder would be");
+}
+
+TEST_F(DocumentFileTest, WriterThatFailsLeavesTheOldFileWhole) {
+    Write(path("list.csv"), "the old list");
+    const std::optional<std::string> error =
+        storage::SaveFile(path("list.csv"), [](QIODevice&) { return false; });
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->starts_with("Не удалось записать файл " + path("list.csv").toStdString()));
+    EXPECT_EQ(Read(path("list.csv")), "the old list");
+}
+
+} // namespace
