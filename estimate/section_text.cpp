@@ -122,10 +122,12 @@ std::string SectionText(const Position& position) {
 
 std::string SectionEditText(const Position& position) {
     std::string text;
-    for (const PipeInput input : DimensionsOf(position.shape.value_or(calc::ShapeKind::Round))) {
-        if (!text.empty())
+    const std::vector<PipeInput> used =
+        DimensionsOf(position.shape.value_or(calc::ShapeKind::Round));
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (i > 0)
             text += Times;
-        text += position.input(input);
+        text += position.input(used[i]);
     }
     return text;
 }

@@ -1,4 +1,5 @@
 #include "estimate/section_text.h"
+#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -86,6 +87,57 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"TooManyStayInTheLast", ShapeKind::Round, "20×2×5", {"20", "1", "2×5", "1"}},
         EditCase{"LettersStayForTheReason", ShapeKind::Round, "20×2мм", {"20", "1", "2мм", "1"}},
         EditCase{"Nothing", ShapeKind::GivenArea, "", {"", "1", "1", "1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the table shows, and what the editor offers, both read back as the
+// dimensions they came from, and the editor lets every one of their
+// characters through.
+struct RoundTripCase {
+    const char* name;
+    Position position;
+    bool typeable = true; // only digits and commas, as the window's boxes take them
+
+    friend void PrintTo(const RoundTripCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SectionRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(SectionRoundTripTest, ReaderTakesWhatTheWriterWrites) {
+    const Position& written = GetParam().position;
+    const std::u16string allowed = estimate::SectionEditCharacters();
+    for (const std::string& text :
+         {estimate::SectionText(written), estimate::SectionEditText(written)}) {
+        Position read = Section(written.shape, {"?", "?", "?", "?"});
+        estimate::SetSectionFromEditText(read, text);
+        EXPECT_EQ(estimate::SectionText(read), estimate::SectionText(written)) << text;
+        EXPECT_EQ(estimate::SectionEditText(read), estimate::SectionEditText(written)) << text;
+        for (std::string_view rest = text; GetParam().typeable && !rest.empty();) {
+            const text::DecodedCodePoint character = text::DecodeUtf8(rest);
+            EXPECT_NE(allowed.find(static_cast<char16_t>(character.codePoint)),
+                      std::u16string::npos)
+                << text << " at " << text.size() - rest.size();
+            rest.remove_prefix(character.size);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, SectionRoundTripTest,
+    testing::Values(
+        RoundTripCase{"Round", Section(ShapeKind::Round, {"20", "", "2", ""})},
+        RoundTripCase{"RoundWithoutWall", Section(ShapeKind::Round, {"20", "", "", ""})},
+        RoundTripCase{"RoundWithoutDiameter", Section(ShapeKind::Round, {"", "", "2", ""})},
+        RoundTripCase{"Square", Section(ShapeKind::Square, {"40", "", "2", "3"})},
+        RoundTripCase{"SquareWithoutRadius", Section(ShapeKind::Square, {"40", "", "2", ""})},
+        RoundTripCase{"SquareRadiusOnly", Section(ShapeKind::Square, {"", "", "", "3"})},
+        RoundTripCase{"Rectangular", Section(ShapeKind::Rectangular, {"60", "40", "3", "1"})},
+        RoundTripCase{"RectangularWithoutHeight",
+                      Section(ShapeKind::Rectangular, {"60", "", "3", "1"})},
+        RoundTripCase{"RectangularEmpty", Section(ShapeKind::Rectangular, {"", "", "", ""})},
+        RoundTripCase{"GivenArea", Section(ShapeKind::GivenArea, {"113,1", "", "", ""})},
+        RoundTripCase{"GivenAreaEmpty", Section(ShapeKind::GivenArea, {"", "", "", ""})},
+        RoundTripCase{"Exponents", Section(ShapeKind::Round, {"1E+3", "", "1,5E-01", ""}), false},
+        RoundTripCase{"Signs", Section(ShapeKind::Square, {"-40", "", "+2", "0"}), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
