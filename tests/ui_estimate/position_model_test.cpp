@@ -6,8 +6,10 @@
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/position_model.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
+#include <functional>
 
 namespace {
 
@@ -60,6 +62,8 @@ private slots:
     void invalidRowIsMarkedAndCountsInNoTotal();
     void undoAndRedoWalkEveryChange();
     void onlyPositionsInputsAreEditable();
+    void changesSignalOnlyTheCellsThatChange();
+    void commandsNameThemselves();
 };
 
 void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
@@ -171,6 +175,57 @@ void PositionModelTest::onlyPositionsInputsAreEditable() {
     QVERIFY(!Edit(f.model, 0, ListColumn::Alloy, 82));                   // beyond the catalogue
     QVERIFY(Edit(f.model, 0, ListColumn::Name, ""));                     // unchanged: no command
     QCOMPARE(f.undo.count(), 0);
+}
+
+// The rows that a change touches, as the view is told of them: first and last
+// row and column of every dataChanged.
+QList<QList<int>> Signalled(PositionModel& model, const std::function<void()>& change) {
+    QSignalSpy spy(&model, &QAbstractItemModel::dataChanged);
+    change();
+    QList<QList<int>> ranges;
+    for (const QList<QVariant>& signal : spy) {
+        const auto from = signal[0].toModelIndex();
+        const auto to = signal[1].toModelIndex();
+        ranges.push_back({from.row(), to.row(), from.column(), to.column()});
+    }
+    return ranges;
+}
+
+void PositionModelTest::changesSignalOnlyTheCellsThatChange() {
+    Fixture f;
+    f.model.insertPositions(
+        2, std::vector{Pipe(calc::ShapeKind::Round, {"30", "", "2", "", "500", "1"})});
+    const int last = ui::estimate::ListColumnCount - 1;
+    const int number = static_cast<int>(ListColumn::Number);
+    // An edit: its row, and the totals.
+    QCOMPARE(Signalled(f.model, [&] { Edit(f.model, 1, ListColumn::Length, "3000"); }),
+             (QList<QList<int>>{{1, 1, 0, last}, {3, 3, 0, last}}));
+    // An insertion: the numbers of the rows after it, and the totals.
+    QCOMPARE(
+        Signalled(f.model, [&] { f.model.insertPositions(1, std::vector{f.model.list().row(0)}); }),
+        (QList<QList<int>>{{2, 3, number, number}, {4, 4, 0, last}}));
+    // Removing the last row renumbers nothing.
+    QCOMPARE(Signalled(f.model, [&] { f.model.removePositions(3, 1); }),
+             (QList<QList<int>>{{3, 3, 0, last}}));
+}
+
+void PositionModelTest::commandsNameThemselves() {
+    Fixture f;
+    using namespace ui::estimate;
+    QVERIFY(Edit(f.model, 0, ListColumn::Length, "2000"));
+    QCOMPARE(f.undo.text(0), QString("изменение: Длина, мм"));
+    const std::vector<Row> rows = {f.model.list().row(0)};
+    f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Addition));
+    f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Duplication));
+    f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Import, "трубы.csv"));
+    f.undo.push(new MovePositions(f.model, {0}, +1));
+    f.undo.push(new RemovePositions(f.model, {0}));
+    f.undo.push(new ReplaceList(f.model, rows, "смета.json"));
+    const QStringList names = {"изменение: Длина, мм", "добавление",  "дублирование",
+                               "импорт трубы.csv",     "перемещение", "удаление",
+                               "открытие смета.json"};
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(f.undo.text(i), names[i]);
 }
 
 QTEST_MAIN(PositionModelTest)

@@ -1,6 +1,6 @@
 #include "ui/main/form1_menu.h"
 
-#include "calc/number_text.h"
+#include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "storage/kept_document.h"
 #include "ui/main/calculation_clipboard.h"
@@ -136,7 +136,7 @@ void EstimateMenu::addToEstimate() {
     }
     const std::size_t row = window().addPosition(pipe.position);
     notify(QStringLiteral("Добавлено в смету: позиция ") +
-           encoding::FromUtf8(calc::TextFromNumber(static_cast<double>(row + 1))));
+           encoding::FromUtf8(calc::TextFromCount(row + 1)));
 }
 
 void EstimateMenu::showEstimate() {
