@@ -2,6 +2,7 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
+#include "estimate/list_table.h"
 #include "estimate/shape_names.h"
 #include "estimate/value_texts.h"
 #include "text/folded.h"
@@ -9,15 +10,26 @@
 namespace estimate::csv {
 namespace {
 
-constexpr std::array<std::string_view, ColumnCount> Headers = {
-    "Позиция",        "Форма",
-    "Размер",         "Высота",
-    "Стенка",         "Радиус",
-    "Длина",          "Количество",
-    "Сплав",          "Знаков",
-    "S бок, мм.кв.",  "Масса, кг",
-    "Цена, руб/кг",   "Покрытие, руб/м²",
-    "Стоимость, руб", "Ошибка",
+// The columns that the list's table also has carry its titles; the inputs
+// are named after the calculator's boxes, and the lateral area in mm² by the
+// calculator window's caption.
+const std::array<std::string_view, ColumnCount> Headers = {
+    ColumnTitle(ListColumn::Name),
+    "Форма",
+    "Размер",
+    "Высота",
+    "Стенка",
+    "Радиус",
+    "Длина",
+    "Количество",
+    ColumnTitle(ListColumn::Alloy),
+    "Знаков",
+    "S бок, мм.кв.",
+    ColumnTitle(ListColumn::Mass),
+    ColumnTitle(ListColumn::Price),
+    ColumnTitle(ListColumn::Coating),
+    ColumnTitle(ListColumn::Cost),
+    "Ошибка",
 };
 
 // The input columns, in the order of calc::PipeInput.
