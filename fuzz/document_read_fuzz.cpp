@@ -7,9 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const estimate::DocumentReading reading = estimate::ReadDocument(bytes);
     if (!reading.ok())
         return 0;
@@ -18,10 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again.ok() || again.rows.size() != reading.rows.size())
         std::abort();
     for (std::size_t i = 0; i < reading.rows.size(); ++i) {
-        const estimate::ListRow& a = reading.rows[i];
-        const estimate::ListRow& b = again.rows[i];
-        if (!(a.position == b.position) || a.unknownShape != b.unknownShape ||
-            a.unknownAlloy != b.unknownAlloy)
+        if (!(reading.rows[i] == again.rows[i]))
             std::abort();
     }
     return 0;
