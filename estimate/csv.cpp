@@ -119,6 +119,8 @@ bool Reader::next(Record& record) {
     for (;;) {
         if (!fill())
             break;
+        if (state == State::FieldStart && fields == 0 && nextPlain(record))
+            return true;
         if (state == State::FieldStart) {
             if (fields == 0) {
                 begin = chunk_.data();
@@ -219,6 +221,38 @@ bool Reader::next(Record& record) {
     if (state == State::FieldStart)
         startField(); // the record ends in a separator: its last field is empty
     decode(record, fields, std::nullopt);
+    return true;
+}
+
+// Most records of a list stand whole in one piece and hold neither a quote
+// nor a tab: the bytes up to the line end are then found in one pass, and the
+// fields cut from them at the separators, rather than byte by byte. Gives
+// false, having read nothing, for any other record.
+bool Reader::nextPlain(Record& record) {
+    const std::size_t length = bytes::QuietPrefix(chunk_);
+    if (length == 0 || length == chunk_.size())
+        return false;
+    const char end = chunk_[length];
+    if (end != '\r' && end != '\n')
+        return false;
+    const std::string_view line = chunk_.substr(0, length);
+    std::size_t fields = 0;
+    for (std::string_view rest = line;; rest.remove_prefix(1)) {
+        const std::string_view text = rest.substr(0, bytes::SeparatorAt(rest));
+        if (fields == record.size())
+            record.emplace_back(text);
+        else
+            record[fields].assign(text);
+        ++fields;
+        rest.remove_prefix(text.size());
+        if (rest.empty())
+            break;
+    }
+    chunk_.remove_prefix(length + 1);
+    carriageReturn_ = end == '\r';
+    ++line_;
+    if (!decode(record, fields, line))
+        raw_ = line;
     return true;
 }
 

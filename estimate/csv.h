@@ -65,6 +65,8 @@ private:
     bool fill();
     bool refill();
     bool fetch();
+    // next() for a record of plain fields that ends within the piece.
+    bool nextPlain(Record& record);
     // The length of the quoted text at the start of the piece, up to the
     // next quote or the piece's end, whose lines it counts; nothing, with the
     // error set, at a byte that no text holds.

@@ -20,10 +20,45 @@ bool FourTwoByteCharacters(Word word) {
            (ZeroBytes(word & (Leads & (Ones * 0x1E))) & (Leads & HighBits)) == 0;
 }
 
+#if defined(__SSE2__)
+// How many bytes from the start the text has in whole blocks of sixteen that
+// hold only ASCII and two-byte characters, checked a block at a time: the
+// Cyrillic of a list. It stops at a character's start, where a closer look
+// has to go on.
+std::size_t TwoByteBlocks(std::string_view text) {
+    constexpr std::size_t Block = 16;
+    // As signed bytes, continuation bytes 0x80 to 0xBF run from -128 to -65,
+    // and lead bytes 0xC2 to 0xDF from -62 to -33.
+    const __m128i continuationEnd = _mm_set1_epi8(-64);
+    const __m128i leadStart = _mm_set1_epi8(-63);
+    const __m128i leadEnd = _mm_set1_epi8(-32);
+    std::size_t i = 0;
+    while (i + Block <= text.size()) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+        const auto continuations =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, continuationEnd)));
+        const auto leads = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpgt_epi8(bytes, leadStart), _mm_cmplt_epi8(bytes, leadEnd))));
+        // Each continuation byte follows a lead byte, and each lead byte but
+        // the block's last is followed by one.
+        if ((continuations | leads) != high || continuations != ((leads << 1) & 0xFFFF))
+            break;
+        // A lead byte at the end starts the next block with its character.
+        i += (leads & 0x8000) != 0 ? Block - 1 : Block;
+    }
+    return i;
+}
+#endif
+
 } // namespace
 
 bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t start = 0;
+#if defined(__SSE2__)
+    start = TwoByteBlocks(text);
+#endif
+    for (std::size_t i = start; i < text.size();) {
         i += AsciiPrefix(text.substr(i));
         while (i + sizeof(Word) <= text.size() && FourTwoByteCharacters(WordAt(text.data() + i)))
             i += sizeof(Word);

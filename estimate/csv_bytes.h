@@ -13,6 +13,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace estimate::csv::bytes {
 
 enum class ByteClass : std::uint8_t { Plain, Separator, Quote, CarriageReturn, LineFeed, Binary };
@@ -86,6 +90,24 @@ inline std::size_t PlainPrefix(std::string_view text) {
 // than tab, and separators. A whole line of a list is one such run.
 inline std::size_t QuietPrefix(std::string_view text) {
     std::size_t i = 0;
+#if defined(__SSE2__)
+    // Where every x86-64 processor has them, sixteen bytes at a time: both
+    // readings of a list pass each of its bytes here.
+    constexpr std::size_t Block = 16;
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i del = _mm_set1_epi8(0x7F);
+    for (; i + Block <= text.size(); i += Block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        // Signed, bytes from 0x80 on are below zero: not control characters.
+        const __m128i control = _mm_andnot_si128(_mm_cmplt_epi8(bytes, _mm_setzero_si128()),
+                                                 _mm_cmplt_epi8(bytes, space));
+        const __m128i marks = _mm_or_si128(
+            control, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, del)));
+        if (const int mask = _mm_movemask_epi8(marks); mask != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+#endif
     for (; i + sizeof(Word) <= text.size(); i += sizeof(Word)) {
         const Word word = WordAt(text.data() + i);
         const Word marks =
@@ -97,6 +119,23 @@ inline std::size_t QuietPrefix(std::string_view text) {
         return c != '\t' && (ClassOf(c) == ByteClass::Plain || ClassOf(c) == ByteClass::Separator);
     };
     while (i < text.size() && quiet(text[i]))
+        ++i;
+    return i;
+}
+
+// Where the first separator stands in the text; its size where none does.
+inline std::size_t SeparatorAt(std::string_view text) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    constexpr std::size_t Block = 16;
+    const __m128i separator = _mm_set1_epi8(';');
+    for (; i + Block <= text.size(); i += Block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separator)); mask != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+    }
+#endif
+    while (i < text.size() && text[i] != ';')
         ++i;
     return i;
 }
