@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace calc {
 namespace {
@@ -15,6 +16,39 @@ constexpr std::array<PipeFault, PipeInputCount> NotANumberFaults = {
     PipeFault::MainDimensionNotANumber, PipeFault::HeightNotANumber, PipeFault::WallNotANumber,
     PipeFault::CornerRadiusNotANumber,  PipeFault::LengthNotANumber, PipeFault::CountNotANumber,
 };
+
+// The scale that a decimals text gives, or NaN and the fault why it gives
+// none.
+struct DecimalsScale {
+    double scale = PipeEvaluation::NotComputed;
+    PipeFault fault = PipeFault::None;
+};
+
+DecimalsScale ReadDecimalsScale(std::string_view text) {
+    const NumberReading decimals = ReadNumberText(text);
+    if (decimals.fault == NumberTextFault::NotANumber)
+        return {.fault = PipeFault::DecimalsNotANumber};
+    if (decimals.fault == NumberTextFault::BeyondRange)
+        return {.fault = PipeFault::DecimalsOutOfRange};
+    if (const std::optional<double> scale = DecimalScale(decimals.value))
+        return {.scale = *scale};
+    return {.fault = PipeFault::DecimalsOutOfRange};
+}
+
+// Nearly every row asks for a number of decimals of one digit: the scales
+// of those ten texts are read once.
+DecimalsScale DecimalsScaleOf(std::string_view text) {
+    static const std::array<DecimalsScale, 10> oneDigit = [] {
+        std::array<DecimalsScale, 10> scales;
+        for (char digit = '0'; digit <= '9'; ++digit)
+            scales[static_cast<std::size_t>(digit - '0')] =
+                ReadDecimalsScale(std::string_view(&digit, 1));
+        return scales;
+    }();
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return oneDigit[static_cast<std::size_t>(text[0] - '0')];
+    return ReadDecimalsScale(text);
+}
 
 // Runs the steps of one evaluation and keeps the first fault: a text that is
 // no number, a pipe that cannot exist, or a value beyond the double range. A
@@ -72,12 +106,9 @@ private:
     }
 
     double decimalScale() {
-        const NumberReading decimals = ReadNumberText(inputs_.decimals);
-        failIf(decimals.fault == NumberTextFault::NotANumber, PipeFault::DecimalsNotANumber);
-        failIf(decimals.fault == NumberTextFault::BeyondRange, PipeFault::DecimalsOutOfRange);
-        if (decimals.fault != NumberTextFault::None)
-            return NotANumber;
-        return orFail(DecimalScale(decimals.value), PipeFault::DecimalsOutOfRange);
+        const DecimalsScale decimals = DecimalsScaleOf(inputs_.decimals);
+        failIf(decimals.fault != PipeFault::None, decimals.fault);
+        return decimals.scale;
     }
 
     const PipeInputs& inputs_;
