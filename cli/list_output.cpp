@@ -5,11 +5,15 @@ namespace {
 
 // Large enough that writes cost little, small enough that memory stays flat.
 constexpr std::size_t WriteSize = 1 << 16;
+// A list with many rows that are no pipes would otherwise cost one write of
+// standard error per row.
+constexpr std::size_t MessagesSize = 1 << 13;
 
 } // namespace
 
-ListOutput::ListOutput(std::FILE* file) : file_(file) {
+ListOutput::ListOutput(std::FILE* file, std::FILE* messages) : file_(file), messages_(messages) {
     buffer_.reserve(2 * WriteSize);
+    std::setvbuf(messages_, nullptr, _IOFBF, MessagesSize);
 }
 
 void ListOutput::header(const estimate::csv::Record& header) {
@@ -40,6 +44,7 @@ void ListOutput::flushIfLarge() {
 }
 
 bool ListOutput::flush() {
+    std::fflush(messages_); // a message that cannot be written leaves the list as it is
     if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
         failed_ = true;
     buffer_.clear();

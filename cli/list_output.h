@@ -3,7 +3,9 @@
 // The standard output of a list: UTF-8 with one byte-order mark at its start
 // and CRLF records, as the list's export writes them, gathered into large
 // writes. Several files make one list: a file's header is written only where
-// it differs from the last one written.
+// it differs from the last one written. The messages about rows are gathered
+// too, and go out before each write: where both streams reach one file, a
+// row's message still stands before the row.
 
 #include "estimate/csv.h"
 
@@ -15,7 +17,9 @@ namespace cli {
 
 class ListOutput {
 public:
-    explicit ListOutput(std::FILE* file);
+    // `messages` is made fully buffered here: nothing may have been written
+    // to it yet.
+    ListOutput(std::FILE* file, std::FILE* messages);
 
     void header(const estimate::csv::Record& header);
     void record(const estimate::csv::Record& record);
@@ -29,6 +33,7 @@ private:
     void flushIfLarge();
 
     std::FILE* file_;
+    std::FILE* messages_;
     std::string buffer_;
     estimate::csv::Record lastHeader_;
     bool started_ = false;

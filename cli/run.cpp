@@ -74,7 +74,7 @@ int ConvertInput(const std::string& path, ListOutput& output) {
 int ConvertInputs(const std::vector<std::string>& files) {
     const std::vector<std::string> inputs =
         files.empty() ? std::vector<std::string>{std::string(StandardInput)} : files;
-    ListOutput output(stdout);
+    ListOutput output(stdout, stderr);
     int status = ExitStatus::AllPipes;
     for (const std::string& path : inputs) {
         status = std::max(status, ConvertInput(path, output));

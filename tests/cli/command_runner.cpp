@@ -1,7 +1,9 @@
 #include "command_runner.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -64,7 +66,8 @@ Outcome Run(const Invocation& invocation) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, invocation.errorsWithOutput ? out.write : err.write,
+                                     STDERR_FILENO);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -91,8 +94,11 @@ Outcome Run(const Invocation& invocation) {
         if (poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR)
             throw std::runtime_error("poll failed");
         if (polls[0].fd >= 0 && polls[0].revents) {
-            const ssize_t n = write(polls[0].fd, invocation.input.data() + written,
-                                    invocation.input.size() - written);
+            // No more than the pipe surely takes: a longer write would wait
+            // for a program that may be waiting for us to read its output.
+            const ssize_t n =
+                write(polls[0].fd, invocation.input.data() + written,
+                      std::min<std::size_t>(invocation.input.size() - written, PIPE_BUF));
             written += n > 0 ? static_cast<std::size_t>(n) : 0;
             if (n < 0 || written == invocation.input.size()) {
                 close(polls[0].fd);

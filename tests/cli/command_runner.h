@@ -20,6 +20,9 @@ struct Invocation {
     std::string input;
     std::vector<std::string> environment; // "NAME=value", added to the test's own
     std::string program = VEMLO_CALC;
+    // Standard error into standard output's pipe, as "2>&1" puts it: the
+    // outcome's `out` then holds both, in the order they were written.
+    bool errorsWithOutput = false;
 };
 
 Outcome Run(const Invocation& invocation);

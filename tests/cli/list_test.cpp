@@ -1,12 +1,16 @@
 // CSV lists through vemlo-calc: what reaches the command from spreadsheets
 // and other programs, read from standard input and from a file alike.
 
+#include "calc/count_text.h"
 #include "command_runner.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -114,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xea\xf0\xf3\xe3\xeb\xe0\xff;20;2;1000;1;\xc0\xc4\x30\x30;2\r\n",
                  Mark + OutputHeader + "\r\nкруглая;20;2;1000;1;АД00;2" + PipeOutputs + "\r\n", 0,
                  ""},
+        // Capitals in windows-1251 are bytes that UTF-8 begins its letters
+        // with: a row of them is still no UTF-8, after a header that is.
+        ListCase{"Windows1251CapitalsAfterUtf8",
+                 "Позиция;" + Header +
+                     "\r\n\xd2\xd0\xd3\xc4\xdb \xc4\xcb\xdf \xcf\xc5\xd7\xc5\xc9 "
+                     "\xd1\xd3\xd8\xca\xc8 \xce\xca\xd0\xdb\xd2\xc8\xdf;0;20;2;1000;1;1010;2\r\n",
+                 Mark + "Позиция;" + OutputHeader +
+                     "\r\nТРУДЫ ДЛЯ ПЕЧЕЙ СУШКИ ОКРЫТИЯ;0;20;2;1000;1;1010;2" + PipeOutputs +
+                     "\r\n",
+                 0, ""},
         ListCase{"Empty", "", "", 0, ""}, ListCase{"OnlyTheMark", Mark, "", 0, ""},
         ListCase{"HeaderOnly", Mark + Header + "\r\n", Mark + OutputHeader + "\r\n", 0, ""},
         ListCase{"BinaryGarbage", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "", 2,
@@ -148,6 +162,77 @@ TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
                                ":3: Файл не является CSV: двоичные данные\nvemlo-calc: " + missing +
                                ": не удаётся открыть файл\n");
     EXPECT_EQ(outcome.status, 2);
+}
+
+// A list longer than the pieces it is read and written in, so that records
+// straddle them: every row comes out in its place, quoted or not, and each
+// row that is no pipe has its message.
+struct LongList {
+    std::string input = Header + "\r\n";
+    std::string out = Mark + OutputHeader + "\r\n";
+    std::string err;
+    std::vector<std::size_t> invalidLines;
+
+    LongList() {
+        for (std::size_t line = 2; line <= 6001; ++line) {
+            const bool thick = line % 7 == 0;
+            const bool quoted = line % 11 == 0;
+            const std::string& row = thick ? ThickWall : Pipe;
+            input +=
+                (quoted ? "\"" + row.substr(0, row.find(';')) + "\"" + row.substr(row.find(';'))
+                        : row) +
+                "\r\n";
+            out += row + (thick ? ThickWallOutputs : PipeOutputs) + "\r\n";
+            if (thick) {
+                err += "vemlo-calc: @:" + calc::TextFromCount(line) +
+                       ": Стенка больше половины диаметра\n";
+                invalidLines.push_back(line);
+            }
+        }
+    }
+};
+
+TEST(Lists, LongerThanTheirPiecesComeOutWhole) {
+    const LongList list;
+    ASSERT_GT(list.input.size(), std::size_t{3} << 16);
+    const std::string path = WrittenFile("long", list.input);
+    for (const auto& [arguments, input, name] :
+         {std::tuple{std::vector<std::string>{path}, std::string(), path},
+          std::tuple{std::vector<std::string>{}, list.input, std::string("(стандартный ввод)")}}) {
+        const cli_test::Outcome outcome = cli_test::Run(arguments, input);
+        EXPECT_EQ(outcome.out, list.out) << name;
+        EXPECT_EQ(outcome.err, Named(list.err, name));
+        EXPECT_EQ(outcome.status, 1);
+    }
+}
+
+// Where both streams reach one file, a row's message stands before the row,
+// however the output is gathered into writes.
+TEST(Lists, AMessageComesBeforeItsRowInOneStream) {
+    const LongList list;
+    cli_test::Invocation invocation{{WrittenFile("long", list.input)}, {}, {}};
+    invocation.errorsWithOutput = true;
+    const std::string merged = cli_test::Run(invocation).out;
+
+    std::string withoutMessages;
+    std::size_t rowsBefore = 0; // data rows already written
+    std::size_t messages = 0;
+    for (std::size_t at = 0; at < merged.size();) {
+        const std::size_t end = merged.find('\n', at) + 1;
+        const std::string_view line(merged.data() + at, (end == 0 ? merged.size() : end) - at);
+        at += line.size();
+        if (line.starts_with("vemlo-calc: ")) {
+            ASSERT_LT(messages, list.invalidLines.size()) << line;
+            // Line N of the file is data row N - 1, the header being line 1.
+            EXPECT_LT(rowsBefore, list.invalidLines[messages] - 1) << line;
+            ++messages;
+            continue;
+        }
+        withoutMessages += line;
+        rowsBefore += !line.starts_with(Mark);
+    }
+    EXPECT_EQ(messages, list.invalidLines.size());
+    EXPECT_EQ(withoutMessages, list.out);
 }
 
 TEST(Lists, AFolderIsNoFile) {
