@@ -6,8 +6,12 @@ must be about the same: the list streams through, never held whole.
 
     bench/vemlo_calc.py [BUILD_DIR] [--rows N] [--runs N]
 
-BUILD_DIR defaults to ./build. Target: vemlo-calc within 3x of mawk's time,
-and its peak memory on the long list within 1.1x of that on a short list.
+BUILD_DIR defaults to ./build. Targets: vemlo-calc within 1.5x of mawk's
+time; a peak memory of at most 4 MiB on the long list, where the program maps
+no shared library but the C and maths libraries; and that peak within 1.1x of
+the one on a short list. The times are wall-clock medians, with the processor
+times beside them: where the two part, the machine was busy and the run says
+little.
 """
 
 import argparse
@@ -18,9 +22,13 @@ import subprocess
 import tempfile
 import time
 
-TARGET_TIME_RATIO = 3.0
+TARGET_TIME_RATIO = 1.5
+TARGET_PEAK_MIB = 4.0
 TARGET_MEMORY_RATIO = 1.1
-SHORT_ROWS = 1000
+# Long enough to fill every buffer of the program and to take the rarer
+# roundings, whose code is then resident too: any growth beyond it comes of
+# the list's length.
+SHORT_ROWS = 10_000
 
 HEADER = "Позиция;Форма;Размер;Высота;Стенка;Радиус;Длина;Количество;Сплав;Знаков"
 ALLOYS = ["1560 (АМг6)", "АД31", "1010", "Д16ч", "АМг3 (1530)", "AMг1 (1510)", "В95пч"]
@@ -100,21 +108,27 @@ def main():
         _, _, short_memory = measure([program, short_list], arguments.runs)
 
     time_ratio = calc_time / mawk_time
+    # A short run may take less processor time than GNU time resolves.
+    processor_ratio = calc_processor / mawk_processor if mawk_processor > 0 else float("nan")
     memory_ratio = calc_memory / short_memory
     time_met = time_ratio <= TARGET_TIME_RATIO
+    peak_met = calc_memory / 1024 <= TARGET_PEAK_MIB
     memory_met = memory_ratio <= TARGET_MEMORY_RATIO
     print(f"{arguments.rows} rows, {megabytes:.0f} MB, {arguments.runs} runs each, medians")
     print(f"  mawk        {mawk_time:6.2f} s ({mawk_processor:5.2f} s of processor)   "
           f"peak memory {mawk_memory / 1024:6.1f} MiB")
     print(f"  vemlo-calc  {calc_time:6.2f} s ({calc_processor:5.2f} s of processor)   "
           f"peak memory {calc_memory / 1024:6.1f} MiB")
-    print(f"  vemlo-calc on {SHORT_ROWS} rows{' ' * 33}peak memory {short_memory / 1024:6.1f} MiB")
+    print(f"  vemlo-calc on {SHORT_ROWS} rows".ljust(47) +
+          f"peak memory {short_memory / 1024:6.1f} MiB")
     print(f"  time vemlo-calc/mawk {time_ratio:.2f}x, processor "
-          f"{calc_processor / mawk_processor:.2f}x "
+          f"{processor_ratio:.2f}x "
           f"(target {TARGET_TIME_RATIO}x: {'met' if time_met else 'missed'})")
+    print(f"  peak memory on the long list {calc_memory / 1024:.1f} MiB "
+          f"(target {TARGET_PEAK_MIB} MiB: {'met' if peak_met else 'missed'})")
     print(f"  peak memory long/short list {memory_ratio:.2f}x "
           f"(target {TARGET_MEMORY_RATIO}x: {'met' if memory_met else 'missed'})")
-    return 0 if time_met and memory_met else 1
+    return 0 if time_met and peak_met and memory_met else 1
 
 
 if __name__ == "__main__":
