@@ -22,38 +22,35 @@ std::string RandomText(std::mt19937& random, const std::vector<std::string>& pie
     return text;
 }
 
-// The reader's quick test against the core's character-by-character decoder.
+bool DecodesWhole(std::string_view text) {
+    while (!text.empty()) {
+        const text::DecodedCodePoint character = text::DecodeUtf8(text);
+        if (character.codePoint == text::NoCodePoint)
+            return false;
+        text.remove_prefix(character.size);
+    }
+    return true;
+}
+
+// The reader's quick test against the core's character-by-character decoder:
+// texts with the bytes at the edges of UTF-8's rules (overlong forms,
+// surrogates, beyond U+10FFFF, stray leads and continuations), and long
+// texts of letters with a rare stray byte, which fill whole blocks of
+// sixteen.
 TEST(CsvBytes, Utf8AsTheDecoderReadsIt) {
-    // Mostly Cyrillic, whose letters the test takes four at a time, and the
-    // bytes at the edges of UTF-8's rules: overlong forms, surrogates, beyond
-    // U+10FFFF, stray leads and continuations.
-    const std::vector<std::string> pieces = {"а",
-                                             "я",
-                                             "Ж",
-                                             "ё",
-                                             "a",
-                                             ";",
-                                             "\xc1\xbf",
-                                             "\xc0\xb0",
-                                             "\xd0",
-                                             "\xb0",
-                                             "\xe0\xa0\x80",
-                                             "\xe0\x9f\xbf",
-                                             "\xed\xa0\x80",
-                                             "\xef\xbf\xbf",
-                                             "\xf0\x90\x80\x80",
-                                             "\xf4\x90\x80\x80",
-                                             "\xff"};
+    const std::vector<std::vector<std::string>> alphabets = {
+        {"а", "я", "Ж", "ё", "a", ";", "\xc1\xbf", "\xc0\xb0", "\xd0", "\xb0", "\xe0\xa0\x80",
+         "\xe0\x9f\xbf", "\xed\xa0\x80", "\xef\xbf\xbf", "\xf0\x90\x80\x80", "\xf4\x90\x80\x80",
+         "\xff"},
+        {"а", "я", "Ж", "ё", "а", "я", "Ж", "ё", "a", "b", ";",    ",",
+         "а", "я", "Ж", "ё", "a", "b", ";", ",", "а", "я", "\xd0", "\xb0"},
+    };
     std::mt19937 random(7);
-    for (int round = 0; round < 100000; ++round) {
-        const std::string text = RandomText(random, pieces);
-        bool decodes = true;
-        for (std::string_view rest = text; !rest.empty() && decodes;) {
-            const text::DecodedCodePoint character = text::DecodeUtf8(rest);
-            decodes = character.codePoint != text::NoCodePoint;
-            rest.remove_prefix(character.size);
+    for (const std::vector<std::string>& pieces : alphabets) {
+        for (int round = 0; round < 100000; ++round) {
+            const std::string text = RandomText(random, pieces);
+            ASSERT_EQ(IsUtf8(text), DecodesWhole(text)) << testing::PrintToString(text);
         }
-        ASSERT_EQ(IsUtf8(text), decodes) << testing::PrintToString(text);
     }
 }
 

@@ -183,38 +183,55 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Файл не является CSV: двоичные данные"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Short random texts of the bytes that matter to the reader: whatever they
-// say, the whole text and the text handed over a byte at a time read alike,
-// and skip() finds as many records and the same error as next().
-TEST(CsvReader, ReadsAnyBytesAlikeInAnyPiecesAndWhenSkipping) {
-    const std::string alphabet = "aa;;\"\"\r\n\n\t \xd0\xb0\x01";
-    std::mt19937 random(13);
-    for (int round = 0; round < 5000; ++round) {
-        std::string bytes;
-        for (std::size_t length = random() % 20; bytes.size() < length;)
-            bytes += alphabet[random() % alphabet.size()];
-        SCOPED_TRACE(testing::PrintToString(bytes));
-        const Reading whole = ReadAll(estimate::csv::ReaderOf(bytes));
-        for (const Reading& other :
-             {ReadAll(ByteByByte(bytes)), SkipAll(estimate::csv::ReaderOf(bytes)),
-              SkipAll(ByteByByte(bytes))}) {
-            EXPECT_EQ(other.records.size(), whole.records.size());
-            EXPECT_EQ(other.errorLine, whole.errorLine);
-            EXPECT_EQ(other.error, whole.error);
-        }
-        EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
-
-        // Raw bytes are given only where they are what writing gives.
-        Reader reader = estimate::csv::ReaderOf(bytes);
-        Record record;
-        while (reader.next(record)) {
-            if (!reader.raw())
-                continue;
-            std::string raw;
-            estimate::csv::AppendRecord(raw, *reader.raw(), {});
-            EXPECT_EQ(raw, Written({record}));
-        }
+// Whatever the bytes say, the whole text and the text handed over a byte at a
+// time read alike, and skip() finds as many records and the same error as
+// next(); raw bytes are given only where they are what writing gives.
+void ExpectReadsAlike(const std::string& bytes) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    const Reading whole = ReadAll(estimate::csv::ReaderOf(bytes));
+    for (const Reading& other :
+         {ReadAll(ByteByByte(bytes)), SkipAll(estimate::csv::ReaderOf(bytes)),
+          SkipAll(ByteByByte(bytes))}) {
+        EXPECT_EQ(other.records.size(), whole.records.size());
+        EXPECT_EQ(other.errorLine, whole.errorLine);
+        EXPECT_EQ(other.error, whole.error);
     }
+    EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
+
+    Reader reader = estimate::csv::ReaderOf(bytes);
+    Record record;
+    while (reader.next(record)) {
+        if (!reader.raw())
+            continue;
+        std::string raw;
+        estimate::csv::AppendRecord(raw, *reader.raw(), {});
+        EXPECT_EQ(raw, Written({record}));
+    }
+}
+
+std::string RandomBytes(std::mt19937& random, std::string_view alphabet, std::size_t longest) {
+    std::string bytes;
+    for (std::size_t length = random() % longest; bytes.size() < length;)
+        bytes += alphabet[random() % alphabet.size()];
+    return bytes;
+}
+
+// Short texts of the bytes that matter to the reader.
+TEST(CsvReader, ReadsAnyBytesAlikeInAnyPiecesAndWhenSkipping) {
+    std::mt19937 random(13);
+    for (int round = 0; round < 5000; ++round)
+        ExpectReadsAlike(RandomBytes(random, "aa;;\"\"\r\n\n\t \xd0\xb0\x01", 20));
+}
+
+// Longer texts, mostly plain records, which a whole text holds in one piece
+// and a byte-at-a-time text never: the quick path for whole records against
+// the byte-by-byte one.
+TEST(CsvReader, ReadsLongPlainRecordsAlikeInAnyPieces) {
+    std::mt19937 random(17);
+    const std::string alphabet = std::string(40, 'a') + std::string(8, ';') + "\r\n\r\n\n" +
+                                 "\xd0\xb0\xd0\xb0\xd1\x8f" + "\"\t\x01\xd0" + "0123456789,";
+    for (int round = 0; round < 3000; ++round)
+        ExpectReadsAlike(RandomBytes(random, alphabet, 200));
 }
 
 TEST(CsvReader, CountsLinesInsideQuotedFields) {
