@@ -17,6 +17,7 @@ readonly REQUIRED_PACKAGES=(
     qt6-translations-l10n
     libreoffice-calc-nogui
     libcli11-dev man-db mawk time
+    libfast-float-dev libfmt-dev
 )
 
 fail() {
