@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -216,15 +217,23 @@ struct ScaledDigits {
     int scale;     // the value is digits / 10^scale
 };
 
+// std::bit_cast, which the browser build's C++ library lacks.
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The decimal exponent of a normal magnitude, or one less: its binary
 // exponent, read off the bits, times log10(2).
+
 int DecimalExponentEstimate(double magnitude) {
     constexpr int MantissaBits = std::numeric_limits<double>::digits - 1;
     constexpr int ExponentBias = std::numeric_limits<double>::max_exponent - 1;
     constexpr std::uint64_t ExponentMask = 0x7FF;
     const auto binaryExponent =
-        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> MantissaBits) & ExponentMask) -
-        ExponentBias;
+        static_cast<int>((bitsOf(magnitude) >> MantissaBits) & ExponentMask) - ExponentBias;
     constexpr double Log10Of2 = 0.30102999566398120;
     return static_cast<int>(std::floor(binaryExponent * Log10Of2));
 }
