@@ -1,47 +1,27 @@
-// The core as the browser sees it: the calculation and the alloy catalogue,
-// bound for JavaScript. Texts pass as they are, with their decimal comma;
-// what a number text means is decided here, by the same code as on the
-// desktop, never in the page.
+// The core as the browser sees it: the alloy catalogue, the reasons, what a
+// shape shows and a box lets through, and the number conversions, bound for
+// JavaScript by embind. The calculation itself has a path of its own
+// (pipe_call.cpp). Texts pass as they are, with their decimal comma; what a
+// number text means is decided by the same code as on the desktop, never in
+// the page.
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
 #include "calc/key_filter.h"
 #include "calc/number_text.h"
-#include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 
 #include <emscripten/bind.h>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
-
-// Embind has no optional: a lateral area that the window's box would keep
-// (the given-area shape) is told by a flag.
-struct PipeAnswer {
-    std::string lateralArea;
-    bool keepsLateralArea = false;
-    std::string mass;
-    std::string reason; // empty where the inputs describe a pipe
-};
-
-PipeAnswer EvaluatePipe(int shape, double density, const std::string& mainDimension,
-                        const std::string& height, const std::string& wall,
-                        const std::string& cornerRadius, const std::string& length,
-                        const std::string& count, const std::string& decimals) {
-    const auto kind = static_cast<calc::ShapeKind>(shape);
-    const calc::PipeInputs inputs{kind,         density, mainDimension, height,  wall,
-                                  cornerRadius, length,  count,         decimals};
-    const calc::PipeEvaluation evaluation = calc::EvaluatePipe(inputs);
-    calc::PipeResults texts = calc::ResultTexts(kind, evaluation);
-    return {texts.lateralArea.value_or(std::string()), !texts.lateralArea.has_value(),
-            std::move(texts.mass), std::string(calc::PipeFaultText(evaluation.fault, kind))};
-}
 
 int FindAlloy(const std::string& text) {
     const std::optional<std::size_t> position = alloys::FindAlloy(text);
@@ -112,11 +92,6 @@ double RoundToDecimals(double value, const std::string& decimals) {
 
 EMSCRIPTEN_BINDINGS(vemlo_core) {
     using namespace emscripten;
-    value_object<PipeAnswer>("PipeAnswer")
-        .field("lateralArea", &PipeAnswer::lateralArea)
-        .field("keepsLateralArea", &PipeAnswer::keepsLateralArea)
-        .field("mass", &PipeAnswer::mass)
-        .field("reason", &PipeAnswer::reason);
     value_object<AlloyEntry>("AlloyEntry")
         .field("listText", &AlloyEntry::listText)
         .field("first", &AlloyEntry::first)
@@ -125,7 +100,6 @@ EMSCRIPTEN_BINDINGS(vemlo_core) {
         .field("density", &AlloyEntry::density);
     register_vector<AlloyEntry>("AlloyEntries");
     register_vector<std::string>("Texts");
-    function("evaluatePipe", &EvaluatePipe);
     function("findAlloy", &FindAlloy);
     function("alloys", &Alloys);
     function("reasons", &Reasons);

@@ -95,14 +95,65 @@ export function computePipe({ shape, size, height, wall, radius, length, count, 
 }
 
 // The calculation itself, for a density in g/cm³ (NaN: no alloy) and the six
-// input texts in the order of inputNames.
+// input texts in the order of inputNames. The texts go to the core as UTF-8
+// one after another, the answer comes back the same way (pipe_call.cpp).
+// The module's memory never grows, so its views are taken once.
+const heapBytes = core.HEAPU8;
+const heapWords = core.HEAPU32;
+const lengthsAt = core._vemlo_input_lengths() >> 2;
+const answerAt = core._vemlo_answer() >> 2;
+const answerTextsAt = (answerAt + 4) << 2;
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
 export function evaluatePipe(shape, density, texts, decimals) {
-  const answer = core.evaluatePipe(shape, density, ...texts, decimals);
+  const all = [...texts, decimals];
+  let total = 0;
+  for (let i = 0; i < all.length; ++i) total += utf8Size(all[i]);
+  let at = core._vemlo_reserve(total);
+  for (let i = 0; i < all.length; ++i) {
+    const size = writeUtf8(all[i], at);
+    heapWords[lengthsAt + i] = size;
+    at += size;
+  }
+  core._vemlo_evaluate(shape, density);
+  const lateralSize = heapWords[answerAt + 1];
+  const massSize = heapWords[answerAt + 2];
+  const reasonSize = heapWords[answerAt + 3];
   return {
-    lateralArea: answer.keepsLateralArea ? null : answer.lateralArea,
-    mass: answer.mass,
-    error: answer.reason,
+    lateralArea: heapWords[answerAt] ? null : readUtf8(answerTextsAt, lateralSize),
+    mass: readUtf8(answerTextsAt + lateralSize, massSize),
+    error: readUtf8(answerTextsAt + lateralSize + massSize, reasonSize),
   };
+}
+
+function isAscii(text) {
+  for (let i = 0; i < text.length; ++i) if (text.charCodeAt(i) > 0x7f) return false;
+  return true;
+}
+
+function utf8Size(text) {
+  return isAscii(text) ? text.length : encoder.encode(text).length;
+}
+
+// Most texts are digits and a comma: byte by byte they go faster than
+// through any encoder call.
+function writeUtf8(text, at) {
+  if (isAscii(text)) {
+    for (let i = 0; i < text.length; ++i) heapBytes[at + i] = text.charCodeAt(i);
+    return text.length;
+  }
+  return encoder.encodeInto(text, heapBytes.subarray(at)).written;
+}
+
+function readUtf8(at, size) {
+  let text = '';
+  for (let i = 0; i < size; ++i) {
+    const byte = heapBytes[at + i];
+    if (byte > 0x7f) return decoder.decode(heapBytes.subarray(at, at + size));
+    text += String.fromCharCode(byte);
+  }
+  return text;
 }
 
 // The number text conversions, with null where a text is no number or a
