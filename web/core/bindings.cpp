@@ -48,8 +48,8 @@ std::vector<AlloyEntry> Alloys() {
     return entries;
 }
 
-// Every reason the calculation can give for a shape, in the order of the
-// steps that find them.
+// Every reason the calculation can give for a shape, in the order of
+// calc::PipeFault: the reason of fault f stands at f - 1.
 std::vector<std::string> Reasons(int shape) {
     std::vector<std::string> reasons;
     for (auto fault = static_cast<int>(calc::PipeFault::None) + 1;

@@ -6,7 +6,6 @@
 
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
-#include "calc/pipe_fault_text.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +19,13 @@ namespace {
 std::vector<char> InputTexts;
 std::array<std::uint32_t, calc::PipeInputCount + 1> InputLengths{}; // the decimals last
 
+// The reason goes as its fault's number: its texts, a few dozen, are read
+// once through the bindings' reasons().
 struct RawAnswer {
     std::uint32_t keepsLateralArea = 0;
-    std::array<std::uint32_t, 3> lengths{}; // the lateral area, the mass, the reason
-    std::array<char, 1024> texts{};         // the three, one after another
+    std::uint32_t fault = 0;                // calc::PipeFault
+    std::array<std::uint32_t, 2> lengths{}; // the lateral area, the mass
+    std::array<char, 64> texts{};           // the two, one after another (22 bytes at most each)
 };
 RawAnswer Answer;
 
@@ -60,9 +62,10 @@ EMSCRIPTEN_KEEPALIVE void vemlo_evaluate(int shape, double density) {
     const calc::PipeEvaluation evaluation = calc::EvaluatePipe(inputs);
     const calc::PipeResults results = calc::ResultTexts(kind, evaluation);
     Answer.keepsLateralArea = results.lateralArea ? 0 : 1;
-    const std::array<std::string_view, 3> parts = {
+    Answer.fault = static_cast<std::uint32_t>(evaluation.fault);
+    const std::array<std::string_view, 2> parts = {
         results.lateralArea ? std::string_view(*results.lateralArea) : std::string_view(),
-        results.mass, calc::PipeFaultText(evaluation.fault, kind)};
+        results.mass};
     char* out = Answer.texts.data();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         Answer.lengths[i] = static_cast<std::uint32_t>(parts[i].size());

@@ -26,6 +26,9 @@ function fromVector(vector) {
 // designation only.
 export const alloys = Object.freeze(fromVector(core.alloys()).map((alloy) => Object.freeze(alloy)));
 
+// The reasons of each shape, in the order of the core's faults, from 1 on.
+const reasonTexts = [0, 1, 2, 3].map((shape) => fromVector(core.reasons(shape)));
+
 // The position of the alloy that a text names, as `vemlo-calc --alloy` takes
 // it ("1560 (АМг6)", "1560", "амг6"), or null.
 export function findAlloy(text) {
@@ -47,7 +50,7 @@ export function shapeNumber(shape) {
 
 // Every reason the core can give, in Russian, for a shape (0-3).
 export function reasons(shape) {
-  return fromVector(core.reasons(shape));
+  return [...reasonTexts[shape]];
 }
 
 // Whether a shape reads an input (a name of inputNames), and whether it has
@@ -102,28 +105,26 @@ const heapBytes = core.HEAPU8;
 const heapWords = core.HEAPU32;
 const lengthsAt = core._vemlo_input_lengths() >> 2;
 const answerAt = core._vemlo_answer() >> 2;
-const answerTextsAt = (answerAt + 4) << 2;
+const answerTextsAt = (answerAt + 4) << 2; // after the flag, the fault and two lengths
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 export function evaluatePipe(shape, density, texts, decimals) {
-  const all = [...texts, decimals];
-  let total = 0;
-  for (let i = 0; i < all.length; ++i) total += utf8Size(all[i]);
+  let total = utf8Size(decimals);
+  for (let i = 0; i < texts.length; ++i) total += utf8Size(texts[i]);
   let at = core._vemlo_reserve(total);
-  for (let i = 0; i < all.length; ++i) {
-    const size = writeUtf8(all[i], at);
+  for (let i = 0; i <= texts.length; ++i) {
+    const size = writeUtf8(i < texts.length ? texts[i] : decimals, at);
     heapWords[lengthsAt + i] = size;
     at += size;
   }
   core._vemlo_evaluate(shape, density);
-  const lateralSize = heapWords[answerAt + 1];
-  const massSize = heapWords[answerAt + 2];
-  const reasonSize = heapWords[answerAt + 3];
+  const fault = heapWords[answerAt + 1];
+  const lateralSize = heapWords[answerAt + 2];
   return {
     lateralArea: heapWords[answerAt] ? null : readUtf8(answerTextsAt, lateralSize),
-    mass: readUtf8(answerTextsAt + lateralSize, massSize),
-    error: readUtf8(answerTextsAt + lateralSize + massSize, reasonSize),
+    mass: readUtf8(answerTextsAt + lateralSize, heapWords[answerAt + 3]),
+    error: fault === 0 ? '' : reasonTexts[shape][fault - 1],
   };
 }
 
