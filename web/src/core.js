@@ -59,8 +59,10 @@ export function usesInput(shape, input) {
   return core.usesInput(shape, inputNames.indexOf(input));
 }
 
+const lateralAreaShapes = [0, 1, 2, 3].map((shape) => core.hasLateralArea(shape));
+
 export function hasLateralArea(shape) {
-  return core.hasLateralArea(shape);
+  return lateralAreaShapes[shape];
 }
 
 // Whether the window's box for an input lets a typed character through.
