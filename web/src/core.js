@@ -111,10 +111,20 @@ const answerTextsAt = (answerAt + 4) << 2; // after the flag, the fault and two 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
+// Room for the texts, grown when a call needs more; every call writes from
+// its start. Only this function reserves it, so the place stays put.
+let inputAt = 0;
+let inputCapacity = 0;
+
 export function evaluatePipe(shape, density, texts, decimals) {
-  let total = utf8Size(decimals);
-  for (let i = 0; i < texts.length; ++i) total += utf8Size(texts[i]);
-  let at = core._vemlo_reserve(total);
+  let units = decimals.length;
+  for (let i = 0; i < texts.length; ++i) units += texts[i].length;
+  const needed = 3 * units; // the most UTF-8 bytes a UTF-16 unit takes
+  if (needed > inputCapacity) {
+    inputCapacity = Math.max(needed, 256);
+    inputAt = core._vemlo_reserve(inputCapacity);
+  }
+  let at = inputAt;
   for (let i = 0; i <= texts.length; ++i) {
     const size = writeUtf8(i < texts.length ? texts[i] : decimals, at);
     heapWords[lengthsAt + i] = size;
@@ -130,23 +140,15 @@ export function evaluatePipe(shape, density, texts, decimals) {
   };
 }
 
-function isAscii(text) {
-  for (let i = 0; i < text.length; ++i) if (text.charCodeAt(i) > 0x7f) return false;
-  return true;
-}
-
-function utf8Size(text) {
-  return isAscii(text) ? text.length : encoder.encode(text).length;
-}
-
 // Most texts are digits and a comma: byte by byte they go faster than
-// through any encoder call.
+// through any encoder call. Gives the bytes written.
 function writeUtf8(text, at) {
-  if (isAscii(text)) {
-    for (let i = 0; i < text.length; ++i) heapBytes[at + i] = text.charCodeAt(i);
-    return text.length;
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    if (unit > 0x7f) return encoder.encodeInto(text, heapBytes.subarray(at)).written;
+    heapBytes[at + i] = unit;
   }
-  return encoder.encodeInto(text, heapBytes.subarray(at)).written;
+  return text.length;
 }
 
 function readUtf8(at, size) {
