@@ -6,8 +6,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
+
+// The standard library's conversions of doubles are missing where the
+// calculator is built for the browser; these two libraries give the same
+// correctly rounded results everywhere, so every build shows the same texts.
+#include <fast_float/fast_float.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
 
 namespace calc {
 namespace {
@@ -33,9 +41,6 @@ struct Grammar {
     bool allDigitsZero = true;
     std::size_t signLength = 0;
     std::size_t commaAt = std::string_view::npos;
-    // Decimal exponent of the first non-zero digit, saturated far beyond the
-    // double range; it tells an overflow from an underflow.
-    long long leadingExponent = 0;
     // The value as digits × 10^exponent, where the digits fit a double exactly.
     std::uint64_t digits = 0;
     bool digitsExact = true;
@@ -53,12 +58,10 @@ Grammar check(std::string_view text) {
 
     int digitCount = 0;
     int integerDigits = 0;
-    int firstNonZero = -1;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            if (c != '0' && firstNonZero < 0)
-                firstNonZero = digitCount;
+            grammar.allDigitsZero = grammar.allDigitsZero && c == '0';
             ++digitCount;
             grammar.digitsExact = grammar.digitsExact && digitCount <= SignificantDigits;
             if (grammar.digitsExact)
@@ -96,31 +99,19 @@ Grammar check(std::string_view text) {
 
     grammar.valid = true;
     grammar.exponent = exponent - (digitCount - integerDigits);
-    if (firstNonZero >= 0) {
-        grammar.allDigitsZero = false;
-        grammar.leadingExponent = integerDigits - 1 - firstNonZero + exponent;
-    }
     return grammar;
 }
 
-// The magnitude of a checked text, read by from_chars, which takes the same
-// digits and exponent but knows only the point as decimal separator. Short
-// texts, all that the window's boxes usually hold, are rewritten on the stack.
-std::from_chars_result readMagnitude(std::string_view text, const Grammar& grammar,
-                                     double& magnitude) {
+// The magnitude of a checked text, read by fast_float, which takes the same
+// digits and exponent with the comma as decimal separator. A magnitude beyond
+// the double range reads as infinity, one too small for any double as zero.
+double readMagnitude(std::string_view text, const Grammar& grammar) {
     const std::string_view digits = text.substr(grammar.signLength);
-    std::array<char, 64> small;
-    std::string large;
-    char* const plain = digits.size() <= small.size() ? small.data() : large.assign(digits).data();
-    std::copy(digits.begin(), digits.end(), plain);
-    if (grammar.commaAt != std::string_view::npos)
-        plain[grammar.commaAt - grammar.signLength] = '.';
-    const char* const end = plain + digits.size();
-    std::from_chars_result result =
-        std::from_chars(plain, end, magnitude, std::chars_format::general);
-    if (result.ptr != end && result.ec == std::errc{})
-        result.ec = std::errc::invalid_argument;
-    return result;
+    double magnitude = 0.0;
+    fast_float::from_chars_advanced(
+        digits.data(), digits.data() + digits.size(), magnitude,
+        fast_float::parse_options(fast_float::chars_format::general, ','));
+    return magnitude;
 }
 
 // The decimal position of the last non-zero digit of a finite, non-zero
@@ -157,7 +148,7 @@ struct Decimal {
     }
 };
 
-// to_chars's "d.ddde±x", shortest or with the given number of digits.
+// "d.ddde±x" with the given number of digits.
 Decimal fromScientific(const char* begin, const char* end) {
     Decimal result{};
     const char* exponentText = std::find(begin, end, 'e');
@@ -176,16 +167,16 @@ Decimal fromScientific(const char* begin, const char* end) {
 
 template <int Count> Decimal scientificDigits(double magnitude) {
     std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                       std::chars_format::scientific, Count - 1);
-    return fromScientific(buffer.data(), written.ptr);
+    const char* written =
+        fmt::format_to(buffer.data(), FMT_COMPILE("{:.{}e}"), magnitude, Count - 1);
+    return fromScientific(buffer.data(), written);
 }
 
 // The magnitude rounded to fifteen significant digits, ties away from zero,
-// from to_chars's digits.
+// from the formatter's digits.
 Decimal roundDigitsToSignificantDigits(double magnitude) {
     const Decimal fifteen = scientificDigits<SignificantDigits>(magnitude);
-    // to_chars rounds an exact tie to even. A tie is a value whose exact
+    // The formatter rounds an exact tie to even. A tie is a value whose exact
     // decimal expansion ends at the sixteenth digit, counted from the rounded
     // value's first digit or, when the rounding carried, from the one before.
     const int last = lastNonZeroDigitPosition(magnitude);
@@ -226,15 +217,23 @@ struct ScaledDigits {
     int scale;     // the value is digits / 10^scale
 };
 
+// std::bit_cast, which the browser build's C++ library lacks.
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The decimal exponent of a normal magnitude, or one less: its binary
 // exponent, read off the bits, times log10(2).
+
 int DecimalExponentEstimate(double magnitude) {
     constexpr int MantissaBits = std::numeric_limits<double>::digits - 1;
     constexpr int ExponentBias = std::numeric_limits<double>::max_exponent - 1;
     constexpr std::uint64_t ExponentMask = 0x7FF;
     const auto binaryExponent =
-        static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> MantissaBits) & ExponentMask) -
-        ExponentBias;
+        static_cast<int>((bitsOf(magnitude) >> MantissaBits) & ExponentMask) - ExponentBias;
     constexpr double Log10Of2 = 0.30102999566398120;
     return static_cast<int>(std::floor(binaryExponent * Log10Of2));
 }
@@ -345,15 +344,9 @@ NumberReading ReadNumberText(std::string_view text) {
         return {grammar.negative ? -magnitude : magnitude, NumberTextFault::None};
     }
 
-    double magnitude = 0.0;
-    const std::errc error = readMagnitude(text, grammar, magnitude).ec;
-    if (error == std::errc::result_out_of_range) {
-        if (grammar.leadingExponent >= 0)
-            return {0.0, NumberTextFault::BeyondRange};
-        return {signedZero, NumberTextFault::None}; // too small for any double: zero is nearest
-    }
-    if (error != std::errc{})
-        return {0.0, NumberTextFault::NotANumber};
+    const double magnitude = readMagnitude(text, grammar);
+    if (std::isinf(magnitude))
+        return {0.0, NumberTextFault::BeyondRange};
     return {grammar.negative ? -magnitude : magnitude, NumberTextFault::None};
 }
 
@@ -414,21 +407,19 @@ std::optional<double> RoundToFifteenDigits(double value) {
         return value < 0 ? -magnitude : magnitude;
     }
     const Decimal rounded = roundDigitsToSignificantDigits(std::fabs(value));
-    // d.ddde-x, read back as NumberFromText reads the text.
+    // d,ddde-x, read back as NumberFromText reads the text.
     std::array<char, 32> plain{};
     char* out = plain.data();
     *out++ = rounded.digits[0];
-    *out++ = '.';
+    *out++ = ',';
     out = std::copy(rounded.digits.begin() + 1, rounded.digits.begin() + rounded.count, out);
-    *out++ = 'e';
+    *out++ = 'E';
     out = std::to_chars(out, plain.data() + plain.size(), rounded.exponent).ptr;
-    double magnitude = 0.0;
-    const std::errc error = std::from_chars(plain.data(), out, magnitude).ec;
-    if (error == std::errc::result_out_of_range && rounded.exponent >= 0)
+    const NumberReading reading = ReadNumberText(
+        std::string_view(plain.data(), static_cast<std::size_t>(out - plain.data())));
+    if (reading.fault != NumberTextFault::None)
         return std::nullopt;
-    if (error != std::errc{})
-        magnitude = 0.0;
-    return value < 0 ? -magnitude : magnitude;
+    return value < 0 ? -reading.value : reading.value;
 }
 
 std::optional<double> DecimalScale(double decimals) {

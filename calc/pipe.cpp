@@ -6,14 +6,17 @@
 
 namespace calc {
 
-PipeResults ComputePipe(const PipeInputs& inputs) {
-    const PipeEvaluation evaluation = EvaluatePipe(inputs);
+PipeResults ResultTexts(ShapeKind shape, const PipeEvaluation& evaluation) {
     if (!evaluation.valid())
         return {std::string{}, std::string{}};
     std::optional<std::string> lateralArea;
-    if (HasLateralArea(inputs.shape))
+    if (HasLateralArea(shape))
         lateralArea = TextFromNumber(evaluation.roundedLateralArea);
     return {std::move(lateralArea), TextFromNumber(evaluation.roundedMass)};
+}
+
+PipeResults ComputePipe(const PipeInputs& inputs) {
+    return ResultTexts(inputs.shape, EvaluatePipe(inputs));
 }
 
 } // namespace calc

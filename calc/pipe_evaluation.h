@@ -70,4 +70,8 @@ inline constexpr double NoDensity = std::numeric_limits<double>::quiet_NaN();
 
 PipeEvaluation EvaluatePipe(const PipeInputs& inputs);
 
+// The two result texts of an evaluation, as ComputePipe gives them: for a
+// caller that also wants the evaluation, without computing twice.
+PipeResults ResultTexts(ShapeKind shape, const PipeEvaluation& evaluation);
+
 } // namespace calc

@@ -17,6 +17,8 @@ readonly REQUIRED_PACKAGES=(
     qt6-translations-l10n
     libreoffice-calc-nogui
     libcli11-dev man-db mawk time
+    libfast-float-dev libfmt-dev nlohmann-json3-dev
+    emscripten node-acorn esbuild chromium firefox-esr
 )
 
 fail() {
@@ -33,20 +35,46 @@ missing_packages() {
     done
 }
 
+# apt-get install, directly as root, through sudo otherwise.
+apt_install() {
+    echo "Installing missing packages: $*"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || fail "packages are missing ($*) and sudo is not available"
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq || fail "apt-get update failed"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@" \
+        || fail "apt-get install failed for: $*"
+}
+
 install_missing_packages() {
     local missing
     mapfile -t missing < <(missing_packages)
     [ "${#missing[@]}" -eq 0 ] && return 0
+    apt_install "${missing[@]}"
+}
 
-    echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || fail "packages are missing (${missing[*]}) and sudo is not available"
-        sudo=(sudo)
+# Node and npm may come from outside Debian (NodeSource's nodejs has npm
+# inside); only what is missing is taken from Debian.
+install_node() {
+    local missing=()
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    apt_install "${missing[@]}"
+}
+
+# The page's test tools, exactly as the lockfile pins them; the tests drive
+# Debian's browsers, so puppeteer downloads none.
+install_web_test_tools() {
+    local web="${PROJECT_DIR}/web"
+    if [ -f "${web}/node_modules/.package-lock.json" ] &&
+        [ "${web}/node_modules/.package-lock.json" -nt "${web}/package-lock.json" ]; then
+        return 0
     fi
-    "${sudo[@]}" apt-get update -qq || fail "apt-get update failed"
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-        || fail "apt-get install failed for: ${missing[*]}"
+    (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) \
+        || fail "npm ci failed in web/"
 }
 
 build_project() {
@@ -58,4 +86,6 @@ build_project() {
 }
 
 install_missing_packages
+install_node
+install_web_test_tools
 build_project

@@ -3,6 +3,7 @@
 #include "calc/pipe_fault_text.h"
 #include "pipe_rows.h"
 
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -15,109 +16,46 @@ using calc::PipeFault;
 using calc::ShapeKind;
 
 using calc_test::inputs;
+using calc_test::ReadTable;
+using calc_test::RowName;
+using calc_test::TableRow;
 
-struct FaultCase {
-    const char* name;
-    calc::PipeInputs in;
-    PipeFault fault;
-    std::string_view text;
-
-    friend void PrintTo(const FaultCase& row, std::ostream* os) { *os << row.name; }
+// The faults as the tables name them, in the order of calc::PipeFault.
+constexpr std::array<std::string_view, 15> FaultNames = {
+    "None",
+    "MainDimensionNotANumber",
+    "HeightNotANumber",
+    "WallNotANumber",
+    "CornerRadiusNotANumber",
+    "LengthNotANumber",
+    "CountNotANumber",
+    "RadiusOverHalfMainDimension",
+    "RadiusOverHalfHeight",
+    "WallOverHalfHeight",
+    "WallOverHalfMainDimension",
+    "BeyondNumberRange",
+    "DecimalsNotANumber",
+    "DecimalsOutOfRange",
+    "NoDensity",
 };
 
-class EvaluatePipeFault : public testing::TestWithParam<FaultCase> {};
-
-TEST_P(EvaluatePipeFault, NamesTheFirstFailingStepInRussian) {
-    const FaultCase& row = GetParam();
-    const calc::PipeEvaluation evaluation = calc::EvaluatePipe(row.in);
-    EXPECT_FALSE(evaluation.valid());
-    EXPECT_EQ(evaluation.fault, row.fault);
-    EXPECT_EQ(calc::PipeFaultText(evaluation.fault, row.in.shape), row.text);
+std::string_view FaultName(PipeFault fault) {
+    return FaultNames.at(static_cast<std::size_t>(fault));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, EvaluatePipeFault,
-    testing::Values(
-        FaultCase{"EmptyDiameter", inputs(ShapeKind::Round, "", "", "2", "", "1000", "1", "2"),
-                  PipeFault::MainDimensionNotANumber, "Диаметр не задан числом"},
-        FaultCase{"LettersAsSide", inputs(ShapeKind::Square, "abc", "", "2", "3", "1000", "1", "2"),
-                  PipeFault::MainDimensionNotANumber, "Сторона не задана числом"},
-        FaultCase{"TwoCommasInWidth",
-                  inputs(ShapeKind::Rectangular, "6,0,", "40", "3", "1", "1000", "1", "2"),
-                  PipeFault::MainDimensionNotANumber, "Ширина не задана числом"},
-        FaultCase{"OnlyACommaAsArea",
-                  inputs(ShapeKind::GivenArea, ",", "", "", "", "1000", "1", "2"),
-                  PipeFault::MainDimensionNotANumber, "Площадь сечения не задана числом"},
-        FaultCase{"NoHeight", inputs(ShapeKind::Rectangular, "60", "", "3", "1", "1000", "1", "2"),
-                  PipeFault::HeightNotANumber, "Высота не задана числом"},
-        FaultCase{"PointInWall", inputs(ShapeKind::Round, "20", "", "2.5", "", "1000", "1", "2"),
-                  PipeFault::WallNotANumber, "Стенка не задана числом"},
-        FaultCase{"NoRadius", inputs(ShapeKind::Square, "40", "", "2", "", "1000", "1", "2"),
-                  PipeFault::CornerRadiusNotANumber, "Радиус не задан числом"},
-        FaultCase{"NoLength", inputs(ShapeKind::GivenArea, "150,5", "", "", "", "", "2", "1"),
-                  PipeFault::LengthNotANumber, "Длина не задана числом"},
-        FaultCase{"NoCount", inputs(ShapeKind::Round, "20", "", "2", "", "1000", "", "2"),
-                  PipeFault::CountNotANumber, "Количество труб не задано числом"},
-        FaultCase{"RadiusBeyondHalfTheSide",
-                  inputs(ShapeKind::Square, "40", "", "2", "20,01", "1000", "1", "2"),
-                  PipeFault::RadiusOverHalfMainDimension, "Радиус больше половины стороны"},
-        FaultCase{"RadiusBeyondHalfTheWidth",
-                  inputs(ShapeKind::Rectangular, "30", "40", "2", "15,5", "1000", "1", "2"),
-                  PipeFault::RadiusOverHalfMainDimension, "Радиус больше половины ширины"},
-        FaultCase{"RadiusBeyondHalfTheHeight",
-                  inputs(ShapeKind::Rectangular, "60", "40", "3", "20,01", "1000", "1", "2"),
-                  PipeFault::RadiusOverHalfHeight, "Радиус больше половины высоты"},
-        FaultCase{"WallBeyondHalfTheHeight",
-                  inputs(ShapeKind::Rectangular, "60", "40", "20,5", "3", "1000", "1", "2"),
-                  PipeFault::WallOverHalfHeight, "Стенка больше половины высоты"},
-        FaultCase{"WallBeyondHalfTheDiameter",
-                  inputs(ShapeKind::Round, "20", "", "10,5", "", "1000", "1", "4"),
-                  PipeFault::WallOverHalfMainDimension, "Стенка больше половины диаметра"},
-        FaultCase{"WallBeyondHalfTheSide",
-                  inputs(ShapeKind::Square, "40", "", "20,5", "3", "1000", "1", "2"),
-                  PipeFault::WallOverHalfMainDimension, "Стенка больше половины стороны"},
-        FaultCase{"WallBeyondHalfTheWidthOfAFlatRectangle",
-                  inputs(ShapeKind::Rectangular, "30", "40", "15,5", "3", "1000", "1", "2"),
-                  PipeFault::WallOverHalfMainDimension, "Стенка больше половины ширины"},
-        FaultCase{"InputBeyondTheDoubleRange",
-                  inputs(ShapeKind::Round, "1E+400", "", "2", "", "1000", "1", "2"),
-                  PipeFault::BeyondNumberRange, "Число вне допустимого диапазона"},
-        FaultCase{"LateralAreaBeyondTheDoubleRange",
-                  inputs(ShapeKind::Round, "1E+300", "", "1", "", "1E+300", "1", "2"),
-                  PipeFault::BeyondNumberRange, "Число вне допустимого диапазона"},
-        FaultCase{"EmptyDecimals", inputs(ShapeKind::Round, "20", "", "2", "", "1000", "1", ""),
-                  PipeFault::DecimalsNotANumber, "Число знаков после запятой не задано числом"},
-        FaultCase{"DecimalsTooLargeToScale",
-                  inputs(ShapeKind::GivenArea, "150,5", "", "", "", "6000", "2", "400"),
-                  PipeFault::DecimalsOutOfRange,
-                  "Число знаков после запятой вне допустимого диапазона"},
-        FaultCase{"DecimalsScaleVanishes",
-                  inputs(ShapeKind::Round, "20", "", "2", "", "1000", "1", "-400"),
-                  PipeFault::DecimalsOutOfRange,
-                  "Число знаков после запятой вне допустимого диапазона"},
-        FaultCase{"NoAlloy",
-                  inputs(ShapeKind::Square, "40", "", "2", "3", "6000", "10", "3", calc::NoDensity),
-                  PipeFault::NoDensity, "Не выбран сплав"}),
-    [](const auto& info) { return std::string(info.param.name); });
+class EvaluatePipeFault : public testing::TestWithParam<TableRow> {};
 
-// The steps run in their order, and the first that fails is the one named.
-INSTANTIATE_TEST_SUITE_P(
-    FirstStepWins, EvaluatePipeFault,
-    testing::Values(FaultCase{"RadiusTestComesBeforeTheLength",
-                              inputs(ShapeKind::Square, "40", "", "2", "21", "", "1", "2"),
-                              PipeFault::RadiusOverHalfMainDimension,
-                              "Радиус больше половины стороны"},
-                    FaultCase{"LengthComesBeforeTheWallTest",
-                              inputs(ShapeKind::Round, "20", "", "11", "", "", "1", "2"),
-                              PipeFault::LengthNotANumber, "Длина не задана числом"},
-                    FaultCase{"WallTestComesBeforeTheDecimals",
-                              inputs(ShapeKind::Round, "20", "", "11", "", "1000", "1", "x"),
-                              PipeFault::WallOverHalfMainDimension,
-                              "Стенка больше половины диаметра"},
-                    FaultCase{"DiameterComesBeforeTheWall",
-                              inputs(ShapeKind::Round, "", "", "", "", "1000", "1", "2"),
-                              PipeFault::MainDimensionNotANumber, "Диаметр не задан числом"}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_P(EvaluatePipeFault, NamesTheFirstFailingStepInRussian) {
+    const TableRow& row = GetParam();
+    const calc::PipeInputs in = inputs(row);
+    const calc::PipeEvaluation evaluation = calc::EvaluatePipe(in);
+    EXPECT_FALSE(evaluation.valid());
+    EXPECT_EQ(FaultName(evaluation.fault), row["fault"]);
+    EXPECT_EQ(calc::PipeFaultText(evaluation.fault, in.shape), row["reason"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EvaluatePipeFault, testing::ValuesIn(ReadTable("pipe_faults.tsv")),
+                         RowName());
 
 TEST(EvaluatePipe, GivesTheGeometryTheCalculationTook) {
     const calc::PipeEvaluation square =

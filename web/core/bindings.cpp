@@ -1,0 +1,112 @@
+// The core as the browser sees it: the alloy catalogue, the reasons, what a
+// shape shows and a box lets through, and the number conversions, bound for
+// JavaScript by embind. The calculation itself has a path of its own
+// (pipe_call.cpp). Texts pass as they are, with their decimal comma; what a
+// number text means is decided by the same code as on the desktop, never in
+// the page.
+
+#include "alloys/alloy_catalogue.h"
+#include "alloys/alloy_lookup.h"
+#include "calc/key_filter.h"
+#include "calc/number_text.h"
+#include "calc/pipe_evaluation.h"
+#include "calc/pipe_fault_text.h"
+#include "calc/shape_inputs.h"
+
+#include <emscripten/bind.h>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double NoNumber = std::numeric_limits<double>::quiet_NaN();
+
+int FindAlloy(const std::string& text) {
+    const std::optional<std::size_t> position = alloys::FindAlloy(text);
+    return position ? static_cast<int>(*position) : -1;
+}
+
+struct AlloyEntry {
+    std::string listText;
+    std::string first;
+    std::string second;
+    std::string densityText;
+    double density = 0.0;
+};
+
+std::vector<AlloyEntry> Alloys() {
+    std::vector<AlloyEntry> entries;
+    for (std::size_t position = 0; position < alloys::AlloyCount; ++position) {
+        const alloys::Alloy& alloy = alloys::AlloyCatalogue[position];
+        const alloys::Designations designations = alloys::AlloyDesignations(position);
+        entries.push_back({std::string(alloy.listText), std::string(designations.first),
+                           std::string(designations.second), std::string(alloy.densityText),
+                           alloy.density});
+    }
+    return entries;
+}
+
+// Every reason the calculation can give for a shape, in the order of
+// calc::PipeFault: the reason of fault f stands at f - 1.
+std::vector<std::string> Reasons(int shape) {
+    std::vector<std::string> reasons;
+    for (auto fault = static_cast<int>(calc::PipeFault::None) + 1;
+         fault <= static_cast<int>(calc::PipeFault::NoDensity); ++fault) {
+        reasons.emplace_back(calc::PipeFaultText(static_cast<calc::PipeFault>(fault),
+                                                 static_cast<calc::ShapeKind>(shape)));
+    }
+    return reasons;
+}
+
+// What the page shows and lets through follows the window: the inputs a
+// shape reads, and the characters a box takes.
+bool UsesInput(int shape, int input) {
+    return calc::UsesInput(static_cast<calc::ShapeKind>(shape),
+                           static_cast<calc::PipeInput>(input));
+}
+
+bool HasLateralArea(int shape) {
+    return calc::HasLateralArea(static_cast<calc::ShapeKind>(shape));
+}
+
+bool KeyPasses(int code, int input) {
+    const auto character = static_cast<char16_t>(code);
+    return code >= 0 && code <= 0xFFFF &&
+           calc::KeyFilter(character,
+                           calc::AllowedCharacters(static_cast<calc::PipeInput>(input))) != 0;
+}
+
+// The conversions, for the tests that run the core's tables here too. NaN
+// stands for a failure: neither gives NaN otherwise.
+double NumberFromText(const std::string& text) {
+    return calc::NumberFromText(text).value_or(NoNumber);
+}
+
+double RoundToDecimals(double value, const std::string& decimals) {
+    return calc::RoundToDecimals(value, decimals).value_or(NoNumber);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vemlo_core) {
+    using namespace emscripten;
+    value_object<AlloyEntry>("AlloyEntry")
+        .field("listText", &AlloyEntry::listText)
+        .field("first", &AlloyEntry::first)
+        .field("second", &AlloyEntry::second)
+        .field("densityText", &AlloyEntry::densityText)
+        .field("density", &AlloyEntry::density);
+    register_vector<AlloyEntry>("AlloyEntries");
+    register_vector<std::string>("Texts");
+    function("findAlloy", &FindAlloy);
+    function("alloys", &Alloys);
+    function("reasons", &Reasons);
+    function("usesInput", &UsesInput);
+    function("hasLateralArea", &HasLateralArea);
+    function("keyPasses", &KeyPasses);
+    function("numberFromText", &NumberFromText);
+    function("textFromNumber", &calc::TextFromNumber);
+    function("roundToDecimals", &RoundToDecimals);
+}

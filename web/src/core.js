@@ -1,0 +1,178 @@
+// Vemlo's calculation core in the browser: the desktop calculator's own C++
+// (calc and alloys), compiled to WebAssembly. Every text this module gives is
+// the one the calculator window and `vemlo-calc --json` give for the same
+// inputs; nothing here computes a number.
+
+import createVemloCore from './vemlo_core.mjs';
+
+const core = await createVemloCore();
+
+// The shapes in the order of their numbers 0-3, as `vemlo-calc --shape` names them.
+export const shapeNames = Object.freeze(['круглая', 'квадратная', 'прямоугольная', 'площадь']);
+const englishShapeNames = ['round', 'square', 'rectangular', 'area'];
+
+// The input texts in the order of the window's boxes Текст2..Текст7.
+export const inputNames = Object.freeze(['size', 'height', 'wall', 'radius', 'length', 'count']);
+
+function fromVector(vector) {
+  const items = [];
+  for (let i = 0; i < vector.size(); ++i) items.push(vector.get(i));
+  vector.delete();
+  return items;
+}
+
+// The 82 alloys in the order of the window's list: {listText, first, second,
+// densityText, density}; `second` is empty for a grade listed under one
+// designation only.
+export const alloys = Object.freeze(fromVector(core.alloys()).map((alloy) => Object.freeze(alloy)));
+
+// The reasons of each shape, in the order of the core's faults, from 1 on.
+const reasonTexts = [0, 1, 2, 3].map((shape) => fromVector(core.reasons(shape)));
+
+// The position of the alloy that a text names, as `vemlo-calc --alloy` takes
+// it ("1560 (АМг6)", "1560", "амг6"), or null.
+export function findAlloy(text) {
+  const position = core.findAlloy(String(text));
+  return position < 0 ? null : position;
+}
+
+// The shape's number for 0-3 or a name, as `vemlo-calc --shape` reads it;
+// undefined for a text that names no shape.
+export function shapeNumber(shape) {
+  const text = String(shape);
+  const folded = text.trim().toLowerCase();
+  const russian = shapeNames.indexOf(folded);
+  if (russian >= 0) return russian;
+  if (/^[0-3]$/.test(folded)) return Number(folded);
+  const english = englishShapeNames.indexOf(text.toLowerCase());
+  return english >= 0 ? english : undefined;
+}
+
+// Every reason the core can give, in Russian, for a shape (0-3).
+export function reasons(shape) {
+  return [...reasonTexts[shape]];
+}
+
+// Whether a shape reads an input (a name of inputNames), and whether it has
+// a lateral area: the window shows exactly these boxes.
+export function usesInput(shape, input) {
+  return core.usesInput(shape, inputNames.indexOf(input));
+}
+
+const lateralAreaShapes = [0, 1, 2, 3].map((shape) => core.hasLateralArea(shape));
+
+export function hasLateralArea(shape) {
+  return lateralAreaShapes[shape];
+}
+
+// Whether the window's box for an input lets a typed character through.
+export function characterPasses(character, input) {
+  return core.keyPasses(character.codePointAt(0), inputNames.indexOf(input));
+}
+
+function text(value) {
+  return value === undefined || value === null ? '' : String(value);
+}
+
+// The given-area shape has no lateral area, whether or not it describes a pipe.
+function answer(shape, lateralArea, mass, error) {
+  return { lateralArea: shape !== undefined && !hasLateralArea(shape) ? null : lateralArea, mass, error };
+}
+
+// One pipe from the texts of the window's boxes. shape is 0-3 or a shape's
+// name, alloy any text that `vemlo-calc --alloy` takes, decimals "0" when
+// not given. Gives {lateralArea, mass, error}: lateralArea is null for the
+// given-area shape, which has none; both texts are empty and error says why
+// in Russian when the inputs describe no pipe.
+export function computePipe({ shape, size, height, wall, radius, length, count, alloy, decimals } = {}) {
+  const alloyText = text(alloy);
+  if (shape === undefined || shape === null || text(shape) === '')
+    return answer(undefined, '', '', 'Не задана форма сечения');
+  const number = shapeNumber(shape);
+  if (number === undefined) return answer(undefined, '', '', `Неизвестная форма сечения «${text(shape)}»`);
+  const position = alloyText === '' ? null : findAlloy(alloyText);
+  if (alloyText !== '' && position === null)
+    return answer(number, '', '', `Неизвестный сплав «${alloyText}»`);
+  const density = position === null ? NaN : alloys[position].density;
+  const texts = [size, height, wall, radius, length, count].map(text);
+  const result = evaluatePipe(number, density, texts, decimals === undefined ? '0' : text(decimals));
+  return answer(number, result.lateralArea, result.mass, result.error);
+}
+
+// The calculation itself, for a density in g/cm³ (NaN: no alloy) and the six
+// input texts in the order of inputNames. The texts go to the core as UTF-8
+// one after another, the answer comes back the same way (pipe_call.cpp).
+// The module's memory never grows, so its views are taken once.
+const heapBytes = core.HEAPU8;
+const heapWords = core.HEAPU32;
+const lengthsAt = core._vemlo_input_lengths() >> 2;
+const answerAt = core._vemlo_answer() >> 2;
+const answerTextsAt = (answerAt + 4) << 2; // after the flag, the fault and two lengths
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
+// Room for the texts, grown when a call needs more; every call writes from
+// its start. Only this function reserves it, so the place stays put.
+let inputAt = 0;
+let inputCapacity = 0;
+
+export function evaluatePipe(shape, density, texts, decimals) {
+  let units = decimals.length;
+  for (let i = 0; i < texts.length; ++i) units += texts[i].length;
+  const needed = 3 * units; // the most UTF-8 bytes a UTF-16 unit takes
+  if (needed > inputCapacity) {
+    inputCapacity = Math.max(needed, 256);
+    inputAt = core._vemlo_reserve(inputCapacity);
+  }
+  let at = inputAt;
+  for (let i = 0; i <= texts.length; ++i) {
+    const size = writeUtf8(i < texts.length ? texts[i] : decimals, at);
+    heapWords[lengthsAt + i] = size;
+    at += size;
+  }
+  core._vemlo_evaluate(shape, density);
+  const fault = heapWords[answerAt + 1];
+  const lateralSize = heapWords[answerAt + 2];
+  return {
+    lateralArea: heapWords[answerAt] ? null : readUtf8(answerTextsAt, lateralSize),
+    mass: readUtf8(answerTextsAt + lateralSize, heapWords[answerAt + 3]),
+    error: fault === 0 ? '' : reasonTexts[shape][fault - 1],
+  };
+}
+
+// Most texts are digits and a comma: byte by byte they go faster than
+// through any encoder call. Gives the bytes written.
+function writeUtf8(text, at) {
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    if (unit > 0x7f) return encoder.encodeInto(text, heapBytes.subarray(at)).written;
+    heapBytes[at + i] = unit;
+  }
+  return text.length;
+}
+
+function readUtf8(at, size) {
+  let text = '';
+  for (let i = 0; i < size; ++i) {
+    const byte = heapBytes[at + i];
+    if (byte > 0x7f) return decoder.decode(heapBytes.subarray(at, at + size));
+    text += String.fromCharCode(byte);
+  }
+  return text;
+}
+
+// The number text conversions, with null where a text is no number or a
+// rounding fails.
+export function numberFromText(value) {
+  const number = core.numberFromText(String(value));
+  return Number.isNaN(number) ? null : number;
+}
+
+export function textFromNumber(value) {
+  return core.textFromNumber(value);
+}
+
+export function roundToDecimals(value, decimals) {
+  const rounded = core.roundToDecimals(value, String(decimals));
+  return Number.isNaN(rounded) ? null : rounded;
+}
