@@ -4,6 +4,7 @@
 #include "calc/count_text.h"
 #include "command_runner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -41,8 +42,12 @@ std::string Named(std::string err, const std::string& name) {
     return err;
 }
 
+// Named after the test too: CTest runs the tests side by side, in one folder.
 std::string WrittenFile(const std::string& name, const std::string& bytes) {
-    const std::string path = testing::TempDir() + name + ".csv";
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string unique = std::string(test.test_suite_name()) + "." + test.name();
+    std::replace(unique.begin(), unique.end(), '/', '.');
+    const std::string path = testing::TempDir() + unique + "." + name + ".csv";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
