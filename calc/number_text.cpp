@@ -284,7 +284,42 @@ Decimal decimalOf(const ScaledDigits& scaled) {
     return result;
 }
 
+// Most values the program shows were rounded to a few decimals: the value is
+// the double nearest to n / 10^d for a whole n of at most fifteen digits. The
+// fifteen-digit rounding of such a value is n / 10^d itself (the value lies
+// within half an ulp of it, far inside half a unit of the fifteenth digit),
+// so its digits are n's, found without rounding digits at all. Nothing where
+// the value is of no such kind.
+std::optional<Decimal> shortDecimal(double magnitude) {
+    constexpr double LargestWhole = 1e15; // fifteen digits
+    for (int decimals = 0; decimals < SignificantDigits; ++decimals) {
+        const double scale = ExactPowersOfTen[static_cast<std::size_t>(decimals)];
+        const double scaled = magnitude * scale;
+        if (!(scaled < LargestWhole))
+            return std::nullopt;
+        // Half up, by the cast's truncation: cheaper than a call of nearbyint.
+        const auto whole = static_cast<std::uint64_t>(scaled + 0.5);
+        if (static_cast<double>(whole) / scale != magnitude)
+            continue;
+        // The first decimals that fit leave no zero at n's end, but for n's
+        // whole-number zeros, which the count drops.
+        Decimal result{};
+        char* const end =
+            std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), whole)
+                .ptr;
+        const auto length = static_cast<int>(end - result.digits.data());
+        result.count = length;
+        while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
+            --result.count;
+        result.exponent = length - 1 - decimals;
+        return result;
+    }
+    return std::nullopt;
+}
+
 Decimal roundToSignificantDigits(double magnitude) {
+    if (const std::optional<Decimal> decimal = shortDecimal(magnitude))
+        return *decimal;
     if (const std::optional<ScaledDigits> scaled = scaledFifteenDigits(magnitude))
         return decimalOf(*scaled);
     return roundDigitsToSignificantDigits(magnitude);
@@ -357,64 +392,11 @@ std::optional<double> NumberFromText(std::string_view text) {
     return reading.value;
 }
 
-namespace {
-
-// Most values the program shows were rounded to a few decimals: value is the
-// double nearest to n / 10^d for a whole n of at most fifteen digits. The
-// fifteen-digit rounding of such a value is n / 10^d itself (the value lies
-// within half an ulp of it, far inside half a unit of the fifteenth digit),
-// so its text is n's digits with the comma d places from the right, found
-// without rounding digits at all. Nothing where the value is of no such kind
-// or would be written with an exponent.
-std::optional<std::string> ShortDecimalText(double value) {
-    constexpr double LargestWhole = 1e15; // fifteen digits
-    const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < LargestWhole))
-        return std::nullopt;
-    for (int decimals = 0; decimals < SignificantDigits; ++decimals) {
-        const double scale = ExactPowersOfTen[static_cast<std::size_t>(decimals)];
-        const double scaled = magnitude * scale;
-        if (scaled >= LargestWhole)
-            return std::nullopt;
-        // Half up, by the cast's truncation: cheaper than a call of nearbyint.
-        const double whole = static_cast<double>(static_cast<std::uint64_t>(scaled + 0.5));
-        if (whole >= LargestWhole)
-            return std::nullopt;
-        if (whole / scale != magnitude)
-            continue;
-        std::array<char, 24> digits{};
-        char* const end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                        static_cast<std::uint64_t>(whole))
-                              .ptr;
-        std::string_view significant(digits.data(), static_cast<std::size_t>(end - digits.data()));
-        std::string text = value < 0 ? "-" : "";
-        const auto fraction = static_cast<std::size_t>(decimals);
-        if (significant.size() <= fraction) {
-            text += "0,";
-            text.append(fraction - significant.size(), '0');
-            text += significant;
-        } else {
-            text += significant.substr(0, significant.size() - fraction);
-            if (fraction > 0) {
-                text += ',';
-                text += significant.substr(significant.size() - fraction);
-            }
-        }
-        // A whole n that ends in zeros came from fewer decimals, found first.
-        return text;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 std::string TextFromNumber(double value) {
     if (!std::isfinite(value))
         return {};
     if (value == 0.0)
         return "0";
-    if (std::optional<std::string> text = ShortDecimalText(value))
-        return std::move(*text);
 
     const Decimal rounded = roundToSignificantDigits(std::fabs(value));
     const std::string_view significant = rounded.significant();
