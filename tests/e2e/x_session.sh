@@ -16,6 +16,9 @@ if [ -z "$XVFB" ] || [ -z "$XDOTOOL" ]; then
 fi
 
 work=$(mktemp -d)
+# The data folder of the test's own: one program at a time holds a data
+# folder, and the user's, or another build's test, may be running on theirs.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=
 wm_pid=
 app_pid=
