@@ -36,10 +36,17 @@ std::vector<std::size_t> DeletedRows(const benchmark::State& state) {
     return rows;
 }
 
-void DeleteRows(benchmark::State& state) {
+// The model over the long list, with its undo stack.
+struct ListedModel {
+    ListedModel() { model.insertPositions(0, LongList()); }
     QUndoStack undo;
-    ui::estimate::PositionModel model(undo);
-    model.insertPositions(0, LongList());
+    ui::estimate::PositionModel model{undo};
+};
+
+void DeleteRows(benchmark::State& state) {
+    ListedModel listed;
+    QUndoStack& undo = listed.undo;
+    ui::estimate::PositionModel& model = listed.model;
     const std::vector<std::size_t> rows = DeletedRows(state);
     for (auto _ : state) {
         undo.push(new ui::estimate::RemovePositions(model, rows));
@@ -51,9 +58,9 @@ void DeleteRows(benchmark::State& state) {
 BENCHMARK(DeleteRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void UndoDeleteRows(benchmark::State& state) {
-    QUndoStack undo;
-    ui::estimate::PositionModel model(undo);
-    model.insertPositions(0, LongList());
+    ListedModel listed;
+    QUndoStack& undo = listed.undo;
+    ui::estimate::PositionModel& model = listed.model;
     const std::vector<std::size_t> rows = DeletedRows(state);
     for (auto _ : state) {
         state.PauseTiming();
