@@ -102,16 +102,13 @@ int Answered(std::string_view out, int status) {
     return ExitStatus::Failure;
 }
 
+// The reason goes first, before the answer leaves, as it always has.
 int AnswerOnePipe(const Command& command) {
     const PipeAnswer answer = AnswerPipe(command.pipe, command.json);
-    if (!Delivered(stdout, answer.out)) {
-        Complain({}, CannotWrite);
-        return ExitStatus::Failure;
-    }
-    if (answer.fault.empty())
-        return ExitStatus::AllPipes;
-    Complain({}, answer.fault);
-    return ExitStatus::SomeInvalid;
+    if (!answer.fault.empty())
+        Complain({}, answer.fault);
+    return Answered(answer.out,
+                    answer.fault.empty() ? ExitStatus::AllPipes : ExitStatus::SomeInvalid);
 }
 
 } // namespace
