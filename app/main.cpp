@@ -17,12 +17,13 @@
 #include <exception>
 
 int main(int argc, char** argv) {
+    // First: the application's start already writes files (font caches).
+    storage::FailWritesPastTheSizeLimit();
     ui::toolkit::Application application(argc, argv);
     application.setApplicationName("Vemlo");
     // Names the desktop entry, so that a taskbar or a Wayland compositor shows
     // the entry's icon and name for the window.
     application.setDesktopFileName(VEMLO_APP_ID);
-    storage::FailWritesPastTheSizeLimit();
     try {
         storage::FolderOwner owner(storage::KeptDocumentFolder());
         if (owner.claim() == storage::FolderClaim::HandedOver)

@@ -62,6 +62,12 @@ FolderOwner::FolderOwner(const QString& folder) : lock_(folder + QChar('/') + Lo
         claim_ = FolderClaim::Owned;
         return;
     }
+    // A folder that takes no file (read-only, a full disk) keeps no program
+    // out: none can save there, and the failed saves say why.
+    if (lock_.error() != QLockFile::LockFailedError) {
+        claim_ = FolderClaim::Owned;
+        return;
+    }
     if (CallForward(name)) {
         claim_ = FolderClaim::HandedOver;
         return;

@@ -34,7 +34,9 @@ std::optional<std::string> SaveFile(const QString& path,
     if (!file.open(QIODevice::WriteOnly))
         return Failure(path, Why(file));
     errno = 0;
-    if (!write(file)) {
+    // A short text waits in the device's buffer, and QSaveFile commits even
+    // when writing it out at the end fails: it is flushed, and checked, first.
+    if (!write(file) || !file.flush()) {
         const std::string why = Why(file);
         file.cancelWriting();
         return Failure(path, why);

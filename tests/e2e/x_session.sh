@@ -89,9 +89,10 @@ settings="$work/Vemlo.abc"
 
 window=
 shown_at=
-start_program() { # [address-space limit in KiB]
+start_program() { # [address-space limit in KiB] [file-size limit in blocks]
     (
         [ -z "${1:-}" ] || ulimit -v "$1"
+        [ -z "${2:-}" ] || ulimit -f "$2"
         exec "$work/vemlo"
     ) >"$work/vemlo.log" 2>&1 &
     app_pid=$!

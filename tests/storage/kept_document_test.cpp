@@ -152,20 +152,25 @@ TEST_F(DocumentFileTest, MissingAndUnopenableFilesAreToldApart) {
 }
 
 // Under `ulimit -f` a write past the limit would end the program with
-// SIGXFSZ; it is a failed save with its reason instead.
+// SIGXFSZ; it is a failed save with its reason instead, and the old file
+// stays whole, for a text short enough to wait in a buffer as for a long one.
 TEST_F(DocumentFileTest, WritePastTheSizeLimitIsAFailedSave) {
     storage::FailWritesPastTheSizeLimit();
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<std::string> error =
-        storage::SaveFile(path("big.csv"), std::string(100000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    EXPECT_EQ(error, "Не удалось записать файл " + path("big.csv").toStdString() +
-                         ": файл больше, чем позволено программе");
-    EXPECT_FALSE(QFile::exists(path("big.csv")));
+    Write(path("list.csv"), "the old list");
+    for (const std::size_t size : {std::size_t{100}, std::size_t{100000}}) {
+        rlimit small = before;
+        small.rlim_cur = 50;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<std::string> error =
+            storage::SaveFile(path("list.csv"), std::string(size, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(error, "Не удалось записать файл " + path("list.csv").toStdString() +
+                             ": файл больше, чем позволено программе")
+            << size;
+        EXPECT_EQ(Read(path("list.csv")), "the old list") << size;
+    }
 }
 
 } // namespace
