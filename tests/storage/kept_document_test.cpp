@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -171,6 +175,29 @@ TEST_F(DocumentFileTest, WritePastTheSizeLimitIsAFailedSave) {
             << size;
         EXPECT_EQ(Read(path("list.csv")), "the old list") << size;
     }
+}
+
+// A full disk, made as a small tmpfs in a mount namespace of this process's
+// own: the save fails with the reason the user can act on.
+TEST_F(DocumentFileTest, FullDiskIsSaidSo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small disk needs root";
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
+    const QString disk = path("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const QByteArray native = QFile::encodeName(disk);
+    ASSERT_EQ(::mount("tmpfs", native.constData(), "tmpfs", 0, "size=64k"), 0);
+    {
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(1 << 20, 'x'));
+    }
+    const std::optional<std::string> error = storage::SaveDocument(disk + "/smeta.json", Rows());
+    ::umount2(native.constData(), MNT_DETACH);
+    EXPECT_EQ(error, "Не удалось записать файл " + (disk + "/smeta.json").toStdString() +
+                         ": диск заполнен");
 }
 
 } // namespace
