@@ -36,38 +36,35 @@ std::vector<std::size_t> DeletedRows(const benchmark::State& state) {
     return rows;
 }
 
-// The model over the long list, with its undo stack.
-struct ListedModel {
-    ListedModel() { model.insertPositions(0, LongList()); }
-    QUndoStack undo;
-    ui::estimate::PositionModel model{undo};
-};
+// Deletes the rows and undoes it, timing one of the two.
+enum class Timed : bool { Delete, Undo };
 
-void DeleteRows(benchmark::State& state) {
-    ListedModel listed;
-    QUndoStack& undo = listed.undo;
-    ui::estimate::PositionModel& model = listed.model;
+void DeleteAndUndo(benchmark::State& state, Timed timed) {
+    QUndoStack undo;
+    ui::estimate::PositionModel model(undo);
+    model.insertPositions(0, LongList());
     const std::vector<std::size_t> rows = DeletedRows(state);
     for (auto _ : state) {
+        if (timed == Timed::Undo)
+            state.PauseTiming();
         undo.push(new ui::estimate::RemovePositions(model, rows));
-        state.PauseTiming();
+        if (timed == Timed::Undo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
         undo.undo();
-        state.ResumeTiming();
+        if (timed == Timed::Delete)
+            state.ResumeTiming();
     }
+}
+
+void DeleteRows(benchmark::State& state) {
+    DeleteAndUndo(state, Timed::Delete);
 }
 BENCHMARK(DeleteRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void UndoDeleteRows(benchmark::State& state) {
-    ListedModel listed;
-    QUndoStack& undo = listed.undo;
-    ui::estimate::PositionModel& model = listed.model;
-    const std::vector<std::size_t> rows = DeletedRows(state);
-    for (auto _ : state) {
-        state.PauseTiming();
-        undo.push(new ui::estimate::RemovePositions(model, rows));
-        state.ResumeTiming();
-        undo.undo();
-    }
+    DeleteAndUndo(state, Timed::Undo);
 }
 BENCHMARK(UndoDeleteRows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -30,12 +30,7 @@ find_window() { # title: the id of the shown window with that title, waiting up 
 start_program "" 0
 calculator=$window
 
-# A round pipe 20 × 2, 1000 mm, one piece, the first alloy.
-click 35 38
-type_text 20
-"$XDOTOOL" key Tab && type_text 2
-"$XDOTOOL" key Tab && type_text 1000
-click 220 140 && type_text 1
+type_round_pipe
 "$XDOTOOL" key ctrl+d
 
 warning=$(find_window "Смета не сохранена")

@@ -134,3 +134,13 @@ type_text() {
     sleep 0.1
 }
 
+# A round pipe 20 × 2, 1000 mm, one piece, the first alloy, no decimals,
+# typed into the calculator window as it opens.
+type_round_pipe() {
+    click 35 38
+    type_text 20
+    "$XDOTOOL" key Tab && type_text 2
+    "$XDOTOOL" key Tab && type_text 1000
+    click 220 140 && type_text 1
+}
+
