@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
         form.Load();
         form.show();
         owner.whenCalled([&form] {
-            form.show();
+            if (form.isMinimized())
+                form.showNormal();
+            else
+                form.show();
             form.raise();
             form.activateWindow();
         });
