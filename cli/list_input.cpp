@@ -1,5 +1,9 @@
 #include "cli/list_input.h"
 
+#include "calc/count_text.h"
+
+#include <cstring>
+
 namespace cli {
 namespace {
 
@@ -25,13 +29,14 @@ ListInput::ListInput(const std::string& path)
         start_ = -1;
 }
 
-void ListInput::fail(const char* why) {
+void ListInput::fail(const std::string& why) {
     if (fault_.empty())
         fault_ = why;
 }
 
 estimate::csv::Reader ListInput::reader() {
     ++readings_;
+    lineBytes_ = 0;
     reading_ = file_.get();
     if (readings_ == 1 && start_ < 0) {
         copy_.reset(std::tmpfile());
@@ -58,6 +63,20 @@ std::string_view ListInput::nextPiece() {
     if (readings_ == 1 && copy_ && std::fwrite(piece_.data(), 1, size, copy_.get()) != size) {
         fail("не удаётся записать копию ввода во временный файл");
         return {};
+    }
+    // A piece is shorter than a line may be: only a line that runs on over
+    // pieces can be too long.
+    const char* first = static_cast<const char*>(std::memchr(piece_.data(), '\n', size));
+    const std::size_t run = first ? static_cast<std::size_t>(first - piece_.data()) : size;
+    if (lineBytes_ + run > MaxLineBytes) {
+        fail("строка длиннее " + calc::TextFromCount(MaxLineBytes) + " байт");
+        return {};
+    }
+    if (first) {
+        const char* last = static_cast<const char*>(::memrchr(piece_.data(), '\n', size));
+        lineBytes_ = size - static_cast<std::size_t>(last - piece_.data()) - 1;
+    } else {
+        lineBytes_ += size;
     }
     return {piece_.data(), size};
 }

@@ -15,6 +15,10 @@
 
 namespace cli {
 
+// The longest line an input may have, in bytes, so that memory stays bounded
+// whatever the input; a field is bounded by estimate::csv::MaxFieldBytes.
+inline constexpr std::size_t MaxLineBytes = std::size_t{1} << 20;
+
 class ListInput {
 public:
     // A file, or standard input for "-". See opened().
@@ -30,7 +34,8 @@ public:
     estimate::csv::Reader reader();
 
     // Why a reading failed, in Russian: a device error, a folder, no room for
-    // the copy, or no way back to the start; empty while none has. The reader
+    // the copy, no way back to the start, or a line longer than MaxLineBytes;
+    // empty while none has. The reader
     // then saw the input end early.
     const std::string& fault() const { return fault_; }
 
@@ -39,13 +44,14 @@ private:
 
     std::string_view nextPiece();
 
-    void fail(const char* why);
+    void fail(const std::string& why);
 
     File file_;
     File copy_;                    // standard input as the first reading saw it
     std::FILE* reading_ = nullptr; // what the current reading reads from
     long start_ = -1;              // where an input that can be read again starts
     int readings_ = 0;
+    std::size_t lineBytes_ = 0; // of the line the last piece ended in
     std::string fault_;
     std::vector<char> piece_;
 };

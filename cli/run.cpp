@@ -10,6 +10,7 @@
 #include "cli/pipe_answer.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,9 +21,16 @@ namespace {
 
 constexpr std::string_view StandardInput = "-";
 constexpr std::string_view StandardInputName = "(стандартный ввод)";
+constexpr std::string_view CannotWrite = "не удаётся записать результат";
 
 void Write(std::FILE* file, std::string_view text) {
     std::fwrite(text.data(), 1, text.size(), file);
+}
+
+// Whether all of `text` left the program: a full disk or a closed output
+// fails the write or the flush.
+bool Delivered(std::FILE* file, std::string_view text) {
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
 }
 
 // "vemlo-calc: где: что", as compilers and grep say it.
@@ -79,36 +87,45 @@ int ConvertInputs(const std::vector<std::string>& files) {
     for (const std::string& path : inputs) {
         status = std::max(status, ConvertInput(path, output));
         if (!output.flush()) {
-            Complain({}, "не удаётся записать результат");
+            Complain({}, CannotWrite);
             return ExitStatus::Failure;
         }
     }
     return status;
 }
 
+// The status, or a failure when the answer could not be written.
+int Answered(std::string_view out, int status) {
+    if (Delivered(stdout, out))
+        return status;
+    Complain({}, CannotWrite);
+    return ExitStatus::Failure;
+}
+
+// The reason goes first, before the answer leaves, as it always has.
 int AnswerOnePipe(const Command& command) {
     const PipeAnswer answer = AnswerPipe(command.pipe, command.json);
-    Write(stdout, answer.out);
-    if (answer.fault.empty())
-        return ExitStatus::AllPipes;
-    Complain({}, answer.fault);
-    return ExitStatus::SomeInvalid;
+    if (!answer.fault.empty())
+        Complain({}, answer.fault);
+    return Answered(answer.out,
+                    answer.fault.empty() ? ExitStatus::AllPipes : ExitStatus::SomeInvalid);
 }
 
 } // namespace
 
 int Run(int argc, const char* const* argv) {
+    // A reader that went away is an output that cannot be written, said so
+    // with status 2, not a silent end by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::variant<Command, Reply> read = ReadCommandLine(argc, argv);
     if (const Reply* reply = std::get_if<Reply>(&read)) {
-        Write(stdout, reply->out);
         Write(stderr, reply->err);
-        return reply->status;
+        return reply->out.empty() ? reply->status : Answered(reply->out, reply->status);
     }
     const Command& command = std::get<Command>(read);
     switch (command.mode) {
     case Mode::Alloys:
-        Write(stdout, AlloyListText());
-        return ExitStatus::AllPipes;
+        return Answered(AlloyListText(), ExitStatus::AllPipes);
     case Mode::Pipe:
         return AnswerOnePipe(command);
     case Mode::List:

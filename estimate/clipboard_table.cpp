@@ -5,11 +5,18 @@
 namespace estimate {
 namespace {
 
-std::string Escaped(const std::string& text) {
+// Markup's characters as references. In text a line break is one; in an
+// attribute's value it stays a character.
+enum class Place : bool { Text, Attribute };
+
+std::string Escaped(const std::string& text, Place place = Place::Text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
+        case '\'':
+            out += "&#39;";
+            break;
         case '&':
             out += "&amp;";
             break;
@@ -23,7 +30,7 @@ std::string Escaped(const std::string& text) {
             out += "&quot;";
             break;
         case '\n':
-            out += "<br>";
+            out += place == Place::Text ? "<br>" : "&#10;";
             break;
         default:
             out += c;
@@ -74,8 +81,9 @@ std::string HtmlTable(const std::vector<ClipboardRow>& rows, std::size_t headerR
             out += '<';
             out += cell;
             if (item.number && !item.text.empty()) {
-                out += " sdval=\"" + item.text + "\" sdnum=\"" + std::string(CalcNumberLanguage) +
-                       "\" x:num=\"" + WithDecimalPoint(item.text) + '"';
+                out += " sdval=\"" + Escaped(item.text, Place::Attribute) + "\" sdnum=\"" +
+                       std::string(CalcNumberLanguage) + "\" x:num=\"" +
+                       Escaped(WithDecimalPoint(item.text), Place::Attribute) + '"';
             } else if (!item.number && !item.text.empty()) {
                 out += TextCell;
             }

@@ -1,5 +1,7 @@
 #include "estimate/csv.h"
 
+#include "calc/count_text.h"
+#include "calc/number_text.h"
 #include "estimate/csv_bytes.h"
 #include "text/codepage_1251.h"
 
@@ -14,27 +16,56 @@ using bytes::ClassOf;
 
 constexpr const char* BinaryMessage = "Файл не является CSV: двоичные данные";
 
+// A spreadsheet takes a cell that begins with one of these for a formula (a
+// tab or CR before one as well). Such a text gets a quote in front, as OWASP
+// advises against CSV injection, so that it shows as the text it is; a number
+// ("-5", "-1,5") stays a number.
+constexpr std::string_view FormulaStarts = "=+-@\t\r";
+constexpr char TextMark = '\'';
+
+// A text that begins with the mark and then reads as a marked one is marked
+// too, so that taking one mark off on reading gives every text back.
+bool NeedsTextMark(std::string_view field) {
+    if (field.empty())
+        return false;
+    if (field.front() == TextMark)
+        return NeedsTextMark(field.substr(1));
+    return FormulaStarts.find(field.front()) != std::string_view::npos &&
+           !calc::NumberFromText(field);
+}
+
+ReadError FieldTooLong(std::size_t line) {
+    return {line, "Поле длиннее " + calc::TextFromCount(MaxFieldBytes) + " байт"};
+}
+
 void AppendQuotingFields(std::string& out, std::span<const std::string> fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += Separator;
         const std::string& field = fields[i];
-        if (std::none_of(field.begin(), field.end(), bytes::NeedsQuotes)) {
-            out += field;
-            continue;
-        }
-        out += '"';
+        const bool quoted = std::any_of(field.begin(), field.end(), bytes::NeedsQuotes);
+        if (quoted)
+            out += '"';
+        if (NeedsTextMark(field))
+            out += TextMark;
         for (const char c : field) {
             if (c == '"')
                 out += '"';
             out += c;
         }
-        out += '"';
+        if (quoted)
+            out += '"';
     }
     out += LineEnd;
 }
 
 } // namespace
+
+std::string_view Unmarked(std::string_view field) {
+    if (!field.empty() && field.front() == TextMark && NeedsTextMark(field.substr(1)))
+        field.remove_prefix(1);
+    return field;
+}
 
 Reader::Reader(Source source) : source_(std::move(source)) {}
 
@@ -106,7 +137,14 @@ bool Reader::next(Record& record) {
             record[fields].clear();
         ++fields;
     };
-    const auto append = [&](std::string_view text) { record[fields - 1] += text; };
+    const auto append = [&](std::string_view text) {
+        std::string& field = record[fields - 1];
+        field += text;
+        if (field.size() <= MaxFieldBytes)
+            return true;
+        error_ = FieldTooLong(line_);
+        return false;
+    };
     // Where the record's bytes begin, while they stand in one piece: they are
     // then checked for UTF-8 in one go rather than field by field.
     const char* begin = nullptr;
@@ -141,7 +179,8 @@ bool Reader::next(Record& record) {
             const std::optional<std::size_t> length = quotedText();
             if (!length)
                 return false;
-            append(chunk_.substr(0, *length));
+            if (!append(chunk_.substr(0, *length)))
+                return false;
             chunk_.remove_prefix(*length);
             if (!chunk_.empty()) {
                 chunk_.remove_prefix(1);
@@ -151,7 +190,8 @@ bool Reader::next(Record& record) {
         }
         if (state == State::QuoteInQuoted) {
             if (chunk_.front() == '"') {
-                append("\"");
+                if (!append("\""))
+                    return false;
                 chunk_.remove_prefix(1);
                 state = State::Quoted;
                 continue;
@@ -163,7 +203,8 @@ bool Reader::next(Record& record) {
         // Unquoted: field after field while the piece lasts.
         for (;;) {
             const std::size_t i = bytes::PlainPrefix(chunk_);
-            append(chunk_.substr(0, i));
+            if (!append(chunk_.substr(0, i)))
+                return false;
             any = any || i > 0;
             chunk_.remove_prefix(i);
             if (chunk_.size() < 2 || chunk_[0] != Separator || chunk_[1] == '"')
@@ -182,7 +223,8 @@ bool Reader::next(Record& record) {
             any = true;
             break;
         case ByteClass::Quote: // a quote inside an unquoted field is kept as it is
-            append("\"");
+            if (!append("\""))
+                return false;
             any = true;
             quotes = true;
             break;
@@ -265,6 +307,7 @@ bool Reader::skip() {
     State state = State::FieldStart;
     recordLine_ = line_;
     bool any = false;
+    std::size_t quoted = 0; // bytes of the quoted field being read
     for (;;) {
         if (!fill())
             break;
@@ -272,6 +315,11 @@ bool Reader::skip() {
             const std::optional<std::size_t> length = quotedText();
             if (!length)
                 return false;
+            quoted += *length;
+            if (quoted > MaxFieldBytes) {
+                error_ = FieldTooLong(line_);
+                return false;
+            }
             chunk_.remove_prefix(*length);
             if (!chunk_.empty()) {
                 chunk_.remove_prefix(1);
@@ -281,11 +329,13 @@ bool Reader::skip() {
         }
         if (state == State::QuoteInQuoted && chunk_.front() == '"') {
             chunk_.remove_prefix(1);
+            ++quoted;
             state = State::Quoted;
             continue;
         }
         if (state == State::FieldStart && chunk_.front() == '"') {
             chunk_.remove_prefix(1);
+            quoted = 0;
             state = State::Quoted;
             any = true;
             continue;
@@ -386,7 +436,7 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             *to++ = Separator;
-        to = bytes::CopyUnquoted(fields[i], to);
+        to = NeedsTextMark(fields[i]) ? nullptr : bytes::CopyUnquoted(fields[i], to);
         if (!to) {
             out.resize(start);
             AppendQuotingFields(out, fields);
@@ -398,8 +448,19 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
 
 // Reader::raw() gives only bytes that writing their fields would give back,
 // so they go out as they stand.
+// The raw bytes hold no quote, so the separators part them into their
+// fields exactly.
 void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields) {
-    out += raw;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(raw.find(Separator, start), raw.size());
+        if (NeedsTextMark(raw.substr(start, end - start)))
+            out += TextMark;
+        out.append(raw, start, end - start);
+        if (end == raw.size())
+            break;
+        out += Separator;
+        start = end + 1;
+    }
     if (fields.empty()) {
         out += LineEnd;
         return;

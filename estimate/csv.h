@@ -20,6 +20,10 @@ namespace estimate::csv {
 inline constexpr char Separator = ';';
 inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::string_view LineEnd = "\r\n";
+// The longest field a reader takes, in bytes: a longer one is an error of its
+// line rather than memory that grows with the input. skip() finds it in a
+// quoted field; an unquoted one is no longer than its line.
+inline constexpr std::size_t MaxFieldBytes = std::size_t{1} << 20;
 
 // A record's fields, in UTF-8.
 using Record = std::vector<std::string>;
@@ -91,8 +95,14 @@ private:
 // A reader over bytes held in memory.
 Reader ReaderOf(std::string_view bytes);
 
-// Appends one record with its line end, quoting the fields that need it.
+// Appends one record with its line end, quoting the fields that need it. A
+// text that a spreadsheet would run as a formula (beginning with = + - @, a
+// tab or CR, and no number) gets a quote in front, as OWASP advises.
+// Unmarked() takes that quote off again.
 void AppendRecord(std::string& out, std::span<const std::string> fields);
+
+// A field as it was before the writer marked it.
+std::string_view Unmarked(std::string_view field);
 
 // The same for a record whose first fields are the bytes that Reader::raw()
 // gave for them, and the rest `fields`.

@@ -196,8 +196,10 @@ DocumentReading ReadDocument(std::string_view bytes) {
     const Json* version = Member(document, "version");
     if (!version || !version->is_number() || !(version->get<double>() >= 1.0))
         return refuse("У сметы неверный номер версии");
-    if (version->get<double>() > DocumentVersion)
+    if (version->get<double>() > DocumentVersion) {
+        reading.newer = true;
         return refuse("Смета записана более новой версией программы");
+    }
     const Json* positions = Member(document, "positions");
     if (!positions || !positions->is_array())
         return refuse("В смете нет списка позиций");

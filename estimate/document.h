@@ -33,6 +33,9 @@ std::string DocumentBytes(std::span<const ListRow> rows);
 struct DocumentReading {
     std::vector<ListRow> rows;
     std::string error; // Russian; empty when the document was read
+    // Refused as made by a newer program: the user's data, which only that
+    // program reads, not a damaged file.
+    bool newer = false;
     bool ok() const { return error.empty(); }
 };
 

@@ -1,8 +1,36 @@
 #include "estimate/list_csv.h"
 
+#include "estimate/csv_bytes.h"
 #include "estimate/csv_columns.h"
 
+#include <algorithm>
+
 namespace estimate {
+namespace {
+
+// A control character that a text file never holds (a document may carry
+// one in a name) would make the export binary, and the import refuse it:
+// each becomes the replacement character, which shows that something stood
+// there, rather than a blank, which would hide it.
+constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
+
+void ReplaceControlCharacters(std::string& text) {
+    const auto binary = [](char c) {
+        return csv::bytes::ClassOf(c) == csv::bytes::ByteClass::Binary;
+    };
+    if (std::none_of(text.begin(), text.end(), binary))
+        return;
+    std::string replaced;
+    for (const char c : text) {
+        if (binary(c))
+            replaced += Replacement;
+        else
+            replaced += c;
+    }
+    text = std::move(replaced);
+}
+
+} // namespace
 
 std::string ExportCsv(const PositionList& list) {
     std::string out(csv::ByteOrderMark);
@@ -18,6 +46,8 @@ std::string ExportCsv(const PositionList& list) {
         keep(csv::Column::Shape, row.unknownShape);
         keep(csv::Column::Alloy, row.unknownAlloy);
         record[static_cast<std::size_t>(csv::Column::Error)] = list.faultText(i);
+        for (std::string& field : record)
+            ReplaceControlCharacters(field);
         csv::AppendRecord(out, record);
     }
     return out;
@@ -31,8 +61,12 @@ CsvImport ImportCsv(csv::Reader reader) {
         return import;
     }
     const csv::ColumnMap columns(record);
-    while (reader.next(record))
+    while (reader.next(record)) {
+        // The export marks texts that would run as formulas: read them back.
+        for (std::string& field : record)
+            field.erase(0, field.size() - csv::Unmarked(field).size());
         import.rows.push_back(csv::RowFromRecord(record, columns));
+    }
     if (reader.error()) {
         import.rows.clear();
         import.error = reader.error();

@@ -19,6 +19,13 @@ std::optional<double> Price(const std::string& text) {
     return calc::NumberFromText(text).value_or(PositionValues::NotComputed);
 }
 
+// The calculator's boxes take no minus sign; a list's texts come from files
+// and the command line, where one can stand, and a negative length or count
+// would take mass away from the totals.
+bool Negative(const std::string& text) {
+    return calc::NumberFromText(text).value_or(0.0) < 0.0;
+}
+
 } // namespace
 
 calc::PipeInputs PipeInputsOf(const Position& position) {
@@ -42,6 +49,14 @@ PositionValues EvaluatePosition(const Position& position) {
     values.pipe = calc::EvaluatePipe(PipeInputsOf(position));
     if (!values.pipe.valid()) {
         values.fault = PositionFault::Pipe;
+        return values;
+    }
+    if (Negative(position.input(calc::PipeInput::Length))) {
+        values.fault = PositionFault::NegativeLength;
+        return values;
+    }
+    if (Negative(position.input(calc::PipeInput::Count))) {
+        values.fault = PositionFault::NegativeCount;
         return values;
     }
 
@@ -77,6 +92,10 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
         return "Не задана форма сечения";
     case PositionFault::Pipe:
         return std::string(calc::PipeFaultText(values.pipe.fault, *position.shape));
+    case PositionFault::NegativeLength:
+        return "Длина не может быть отрицательной";
+    case PositionFault::NegativeCount:
+        return "Количество не может быть отрицательным";
     case PositionFault::PriceNotANumber:
         return "Цена не задана числом";
     case PositionFault::CoatingPriceNotANumber:

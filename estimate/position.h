@@ -38,6 +38,8 @@ enum class PositionFault : std::uint8_t {
     None,
     NoShape,
     Pipe, // see PositionValues::pipe
+    NegativeLength,
+    NegativeCount,
     PriceNotANumber,
     CoatingPriceNotANumber,
     CoatingWithoutLateralArea, // a coating price for the given-area shape

@@ -39,6 +39,53 @@ std::vector<ListRow> PositionList::remove(std::size_t at, std::size_t count) {
     return removed;
 }
 
+std::vector<ListRow> PositionList::removeEach(std::span<const std::size_t> at) {
+    std::vector<ListRow> removed;
+    removed.reserve(at.size());
+    std::size_t kept = 0;
+    auto next = at.begin();
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (next != at.end() && *next == i) {
+            removed.push_back(std::move(rows_[i]));
+            ++next;
+            continue;
+        }
+        if (kept != i) {
+            rows_[kept] = std::move(rows_[i]);
+            values_[kept] = std::move(values_[i]);
+        }
+        ++kept;
+    }
+    rows_.resize(kept);
+    values_.resize(kept);
+    sum();
+    return removed;
+}
+
+void PositionList::insertEach(std::span<const std::size_t> at, std::span<const ListRow> rows) {
+    std::vector<ListRow> merged;
+    std::vector<PositionValues> values;
+    const std::size_t size = rows_.size() + rows.size();
+    merged.reserve(size);
+    values.reserve(size);
+    std::size_t old = 0;
+    std::size_t added = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (added < rows.size() && (at[added] == i || old == rows_.size())) {
+            merged.push_back(rows[added]);
+            values.push_back(EvaluatePosition(rows[added].position));
+            ++added;
+        } else {
+            merged.push_back(std::move(rows_[old]));
+            values.push_back(std::move(values_[old]));
+            ++old;
+        }
+    }
+    rows_ = std::move(merged);
+    values_ = std::move(values);
+    sum();
+}
+
 void PositionList::replace(std::size_t at, ListRow row) {
     values_[at] = EvaluatePosition(row.position);
     rows_[at] = std::move(row);

@@ -27,6 +27,11 @@ public:
     void insert(std::size_t at, std::span<const ListRow> rows);
     // Gives the removed rows back.
     std::vector<ListRow> remove(std::size_t at, std::size_t count);
+    // Rows that need not stand together, in one pass over the list however
+    // many they are: `at` ascending, without repeats. Removal gives the rows
+    // back; insertion puts each row where `at` says it stands afterwards.
+    std::vector<ListRow> removeEach(std::span<const std::size_t> at);
+    void insertEach(std::span<const std::size_t> at, std::span<const ListRow> rows);
     void replace(std::size_t at, ListRow row);
     // Moves one row so that it stands at `to` afterwards.
     void move(std::size_t from, std::size_t to);

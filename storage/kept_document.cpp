@@ -2,6 +2,7 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "storage/read_file.h"
 #include "storage/save_file.h"
 
 #include <QFile>
@@ -38,10 +39,10 @@ std::optional<std::string> SaveDocument(const QString& path,
 
 estimate::DocumentReading ReadDocumentFile(const QString& path) {
     QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo(path).exists())
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, "Не удалось прочитать " + Utf8(path) + ": " + Utf8(file.errorString())};
+    if (const auto why = OpenForReading(file))
+        return {{}, "Не удалось прочитать " + Utf8(path) + ": " + *why};
     const QByteArray bytes = file.readAll();
     return estimate::ReadDocument(
         std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
@@ -52,6 +53,14 @@ KeptDocument LoadKeptDocument(const QString& path, const QDateTime& now) {
     KeptDocument kept;
     if (reading.ok()) {
         kept.rows = std::move(reading.rows);
+        return kept;
+    }
+    // A newer program's document, a folder or a FIFO is no damaged file of
+    // this program's: it stays where it is, and the list is not saved over it.
+    if (reading.newer || !QFileInfo(path).isFile()) {
+        kept.saveAllowed = false;
+        kept.message = reading.error + ". Файл " + Utf8(path) +
+                       " оставлен как есть; смета начата заново и не будет сохраняться поверх него";
         return kept;
     }
     const QString aside = SetAsideName(path, now);

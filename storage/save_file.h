@@ -27,4 +27,9 @@ std::optional<std::string> SaveFile(const QString& path,
 std::optional<std::string> SaveFile(const QString& path, std::string_view bytes,
                                     Folder folder = Folder::MustExist);
 
+// A write past the process's limit on file sizes (ulimit -f) fails with
+// EFBIG and is reported as a failed save, instead of SIGXFSZ ending the
+// program with every row not yet saved: the program calls this at its start.
+void FailWritesPastTheSizeLimit();
+
 } // namespace storage

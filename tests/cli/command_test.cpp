@@ -83,6 +83,19 @@ TEST(OnePipe, WithoutAnAlloyHasNoMass) {
     EXPECT_EQ(outcome.status, 1);
 }
 
+// The list core's rule, whichever face the texts come through.
+TEST(OnePipe, NegativeLengthOrCountIsNoPipe) {
+    for (const auto& [option, why] : std::vector<std::pair<std::string, std::string>>{
+             {"--count=-5", "Количество не может быть отрицательным"},
+             {"--length=-1000", "Длина не может быть отрицательной"}}) {
+        std::vector<std::string> arguments = {"--diameter=20", "--wall=2", "--alloy=1010", option};
+        arguments.push_back(option.starts_with("--count") ? "--length=1000" : "--count=1");
+        const cli_test::Outcome outcome = cli_test::Run(arguments);
+        EXPECT_EQ(outcome.err, "vemlo-calc: " + why + "\n");
+        EXPECT_EQ(outcome.status, 1);
+    }
+}
+
 TEST(OnePipe, DecimalsDefaultToNone) {
     EXPECT_EQ(cli_test::Run({"--area", "150,5", "-L", "6000", "-N", "2", "-a", "АД00"}).out,
               "Масса, кг\t5\n");

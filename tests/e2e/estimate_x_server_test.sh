@@ -43,12 +43,7 @@ clipboard_has() { # format, text
 start_program
 calculator=$window
 
-# A round pipe 20 × 2, 1000 mm, one piece, the first alloy, no decimals.
-click 35 38
-type_text 20
-"$XDOTOOL" key Tab && type_text 2
-"$XDOTOOL" key Tab && type_text 1000
-click 220 140 && type_text 1
+type_round_pipe
 
 # Ctrl+D with the cursor at the start of the diameter box: the box must not
 # delete a character, the list must get the pipe.

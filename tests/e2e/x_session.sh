@@ -16,6 +16,9 @@ if [ -z "$XVFB" ] || [ -z "$XDOTOOL" ]; then
 fi
 
 work=$(mktemp -d)
+# The data folder of the test's own: one program at a time holds a data
+# folder, and the user's, or another build's test, may be running on theirs.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=
 wm_pid=
 app_pid=
@@ -86,9 +89,10 @@ settings="$work/Vemlo.abc"
 
 window=
 shown_at=
-start_program() { # [address-space limit in KiB]
+start_program() { # [address-space limit in KiB] [file-size limit in blocks]
     (
         [ -z "${1:-}" ] || ulimit -v "$1"
+        [ -z "${2:-}" ] || ulimit -f "$2"
         exec "$work/vemlo"
     ) >"$work/vemlo.log" 2>&1 &
     app_pid=$!
@@ -128,5 +132,15 @@ click() { # x y, in the window's client pixels
 type_text() {
     "$XDOTOOL" type --delay 20 "$1"
     sleep 0.1
+}
+
+# A round pipe 20 × 2, 1000 mm, one piece, the first alloy, no decimals,
+# typed into the calculator window as it opens.
+type_round_pipe() {
+    click 35 38
+    type_text 20
+    "$XDOTOOL" key Tab && type_text 2
+    "$XDOTOOL" key Tab && type_text 1000
+    click 220 140 && type_text 1
 }
 

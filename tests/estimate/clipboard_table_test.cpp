@@ -29,4 +29,18 @@ TEST(ClipboardTable, HtmlCellsCarryTheirNumbersForSpreadsheets) {
     EXPECT_NE(html.find("<tr><td></td><td></td></tr>"), std::string::npos); // no value, no number
 }
 
+// A value from an imported file is any text at all: in an attribute or in a
+// cell, none of its characters ends the markup around it.
+TEST(ClipboardTable, HtmlEscapesEveryValueWhereverItStands) {
+    const std::string hostile = "1\"><img src=x onerror='alert(1)'>&\n";
+    const std::string html = estimate::HtmlTable({{{hostile, true}, {hostile, false}}}, 0);
+    const std::string escaped = "1&quot;&gt;&lt;img src=x onerror=&#39;alert(1)&#39;&gt;&amp;";
+    EXPECT_EQ(html.find("<img"), std::string::npos);
+    EXPECT_NE(html.find("<td sdval=\"" + escaped + "&#10;\" sdnum=\"1049;\" x:num=\"" + escaped +
+                        "&#10;\">" + escaped + "<br></td>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find(">" + escaped + "<br></td></tr>"), std::string::npos) << html;
+}
+
 } // namespace

@@ -88,7 +88,47 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"Quotes", {"Труба \"Ø20\"", "x"}, "\"Труба \"\"Ø20\"\"\";x"},
         FieldCase{"LineBreaks", {"две\r\nстроки", "одна\nещё"}, "\"две\r\nстроки\";\"одна\nещё\""},
         FieldCase{"EmptyFields", {"", "", ""}, ";;"}, FieldCase{"OnlyAQuote", {"\""}, "\"\"\"\""},
-        FieldCase{"BlanksKept", {" 20 ", "\t"}, " 20 ;\t"}),
+        FieldCase{"BlanksKept", {" 20 ", " \t"}, " 20 ; \t"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A text that a spreadsheet would take for a formula goes out with a quote in
+// front (OWASP's advice against CSV injection), inside the field's quotes
+// where it has them, and from the raw bytes of a record read as from its
+// fields; numbers, signed ones too, stay as they are.
+class CsvFormulaTest : public testing::TestWithParam<FieldCase> {};
+
+TEST_P(CsvFormulaTest, IsWrittenAsText) {
+    const FieldCase& row = GetParam();
+    EXPECT_EQ(Written({row.record}), row.written + "\r\n");
+    // The same record read from a file as it stands, copied through raw.
+    std::string input;
+    for (const std::string& field : row.record)
+        input += (input.empty() ? "" : ";") + field;
+    input += "\r\n";
+    Reader reader = estimate::csv::ReaderOf(input);
+    Record read;
+    ASSERT_TRUE(reader.next(read));
+    if (read == row.record && reader.raw()) {
+        std::string raw;
+        estimate::csv::AppendRecord(raw, *reader.raw(), {});
+        EXPECT_EQ(raw, row.written + "\r\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CsvFormulaTest,
+    testing::Values(FieldCase{"Equals", {"=1+2", "x"}, "'=1+2;x"},
+                    FieldCase{"Plus", {"+7 495", "x"}, "'+7 495;x"},
+                    FieldCase{"Minus", {"-1+1"}, "'-1+1"},
+                    FieldCase{"At", {"@SUM(A1)"}, "'@SUM(A1)"}, FieldCase{"Tab", {"\t=1"}, "'\t=1"},
+                    FieldCase{"CarriageReturn", {"\r=1"}, "\"'\r=1\""},
+                    FieldCase{"QuotedFormula",
+                              {"=HYPERLINK(\"http://x\";\"y\")"},
+                              "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+                    FieldCase{"LaterFieldOnly", {"20", "=A1"}, "20;'=A1"},
+                    FieldCase{
+                        "NegativeNumbers", {"-5", "-1,5", "+2", "-1,5E3"}, "-5;-1,5;+2;-1,5E3"},
+                    FieldCase{"FormulaCharactersInside", {"a=b", "1-2"}, "a=b;1-2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvWriter, CommaNeedsNoQuotes) {

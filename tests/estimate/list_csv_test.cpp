@@ -59,6 +59,39 @@ TEST(ExportCsv, ImportsBackAsTheSameRowsWithTheirReasons) {
     EXPECT_EQ(Listed(import.rows).faultText(2), "Неизвестная форма сечения «овальная»");
 }
 
+// A document can hold any character in a name; the export stays a text file
+// that the import reads back, with U+FFFD for what no text file holds.
+TEST(ExportCsv, ControlCharactersInNamesImportBackAsReplacements) {
+    Row odd = Pipe(std::string("a\0b"
+                               "\x01"
+                               "c\x1F\x7F\td\r\ne",
+                               12),
+                   calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 0);
+    odd.unknownAlloy = "\x02";
+    const estimate::CsvImport import =
+        estimate::ImportCsv(estimate::csv::ReaderOf(estimate::ExportCsv(Listed({odd}))));
+    ASSERT_FALSE(import.error.has_value()) << import.error->message;
+    ASSERT_EQ(import.rows.size(), 1u);
+    EXPECT_EQ(import.rows[0].position.name, "a\uFFFDb\uFFFDc\uFFFD\uFFFD\td\r\ne");
+    EXPECT_EQ(import.rows[0].unknownAlloy, "\uFFFD");
+}
+
+// The quote that keeps a spreadsheet from running a name comes off again on
+// import, and a name that begins with a quote of its own keeps it.
+TEST(ExportCsv, NamesThatLookLikeFormulasImportBackUnchanged) {
+    std::vector<Row> rows;
+    for (const char* name : {"=1+2", "'=1+2", "''@x", "'", "'a", "-5", "-"})
+        rows.push_back(Pipe(name, calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 0));
+    const std::string csv = estimate::ExportCsv(Listed(rows));
+    EXPECT_NE(csv.find("\r\n'=1+2;"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n''=1+2;"), std::string::npos);
+    EXPECT_NE(csv.find("\r\n-5;"), std::string::npos);
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(csv));
+    ASSERT_EQ(import.rows.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(import.rows[i].position.name, rows[i].position.name);
+}
+
 TEST(ImportCsv, TakesColumnsInAnyOrderAndNothingOfAFileThatIsNoCsv) {
     const estimate::CsvImport fine = estimate::ImportCsv(estimate::csv::ReaderOf(
         "Длина;Сплав;Форма;Размер;Стенка;Количество;Знаков\n1000;амг6;0;20;2;1;2\n"));

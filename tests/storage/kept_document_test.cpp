@@ -2,12 +2,21 @@
 // read back, and an unreadable one set aside, never overwritten.
 
 #include "storage/kept_document.h"
+#include "storage/read_file.h"
 #include "storage/save_file.h"
 #include "tests/estimate/pipe_row.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +95,109 @@ TEST_F(DocumentFileTest, WriterThatFailsLeavesTheOldFileWhole) {
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->starts_with("Не удалось записать файл " + path("list.csv").toStdString()));
     EXPECT_EQ(Read(path("list.csv")), "the old list");
+}
+
+// Files the kept list cannot be read from that are not damaged documents of
+// this program: they stay where they are, nothing is saved over them, and
+// reading them never waits.
+struct LeftInPlace {
+    const char* name;
+    std::function<void(const QString&)> make;
+    std::string why;
+};
+
+class LeftInPlaceTest : public DocumentFileTest, public testing::WithParamInterface<LeftInPlace> {};
+
+TEST_P(LeftInPlaceTest, IsRefusedWithItsReasonAndKept) {
+    const QString file = path("smeta.json");
+    GetParam().make(file);
+    std::string why = GetParam().why; // % stands for the file's path
+    if (const std::size_t at = why.find('%'); at != std::string::npos)
+        why.replace(at, 1, file.toStdString());
+    const storage::KeptDocument kept = storage::LoadKeptDocument(file);
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_FALSE(kept.saveAllowed);
+    EXPECT_EQ(kept.setAsidePath, "");
+    EXPECT_EQ(kept.message, why + ". Файл " + file.toStdString() +
+                                " оставлен как есть; смета начата заново и не будет "
+                                "сохраняться поверх него");
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.damaged-*"}), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeptList, LeftInPlaceTest,
+    testing::Values(
+        LeftInPlace{"NewerVersion",
+                    [](const QString& file) {
+                        QFile out(file);
+                        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                        out.write(R"({"format": "Vemlo Смета", "version": 7, "positions": []})");
+                    },
+                    "Смета записана более новой версией программы"},
+        LeftInPlace{"Folder", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); },
+                    "Не удалось прочитать %: это папка, а не файл"},
+        LeftInPlace{"Fifo",
+                    [](const QString& file) {
+                        ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+                    },
+                    "Не удалось прочитать %: это не обычный файл"}),
+    [](const testing::TestParamInfo<LeftInPlace>& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentFileTest, MissingAndUnopenableFilesAreToldApart) {
+    QFile missing(path("нет.csv"));
+    EXPECT_EQ(storage::OpenForReading(missing), "файла нет");
+    QFile folderFile(folder.path());
+    EXPECT_EQ(storage::OpenForReading(folderFile), "это папка, а не файл");
+    Write(path("есть.csv"), "1");
+    QFile present(path("есть.csv"));
+    EXPECT_EQ(storage::OpenForReading(present), std::nullopt);
+    EXPECT_TRUE(present.isOpen());
+}
+
+// Under `ulimit -f` a write past the limit would end the program with
+// SIGXFSZ; it is a failed save with its reason instead, and the old file
+// stays whole, for a text short enough to wait in a buffer as for a long one.
+TEST_F(DocumentFileTest, WritePastTheSizeLimitIsAFailedSave) {
+    storage::FailWritesPastTheSizeLimit();
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    Write(path("list.csv"), "the old list");
+    for (const std::size_t size : {std::size_t{100}, std::size_t{100000}}) {
+        rlimit small = before;
+        small.rlim_cur = 50;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::optional<std::string> error =
+            storage::SaveFile(path("list.csv"), std::string(size, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        EXPECT_EQ(error, "Не удалось записать файл " + path("list.csv").toStdString() +
+                             ": файл больше, чем позволено программе")
+            << size;
+        EXPECT_EQ(Read(path("list.csv")), "the old list") << size;
+    }
+}
+
+// A full disk, made as a small tmpfs in a mount namespace of this process's
+// own: the save fails with the reason the user can act on.
+TEST_F(DocumentFileTest, FullDiskIsSaidSo) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small disk needs root";
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
+    const QString disk = path("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const QByteArray native = QFile::encodeName(disk);
+    ASSERT_EQ(::mount("tmpfs", native.constData(), "tmpfs", 0, "size=64k"), 0);
+    {
+        QFile filler(disk + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        filler.write(QByteArray(1 << 20, 'x'));
+    }
+    const std::optional<std::string> error = storage::SaveDocument(disk + "/smeta.json", Rows());
+    ::umount2(native.constData(), MNT_DETACH);
+    EXPECT_EQ(error, "Не удалось записать файл " + (disk + "/smeta.json").toStdString() +
+                         ": диск заполнен");
 }
 
 } // namespace

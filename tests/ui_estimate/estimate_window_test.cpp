@@ -125,23 +125,39 @@ void EstimateWindowTest::everyChangeIsKeptForTheNextRun() {
 }
 
 void EstimateWindowTest::unreadableKeptListIsSetAsideAndSaid() {
+    const QByteArray damaged = R"({"format": "Vemlo Смета", "version": 1, "positions": [)";
+    Write(kept(), damaged);
+    FakeCalculator calculator;
+    {
+        ui::estimate::EstimateWindow window(calculator, kept());
+        QCOMPARE(window.model().list().size(), 0u);
+        const QString message = window.statusBar()->currentMessage();
+        QVERIFY2(message.startsWith("Файл не является сметой. Файл отложен как "),
+                 qPrintable(message));
+        const QStringList aside = QDir(data_.path()).entryList({"smeta.json.damaged-*"});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(Read(data_.filePath(aside[0])), damaged);
+        QVERIFY(message.contains(aside[0]));
+
+        window.addPosition(RoundPipe());
+        QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 1u);
+        QCOMPARE(Read(data_.filePath(aside[0])), damaged);
+        QVERIFY(window.saveError().isEmpty());
+        QFile::remove(data_.filePath(aside[0]));
+    }
+
+    // A newer program's list is its user's data: left where it is, and no
+    // change is saved over it, which the window says.
     const QByteArray newer = R"({"format": "Vemlo Смета", "version": 7, "positions": []})";
     Write(kept(), newer);
-    FakeCalculator calculator;
     ui::estimate::EstimateWindow window(calculator, kept());
-    QCOMPARE(window.model().list().size(), 0u);
-    const QString message = window.statusBar()->currentMessage();
-    QVERIFY2(message.startsWith("Смета записана более новой версией программы. Файл отложен как "),
-             qPrintable(message));
-    const QStringList aside = QDir(data_.path()).entryList({"smeta.json.damaged-*"});
-    QCOMPARE(aside.size(), 1);
-    QCOMPARE(Read(data_.filePath(aside[0])), newer);
-    QVERIFY(message.contains(aside[0]));
-
+    QVERIFY2(window.statusBar()->currentMessage().startsWith(
+                 "Смета записана более новой версией программы. Файл "),
+             qPrintable(window.statusBar()->currentMessage()));
     window.addPosition(RoundPipe());
-    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 1u);
-    QCOMPARE(Read(data_.filePath(aside[0])), newer);
-    QFile::remove(data_.filePath(aside[0]));
+    QCOMPARE(Read(kept()), newer);
+    QVERIFY(!window.saveError().isEmpty());
+    QCOMPARE(QDir(data_.path()).entryList({"smeta.json.damaged-*"}), QStringList());
 }
 
 void EstimateWindowTest::namedDocumentsOpenAndSave() {

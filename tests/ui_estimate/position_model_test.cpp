@@ -64,6 +64,8 @@ private slots:
     void onlyPositionsInputsAreEditable();
     void changesSignalOnlyTheCellsThatChange();
     void commandsNameThemselves();
+    void removingScatteredRowsIsOneChange_data();
+    void removingScatteredRowsIsOneChange();
 };
 
 void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
@@ -226,6 +228,57 @@ void PositionModelTest::commandsNameThemselves() {
                                "открытие смета.json"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(f.undo.text(i), names[i]);
+}
+
+void PositionModelTest::removingScatteredRowsIsOneChange_data() {
+    QTest::addColumn<std::vector<std::size_t>>("removed");
+    QTest::newRow("a few blocks") << std::vector<std::size_t>{1, 2, 5, 9, 10, 11};
+    QTest::newRow("the first and the last row") << std::vector<std::size_t>{0, 39};
+    std::vector<std::size_t> everyOther;
+    for (std::size_t row = 0; row < 40; row += 2)
+        everyOther.push_back(row);
+    QTest::newRow("every other row") << everyOther;
+}
+
+// However many rows go, the list changes once (one save) and once back, and
+// the rows come back where they stood.
+void PositionModelTest::removingScatteredRowsIsOneChange() {
+    QFETCH(std::vector<std::size_t>, removed);
+    QUndoStack undo;
+    PositionModel model{undo};
+    std::vector<Row> rows;
+    for (int i = 0; i < 40; ++i) {
+        rows.push_back(Pipe(calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}));
+        rows.back().position.name = std::to_string(i);
+    }
+    model.insertPositions(0, rows);
+    const auto names = [&model] {
+        std::vector<std::string> names;
+        for (const Row& row : model.list().rows())
+            names.push_back(row.position.name);
+        return names;
+    };
+    const std::vector<std::string> before = names();
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (std::find(removed.begin(), removed.end(), i) == removed.end())
+            left.push_back(before[i]);
+
+    QSignalSpy changes(&model, &PositionModel::listChanged);
+    undo.push(new ui::estimate::RemovePositions(model, removed));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(undo.count(), 1);
+    QCOMPARE(names(), left);
+    QCOMPARE(Cell(model, 0, ListColumn::Number), QString("1"));
+    QCOMPARE(Cell(model, static_cast<int>(left.size()) - 1, ListColumn::Number),
+             QString::number(left.size()));
+
+    undo.undo();
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(names(), before);
+    estimate::PositionList fresh;
+    fresh.assign(rows);
+    QCOMPARE(model.list().totals().mass, fresh.totals().mass);
 }
 
 QTEST_MAIN(PositionModelTest)

@@ -3,6 +3,8 @@
 // calculation, and a row brought back into the window.
 
 #include "form_fixture.h"
+#include "tests/support/modal_dialog.h"
+#include "tests/support/read_only_place.h"
 #include "ui/main/form1_menu.h"
 #include "ui/toolkit/image_control.h"
 
@@ -10,12 +12,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -88,6 +93,7 @@ private slots:
     void copyGivesTextAndSpreadsheetCells();
     void rowComesBackIntoTheWindow();
     void rowComesBackIntoAClosedWindow();
+    void failedSaveIsShownWhereTheUserIs();
 
 private:
     QTemporaryDir home_;
@@ -200,6 +206,42 @@ void EstimateMenuTest::emptyResultsAddNothingAndSayWhy() {
 
     shown.form.findChild<QAction*>("copyCalculation")->trigger();
     QCOMPARE(Notice(shown), QString("Нечего копировать: Стенка больше половины стороны"));
+}
+
+// The list window is not open: the calculator window says that the row is
+// not kept, and closing it offers to save the rows elsewhere.
+void EstimateMenuTest::failedSaveIsShownWhereTheUserIs() {
+    ShownForm shown(RoundPipe());
+    ui::main::EstimateMenu& menu = Menu(shown);
+    menu.window();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(folder));
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath("другая.json");
+    {
+        ReadOnlyPlaces places;
+        if (const QString why = places.make(folder); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        shown.form.findChild<QAction*>("addToEstimate")->trigger();
+        QVERIFY2(Notice(shown).startsWith("Добавлено в смету: позиция 1, но не сохранено: "
+                                          "Не удалось записать файл "),
+                 qPrintable(Notice(shown)));
+        auto* warning = shown.form.findChild<QMessageBox*>("unsavedWarning");
+        QVERIFY(warning && warning->isVisible());
+        QVERIFY2(warning->text().startsWith("Смета не сохранена: Не удалось записать файл "),
+                 qPrintable(warning->text()));
+        warning->close();
+
+        AnswerModal([other](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QString("unsavedQuestion"));
+            ChooseFile(other);
+            static_cast<QMessageBox*>(dialog)->button(QMessageBox::Save)->click();
+        });
+        QVERIFY(shown.form.close());
+    }
+    QFile saved(other);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("\"size\": \"20\""));
 }
 
 void EstimateMenuTest::copyGivesTextAndSpreadsheetCells() {

@@ -6,6 +6,7 @@
 #include "ui/toolkit/picture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -74,13 +75,19 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     model_.resetPositions(kept.rows);
     if (!kept.message.empty())
         statusBar()->showMessage(encoding::FromUtf8(kept.message));
-    connect(&model_, &PositionModel::listChanged, this, [this] { save(); });
+    // One save for each action, undo and redo, however many rows it changed.
+    connect(&undoStack_, &QUndoStack::indexChanged, this, [this] { save(); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateActions(); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { updateActions(); });
     connect(&model_, &PositionModel::listChanged, this, [this] { updateActions(); });
     updateActions();
+}
+
+// The undo stack, cleared as it goes, would save a list already gone.
+EstimateWindow::~EstimateWindow() {
+    undoStack_.disconnect(this);
 }
 
 void EstimateWindow::createActions() {
@@ -198,6 +205,16 @@ void EstimateWindow::closeEvent(QCloseEvent* event) {
     settings.setValue(GeometryKey, saveGeometry());
     settings.setValue(StateKey, saveState());
     settings.setValue(ColumnsKey, table_->horizontalHeader()->saveState());
+    // The program ends with its last window, and unsaved rows with it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool last = std::none_of(windows.begin(), windows.end(), [this](const QWidget* window) {
+        return window != this && window->isVisible() && window->isWindow() &&
+               !window->parentWidget();
+    });
+    if (last && !keepUnsaved()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
@@ -222,10 +239,21 @@ void EstimateWindow::updateActions() {
 }
 
 void EstimateWindow::save() {
-    if (!saveAllowed_)
+    if (!saveAllowed_) {
+        saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
-    if (const auto error = storage::SaveDocument(documentPath_, model_.list().rows()))
-        statusBar()->showMessage(encoding::FromUtf8(*error));
+    }
+    const auto error = storage::SaveDocument(documentPath_, model_.list().rows());
+    if (!error) {
+        saveError_.clear();
+        return;
+    }
+    const bool wasSaved = saveError_.isEmpty();
+    saveError_ = encoding::FromUtf8(*error);
+    statusBar()->showMessage(saveError_);
+    // Once for each run of failures, not at every change.
+    if (wasSaved)
+        emit saveFailed(saveError_);
 }
 
 void EstimateWindow::tell(const QString& message) {

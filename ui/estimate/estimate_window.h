@@ -26,6 +26,7 @@ public:
     // Reads the list kept at documentPath; a file that cannot be read is set
     // aside, and the status bar says so.
     EstimateWindow(CalculatorLink& calculator, QString documentPath, QWidget* parent = nullptr);
+    ~EstimateWindow() override;
 
     // Shows the window, or brings it to the front when it is shown.
     void showAndRaise();
@@ -40,10 +41,21 @@ public:
     bool importCsv(const QString& path);
     bool exportCsv(const QString& path);
 
+    // Why the list's last change is not kept; empty when it is.
+    const QString& saveError() const { return saveError_; }
+    // Offers to save rows that are not kept into a file of the user's choice
+    // before they are lost; false when the user would rather stay.
+    bool keepUnsaved();
+
     PositionModel& model() { return model_; }
     const PositionModel& model() const { return model_; }
     QTableView& table() const { return *table_; }
     QUndoStack& undoStack() { return undoStack_; }
+
+signals:
+    // A change could not be saved where the list is kept, after changes that
+    // were: the first of a run of failures.
+    void saveFailed(const QString& why);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +89,7 @@ private:
     CalculatorLink& calculator_;
     QString documentPath_;
     bool saveAllowed_ = true;
+    QString saveError_;
     QUndoStack undoStack_;
     PositionModel model_;
     QTableView* table_ = nullptr;

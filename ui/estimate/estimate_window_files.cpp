@@ -2,6 +2,7 @@
 #include "encoding/utf8.h"
 #include "estimate/list_csv.h"
 #include "storage/kept_document.h"
+#include "storage/read_file.h"
 #include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/position_commands.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <array>
 
@@ -56,8 +58,8 @@ bool EstimateWindow::saveDocumentAs(const QString& path) {
 
 bool EstimateWindow::importCsv(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        statusBar()->showMessage(Failure(path, file.errorString()));
+    if (const auto why = storage::OpenForReading(file)) {
+        statusBar()->showMessage(Failure(path, encoding::FromUtf8(*why)));
         return false;
     }
     std::array<char, ReadPiece> piece{};
@@ -88,6 +90,31 @@ bool EstimateWindow::exportCsv(const QString& path) {
         return false;
     }
     tell(QStringLiteral("Смета выгружена в ") + FileName(path));
+    return true;
+}
+
+bool EstimateWindow::keepUnsaved() {
+    while (!saveError_.isEmpty()) {
+        QMessageBox question(QMessageBox::Warning, QStringLiteral("Смета не сохранена"),
+                             QStringLiteral("Изменения сметы не сохранены: ") + saveError_ +
+                                 QStringLiteral("\n\nСохранить смету в другой файл?"),
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+        question.setObjectName("unsavedQuestion");
+        switch (question.exec()) {
+        case QMessageBox::Save: {
+            const QString path =
+                QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить смету"),
+                                             QStringLiteral("Смета.json"), DocumentFilter);
+            if (!path.isEmpty() && saveDocumentAs(path))
+                return true;
+            break;
+        }
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+        }
+    }
     return true;
 }
 

@@ -42,14 +42,12 @@ RemovePositions::RemovePositions(PositionModel& model, std::vector<std::size_t> 
 }
 
 void RemovePositions::redo() {
-    removed_.assign(at_.size(), {});
-    for (std::size_t i = at_.size(); i-- > 0;)
-        removed_[i] = std::move(model_.removePositions(at_[i], 1).front());
+    removed_ = model_.removeEach(at_);
 }
 
 void RemovePositions::undo() {
-    for (std::size_t i = 0; i < at_.size(); ++i)
-        model_.insertPositions(at_[i], std::span(&removed_[i], 1));
+    model_.insertEach(at_, removed_);
+    removed_.clear();
 }
 
 EditPosition::EditPosition(PositionModel& model, std::size_t at, ::estimate::ListRow after,

@@ -18,6 +18,28 @@ namespace {
 using calc::PipeInput;
 using ::estimate::ListRow;
 
+// Up to this many separate blocks of rows come and go with a signal each,
+// so that the view keeps its selection and scrolling; more are one reset,
+// since each signal walks every persistent index of the view.
+constexpr std::size_t SignalledBlocks = 16;
+
+struct Block {
+    std::size_t first;
+    std::size_t count;
+};
+
+// Runs of consecutive rows in ascending `at`.
+std::vector<Block> BlocksOf(std::span<const std::size_t> at) {
+    std::vector<Block> blocks;
+    for (const std::size_t row : at) {
+        if (!blocks.empty() && blocks.back().first + blocks.back().count == row)
+            ++blocks.back().count;
+        else
+            blocks.push_back({row, 1});
+    }
+    return blocks;
+}
+
 // A row that describes no pipe stands out, and says why in its tool-tip.
 const QColor InvalidBackground(255, 228, 225);
 
@@ -199,6 +221,57 @@ std::vector<ListRow> PositionModel::removePositions(std::size_t at, std::size_t 
     renumberFrom(at);
     totalsChanged();
     return removed;
+}
+
+std::vector<ListRow> PositionModel::removeEach(std::span<const std::size_t> at) {
+    if (at.empty())
+        return {};
+    const std::vector<Block> blocks = BlocksOf(at);
+    if (blocks.size() > SignalledBlocks) {
+        beginResetModel();
+        std::vector<ListRow> removed = list_.removeEach(at);
+        endResetModel();
+        emit listChanged();
+        return removed;
+    }
+    std::vector<ListRow> removed;
+    removed.reserve(at.size());
+    // From the last block, so that the rows of the others keep their places.
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        const int first = static_cast<int>(block->first);
+        beginRemoveRows({}, first, first + static_cast<int>(block->count) - 1);
+        std::vector<ListRow> rows = list_.remove(block->first, block->count);
+        endRemoveRows();
+        removed.insert(removed.begin(), std::make_move_iterator(rows.begin()),
+                       std::make_move_iterator(rows.end()));
+    }
+    renumberFrom(at.front());
+    totalsChanged();
+    return removed;
+}
+
+void PositionModel::insertEach(std::span<const std::size_t> at, std::span<const ListRow> rows) {
+    if (at.empty())
+        return;
+    const std::vector<Block> blocks = BlocksOf(at);
+    if (blocks.size() > SignalledBlocks) {
+        beginResetModel();
+        list_.insertEach(at, rows);
+        endResetModel();
+        emit listChanged();
+        return;
+    }
+    // From the first block, since `at` counts in the list after the insertion.
+    std::size_t taken = 0;
+    for (const Block& block : blocks) {
+        const int first = static_cast<int>(block.first);
+        beginInsertRows({}, first, first + static_cast<int>(block.count) - 1);
+        list_.insert(block.first, rows.subspan(taken, block.count));
+        endInsertRows();
+        taken += block.count;
+    }
+    renumberFrom(at.front());
+    totalsChanged();
 }
 
 void PositionModel::replacePosition(std::size_t at, ListRow row) {

@@ -46,12 +46,16 @@ public:
     // The changes, for the commands.
     void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);
     std::vector<::estimate::ListRow> removePositions(std::size_t at, std::size_t count);
+    // Rows that need not stand together (`at` ascending, without repeats),
+    // as one change of the list however many they are.
+    std::vector<::estimate::ListRow> removeEach(std::span<const std::size_t> at);
+    void insertEach(std::span<const std::size_t> at, std::span<const ::estimate::ListRow> rows);
     void replacePosition(std::size_t at, ::estimate::ListRow row);
     void movePosition(std::size_t from, std::size_t to);
     void resetPositions(std::vector<::estimate::ListRow> rows);
 
 signals:
-    // After every change of the list, for saving it.
+    // Once after every change of the list, however many rows it touched.
     void listChanged();
 
 private:

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolTip>
 
 namespace ui::main {
@@ -80,6 +81,13 @@ bool EstimateMenu::eventFilter(QObject* watched, QEvent* event) {
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
+    // The calculator closing alone ends the program; the list window, when
+    // shown, asks itself as the last window.
+    if (watched == &form_ && event->type() == QEvent::Close && window_ && !window_->isVisible() &&
+        !window_->keepUnsaved()) {
+        event->ignore();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -118,9 +126,23 @@ void EstimateMenu::notify(const QString& text) {
 }
 
 estimate::EstimateWindow& EstimateMenu::window() {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_unique<estimate::EstimateWindow>(*this, storage::KeptDocumentPath());
+        connect(window_.get(), &estimate::EstimateWindow::saveFailed, this,
+                &EstimateMenu::warnUnsaved);
+    }
     return *window_;
+}
+
+// In front of the calculator, where the user is, without stopping the action
+// that failed to save: the list window may well be hidden.
+void EstimateMenu::warnUnsaved(const QString& why) {
+    auto* warning =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Смета не сохранена"),
+                        QStringLiteral("Смета не сохранена: ") + why, QMessageBox::Ok, &form_);
+    warning->setObjectName("unsavedWarning");
+    warning->setAttribute(Qt::WA_DeleteOnClose);
+    warning->open();
 }
 
 estimate::CalculatorPipe EstimateMenu::currentPipe() {
@@ -135,8 +157,10 @@ void EstimateMenu::addToEstimate() {
         return;
     }
     const std::size_t row = window().addPosition(pipe.position);
-    notify(QStringLiteral("Добавлено в смету: позиция ") +
-           encoding::FromUtf8(calc::TextFromCount(row + 1)));
+    const QString added = QStringLiteral("Добавлено в смету: позиция ") +
+                          encoding::FromUtf8(calc::TextFromCount(row + 1));
+    const QString& unsaved = window().saveError();
+    notify(unsaved.isEmpty() ? added : added + QStringLiteral(", но не сохранено: ") + unsaved);
 }
 
 void EstimateMenu::showEstimate() {

@@ -48,6 +48,7 @@ protected:
 private:
     void addResultBoxMenu(QLineEdit& box);
     void notify(const QString& text);
+    void warnUnsaved(const QString& why);
 
     Форма1& form_;
     QList<QAction*> actions_;
