@@ -6,6 +6,7 @@
 #include "text/codepage_1251.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace estimate::csv {
@@ -57,6 +58,42 @@ void AppendQuotingFields(std::string& out, std::span<const std::string> fields) 
             out += '"';
     }
     out += LineEnd;
+}
+
+// Whether a field of the raw bytes begins with a formula's first character:
+// one pass over the bytes, for the few records that need a closer look.
+bool AnyFieldStartsLikeAFormula(std::string_view raw) {
+    static constexpr std::array<bool, 256> Starts = [] {
+        std::array<bool, 256> starts{};
+        for (const char c : FormulaStarts)
+            starts[static_cast<unsigned char>(c)] = true;
+        starts[static_cast<unsigned char>(TextMark)] = true;
+        return starts;
+    }();
+    const auto startsLikeAFormula = [](char c) { return Starts[static_cast<unsigned char>(c)]; };
+    // Most records hold none of these characters at all.
+    if (std::none_of(raw.begin(), raw.end(), startsLikeAFormula))
+        return false;
+    for (std::size_t at = 0; at < raw.size(); ++at) {
+        if ((at == 0 || raw[at - 1] == Separator) && startsLikeAFormula(raw[at]))
+            return true;
+    }
+    return false;
+}
+
+// The raw bytes, which hold no quote, parted by their separators into their
+// fields exactly, each marked where it needs it.
+void AppendMarkingFields(std::string& out, std::string_view raw) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(raw.find(Separator, start), raw.size());
+        if (NeedsTextMark(raw.substr(start, end - start)))
+            out += TextMark;
+        out.append(raw, start, end - start);
+        if (end == raw.size())
+            break;
+        out += Separator;
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -447,20 +484,12 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
 }
 
 // Reader::raw() gives only bytes that writing their fields would give back,
-// so they go out as they stand.
-// The raw bytes hold no quote, so the separators part them into their
-// fields exactly.
+// so they go out as they stand, but for a field that needs the text mark.
 void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields) {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(raw.find(Separator, start), raw.size());
-        if (NeedsTextMark(raw.substr(start, end - start)))
-            out += TextMark;
-        out.append(raw, start, end - start);
-        if (end == raw.size())
-            break;
-        out += Separator;
-        start = end + 1;
-    }
+    if (AnyFieldStartsLikeAFormula(raw))
+        AppendMarkingFields(out, raw);
+    else
+        out += raw;
     if (fields.empty()) {
         out += LineEnd;
         return;

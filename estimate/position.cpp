@@ -23,7 +23,9 @@ std::optional<double> Price(const std::string& text) {
 // and the command line, where one can stand, and a negative length or count
 // would take mass away from the totals.
 bool Negative(const std::string& text) {
-    return calc::NumberFromText(text).value_or(0.0) < 0.0;
+    // Only a text that begins with the sign can be negative: the rest are
+    // not read a second time.
+    return text.starts_with('-') && calc::NumberFromText(text).value_or(0.0) < 0.0;
 }
 
 } // namespace
