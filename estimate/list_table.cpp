@@ -86,13 +86,13 @@ std::string TotalsCellText(const PositionList& list, ListColumn column) {
         return text;
     }
     case ListColumn::Area:
-        return TotalsTextsOf(list).areaSquareMetres;
+        return list.totalsTexts().areaSquareMetres;
     case ListColumn::Mass:
-        return TotalsTextsOf(list).mass;
+        return list.totalsTexts().mass;
     case ListColumn::Cost:
-        return TotalsTextsOf(list).cost;
+        return list.totalsTexts().cost;
     case ListColumn::LateralArea:
-        return TotalsTextsOf(list).lateralArea;
+        return list.totalsTexts().lateralArea;
     default:
         return {};
     }

@@ -11,6 +11,19 @@ namespace {
 
 constexpr double SquareMetreDecimals = 6.0; // decimals more in m² than in mm²
 
+TotalsTexts TextsOf(const Totals& totals, double decimals) {
+    TotalsTexts texts;
+    if (totals.validCount == 0)
+        return texts;
+    texts.mass = RoundedText(totals.mass, decimals);
+    if (totals.lateralArea)
+        texts.lateralArea = RoundedText(*totals.lateralArea, decimals);
+    texts.areaSquareMetres = RoundedText(totals.areaSquareMetres, decimals + SquareMetreDecimals);
+    if (totals.cost)
+        texts.cost = MoneyText(*totals.cost);
+    return texts;
+}
+
 } // namespace
 
 std::string PositionList::faultText(std::size_t at) const {
@@ -127,21 +140,7 @@ void PositionList::sum() {
         totalsDecimals_ = first ? decimals : std::max(totalsDecimals_, decimals);
         first = false;
     }
-}
-
-TotalsTexts TotalsTextsOf(const PositionList& list) {
-    const Totals& totals = list.totals();
-    const double decimals = list.totalsDecimals();
-    TotalsTexts texts;
-    if (totals.validCount == 0)
-        return texts;
-    texts.mass = RoundedText(totals.mass, decimals);
-    if (totals.lateralArea)
-        texts.lateralArea = RoundedText(*totals.lateralArea, decimals);
-    texts.areaSquareMetres = RoundedText(totals.areaSquareMetres, decimals + SquareMetreDecimals);
-    if (totals.cost)
-        texts.cost = MoneyText(*totals.cost);
-    return texts;
+    totalsTexts_ = TextsOf(totals_, totalsDecimals_);
 }
 
 } // namespace estimate

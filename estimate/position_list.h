@@ -14,6 +14,17 @@
 
 namespace estimate {
 
+// The totals as every face shows them: each sum rounded once, the mass and
+// the lateral area to the list's decimals (the area in m² with six more), the
+// cost to the kopeck. Empty while no row is valid, the lateral area also
+// while no valid row has one, and the cost while no row has prices.
+struct TotalsTexts {
+    std::string mass;
+    std::string lateralArea; // mm²
+    std::string areaSquareMetres;
+    std::string cost;
+};
+
 class PositionList {
 public:
     std::size_t size() const { return rows_.size(); }
@@ -41,6 +52,8 @@ public:
     const Totals& totals() const { return totals_; }
     // The most decimals that a valid row rounds to: the totals show as many.
     double totalsDecimals() const { return totalsDecimals_; }
+    // The totals' texts, made once for each change of the list.
+    const TotalsTexts& totalsTexts() const { return totalsTexts_; }
 
 private:
     void sum();
@@ -49,18 +62,7 @@ private:
     std::vector<PositionValues> values_;
     Totals totals_;
     double totalsDecimals_ = 0.0;
+    TotalsTexts totalsTexts_;
 };
-
-// The totals as every face shows them: each sum rounded once, the mass and
-// the lateral area to the list's decimals (the area in m² with six more), the
-// cost to the kopeck. Empty while no row is valid, the lateral area also
-// while no valid row has one, and the cost while no row has prices.
-struct TotalsTexts {
-    std::string mass;
-    std::string lateralArea; // mm²
-    std::string areaSquareMetres;
-    std::string cost;
-};
-TotalsTexts TotalsTextsOf(const PositionList& list);
 
 } // namespace estimate

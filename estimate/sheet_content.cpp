@@ -93,7 +93,7 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date) {
         alloysUsed.insert(*position.alloy);
     }
 
-    const TotalsTexts texts = TotalsTextsOf(list);
+    const TotalsTexts& texts = list.totalsTexts();
     content.totals.name = "Итого";
     content.totals.lateralArea = OrNotApplicable(texts.lateralArea);
     content.totals.mass = OrNotApplicable(texts.mass);

@@ -9,15 +9,15 @@ namespace text {
 namespace {
 
 // The blanks that surround a name: ASCII's and Unicode's spaces.
-constexpr std::array<char32_t, 23> Blanks = {
-    U'\t',     U'\n',     U'\v',     U'\f',     U'\r',     U' ',      U'\u0085', U'\u00A0',
-    U'\u1680', U'\u2000', U'\u2001', U'\u2002', U'\u2003', U'\u2004', U'\u2005', U'\u2006',
-    U'\u2007', U'\u2008', U'\u2009', U'\u200A', U'\u2028', U'\u2029', U'\u202F',
+constexpr std::array<char32_t, 25> Blanks = {
+    U'\t',     U'\n',     U'\v',     U'\f',     U'\r',     U' ',      U'\u0085',
+    U'\u00A0', U'\u1680', U'\u2000', U'\u2001', U'\u2002', U'\u2003', U'\u2004',
+    U'\u2005', U'\u2006', U'\u2007', U'\u2008', U'\u2009', U'\u200A', U'\u2028',
+    U'\u2029', U'\u202F', U'\u205F', U'\u3000',
 };
 
 bool IsBlank(char32_t c) {
-    return c == U'\u205F' || c == U'\u3000' ||
-           std::find(Blanks.begin(), Blanks.end(), c) != Blanks.end();
+    return std::find(Blanks.begin(), Blanks.end(), c) != Blanks.end();
 }
 
 char32_t LowerCase(char32_t c) {

@@ -67,7 +67,7 @@ TEST(PositionList, TotalsAreRoundedOnceFromUnroundedSums) {
     // Each row shows 0,1 kg; three of them weigh 0,31 once rounded.
     EXPECT_EQ(list.values(0).massText, "0,1");
     EXPECT_EQ(list.totalsDecimals(), 2.0); // the invalid row's 5 decimals do not count
-    const estimate::TotalsTexts texts = estimate::TotalsTextsOf(list);
+    const estimate::TotalsTexts texts = list.totalsTexts();
     EXPECT_EQ(texts.mass, "0,31");
     EXPECT_EQ(texts.areaSquareMetres, "0,06276902");
     EXPECT_EQ(texts.cost, "");
@@ -98,11 +98,11 @@ TEST(SquareMetresText, MovesTheWindowsDigits) {
 
 TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
     PositionList list;
-    EXPECT_EQ(estimate::TotalsTextsOf(list).mass, "");
+    EXPECT_EQ(list.totalsTexts().mass, "");
     Row priced = PipeRow("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "0");
     priced.position.pricePerKilogram = "333,333";
     list.insert(0, std::vector{priced, priced});
-    const estimate::TotalsTexts texts = estimate::TotalsTextsOf(list);
+    const estimate::TotalsTexts texts = list.totalsTexts();
     EXPECT_EQ(texts.mass, "1"); // 2 × 0,339 kg
     EXPECT_EQ(texts.cost, calc::TextFromNumber(
                               *calc::RoundToDecimals(2 * list.values(0).pipe.mass * 333.333, "2")));

@@ -78,7 +78,7 @@ TEST(SheetContent, TotalsAreSumsRoundedOnce) {
     EXPECT_EQ(content.rows[1].mass, std::string("0,3054"));
     const double mass = 2 * 0.305362805928928;
     EXPECT_EQ(content.totals.mass,
-             std::string(calc::TextFromNumber(*calc::RoundToDecimals(mass, "4"))));
+              std::string(calc::TextFromNumber(*calc::RoundToDecimals(mass, "4"))));
     EXPECT_TRUE(content.costs);
     EXPECT_EQ(content.rows[0].cost, std::string("91,61"));
     EXPECT_EQ(content.totals.cost, std::string("91,61"));
@@ -104,21 +104,23 @@ TEST(SheetContent, ListsOwnReasonsAndTotals) {
     const estimate::SheetContent content = SheetContentOf(list, AnyDate);
     EXPECT_EQ(content.rows[0].fault, std::string("Неизвестный сплав «Д99»"));
 
-    const estimate::TotalsTexts totals =
-        estimate::TotalsTextsOf(list);
+    const estimate::TotalsTexts totals = list.totalsTexts();
     EXPECT_EQ(content.totals.mass, std::string(totals.mass));
-    EXPECT_TRUE(Contains(content.notes.front(), "всех позиций " +
-                                            std::string(totals.areaSquareMetres) + " м²")) << content.notes.front();
+    EXPECT_TRUE(Contains(content.notes.front(),
+                         "всех позиций " + std::string(totals.areaSquareMetres) + " м²"))
+        << content.notes.front();
 }
 
 TEST(SheetContent, NotesNameTheAlloysPiAndTheCornerRule) {
     const estimate::SheetContent content = SheetContentOf(ListOf(MixedList(2)), AnyDate);
-    const std::string notes = content.notes.front() + "\n" + content.notes[1] + "\n" + content.notes[2];
+    const std::string notes =
+        content.notes.front() + "\n" + content.notes[1] + "\n" + content.notes[2];
     EXPECT_TRUE(Contains(notes, "Позиций: 12, из них без расчёта: 4 (в итоги не входят)")) << notes;
     // Each alloy once, in catalogue order, with its own density: "1201
     // (АК4-1ч)" is 2,85 where "АК4-1ч (1201)" would be 2,8.
     EXPECT_TRUE(Contains(notes, "ГОСТ 4784-97: 1010 (АД00) — 2,7 г/см³; 1011 (АД0) — 2,71 г/см³; "
-                            "1201 (АК4-1ч) — 2,85 г/см³; 1560 (АМг6) — 2,64 г/см³.")) << notes;
+                                "1201 (АК4-1ч) — 2,85 г/см³; 1560 (АМг6) — 2,64 г/см³."))
+        << notes;
     EXPECT_TRUE(Contains(notes, "π в расчёте: 3,14159265358979"));
     EXPECT_TRUE(Contains(notes, "r = R − t, но не менее 0,3 мм"));
 }

@@ -81,7 +81,7 @@ void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
     }
     QCOMPARE(Cell(f.model, 0, ListColumn::Area), QString("0,06283185"));
 
-    const estimate::TotalsTexts totals = estimate::TotalsTextsOf(f.model.list());
+    const estimate::TotalsTexts totals = f.model.list().totalsTexts();
     QCOMPARE(Cell(f.model, 2, ListColumn::Mass), QString::fromStdString(totals.mass));
     QCOMPARE(Cell(f.model, 2, ListColumn::Area), QString::fromStdString(totals.areaSquareMetres));
     QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 2"));
