@@ -10,32 +10,34 @@ namespace cli {
 
 std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
                         const InvalidRowReport& invalid) {
-    estimate::csv::Record record;
-    if (!reader.next(record))
+    estimate::csv::Fields fields;
+    if (!reader.next(fields))
         return 0;
-    const ListLayout layout(record);
+    const ListLayout layout(estimate::csv::Record(fields.begin(), fields.end()));
     output.header(layout.header());
 
     const estimate::csv::ColumnMap& columns = layout.columns();
     const std::size_t error = *columns.at(estimate::csv::Column::Error);
     std::size_t invalidRows = 0;
     estimate::ListRow row;
-    while (reader.next(record)) {
-        const bool asInTheFile = record.size() == layout.fileWidth();
-        layout.arrange(record);
-        estimate::csv::RowFromRecord(record, columns, row);
-        estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
-        if (!record[error].empty()) {
+    estimate::csv::OutputTexts texts;
+    while (reader.next(fields)) {
+        const bool asInTheFile = fields.size() == layout.fileWidth();
+        layout.arrange(fields);
+        estimate::csv::RowFromRecord(fields, columns, row);
+        const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
+        estimate::csv::FillOutputs(fields, columns, row, values, texts);
+        if (!fields[error].empty()) {
             ++invalidRows;
-            invalid(reader.line(), record[error]);
+            invalid(reader.line(), fields[error]);
         }
         // A record that keeps its fields unchanged goes out as it came in,
         // the outputs after it: its fields are not written one by one again.
         const std::optional<std::string_view> raw = reader.raw();
         if (raw && asInTheFile && layout.outputsAdded())
-            output.record(*raw, std::span(record).subspan(layout.fileWidth()));
+            output.record(*raw, std::span(fields).subspan(layout.fileWidth()));
         else
-            output.record(record);
+            output.record(fields);
     }
     return invalidRows;
 }

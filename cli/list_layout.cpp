@@ -35,12 +35,12 @@ ListLayout::ListLayout(const Record& header)
     }
 }
 
-void ListLayout::arrange(Record& record) const {
-    if (record.size() <= fileWidth_)
-        record.resize(fileWidth_ + added_);
+void ListLayout::arrange(estimate::csv::Fields& fields) const {
+    if (fields.size() <= fileWidth_)
+        fields.resize(fileWidth_ + added_);
     else
-        record.insert(record.begin() + static_cast<std::ptrdiff_t>(fileWidth_), added_,
-                      std::string());
+        fields.insert(fields.begin() + static_cast<std::ptrdiff_t>(fileWidth_), added_,
+                      std::string_view());
 }
 
 } // namespace cli

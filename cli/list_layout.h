@@ -29,7 +29,7 @@ public:
     // Gives a record of the file the output's columns: a short record gets
     // empty fields, and fields beyond the file's header, which name no column,
     // move behind the added columns rather than be overwritten.
-    void arrange(estimate::csv::Record& record) const;
+    void arrange(estimate::csv::Fields& fields) const;
 
 private:
     estimate::csv::Record header_;

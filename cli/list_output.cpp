@@ -28,12 +28,12 @@ void ListOutput::header(const estimate::csv::Record& header) {
     flushIfLarge();
 }
 
-void ListOutput::record(const estimate::csv::Record& record) {
-    estimate::csv::AppendRecord(buffer_, record);
+void ListOutput::record(std::span<const std::string_view> fields) {
+    estimate::csv::AppendRecord(buffer_, fields);
     flushIfLarge();
 }
 
-void ListOutput::record(std::string_view raw, std::span<const std::string> rest) {
+void ListOutput::record(std::string_view raw, std::span<const std::string_view> rest) {
     estimate::csv::AppendRecord(buffer_, raw, rest);
     flushIfLarge();
 }

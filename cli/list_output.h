@@ -22,9 +22,9 @@ public:
     ListOutput(std::FILE* file, std::FILE* messages);
 
     void header(const estimate::csv::Record& header);
-    void record(const estimate::csv::Record& record);
+    void record(std::span<const std::string_view> fields);
     // A record whose first fields are the bytes that Reader::raw() gave.
-    void record(std::string_view raw, std::span<const std::string> rest);
+    void record(std::string_view raw, std::span<const std::string_view> rest);
 
     // Writes what is gathered; false when a write has failed.
     bool flush();

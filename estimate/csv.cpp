@@ -39,11 +39,11 @@ ReadError FieldTooLong(std::size_t line) {
     return {line, "Поле длиннее " + calc::TextFromCount(MaxFieldBytes) + " байт"};
 }
 
-void AppendQuotingFields(std::string& out, std::span<const std::string> fields) {
+void AppendQuotingFields(std::string& out, std::span<const std::string_view> fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += Separator;
-        const std::string& field = fields[i];
+        const std::string_view field = fields[i];
         const bool quoted = std::any_of(field.begin(), field.end(), bytes::NeedsQuotes);
         if (quoted)
             out += '"';
@@ -163,19 +163,28 @@ std::optional<std::size_t> Reader::quotedText() {
 }
 
 bool Reader::next(Record& record) {
+    if (!next(fields_))
+        return false;
+    record.resize(fields_.size());
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        record[i].assign(fields_[i]);
+    return true;
+}
+
+bool Reader::next(Fields& views) {
     raw_.reset();
     if (error_)
         return false;
     std::size_t fields = 0;
     const auto startField = [&] {
-        if (fields == record.size())
-            record.emplace_back();
+        if (fields == own_.size())
+            own_.emplace_back();
         else
-            record[fields].clear();
+            own_[fields].clear();
         ++fields;
     };
     const auto append = [&](std::string_view text) {
-        std::string& field = record[fields - 1];
+        std::string& field = own_[fields - 1];
         field += text;
         if (field.size() <= MaxFieldBytes)
             return true;
@@ -194,7 +203,7 @@ bool Reader::next(Record& record) {
     for (;;) {
         if (!fill())
             break;
-        if (state == State::FieldStart && fields == 0 && nextPlain(record))
+        if (state == State::FieldStart && fields == 0 && nextPlain(views))
             return true;
         if (state == State::FieldStart) {
             if (fields == 0) {
@@ -279,7 +288,8 @@ bool Reader::next(Record& record) {
             std::optional<std::string_view> raw;
             if (piece == pieces_)
                 raw.emplace(begin, static_cast<std::size_t>(chunk_.data() - 1 - begin));
-            if (!decode(record, fields, raw) && !quotes)
+            views.assign(own_.begin(), own_.begin() + static_cast<std::ptrdiff_t>(fields));
+            if (!decode(views, raw) && !quotes)
                 raw_ = raw;
             return true;
         }
@@ -299,7 +309,8 @@ bool Reader::next(Record& record) {
         return false;
     if (state == State::FieldStart)
         startField(); // the record ends in a separator: its last field is empty
-    decode(record, fields, std::nullopt);
+    views.assign(own_.begin(), own_.begin() + static_cast<std::ptrdiff_t>(fields));
+    decode(views, std::nullopt);
     return true;
 }
 
@@ -307,7 +318,7 @@ bool Reader::next(Record& record) {
 // nor a tab: the bytes up to the line end are then found in one pass, and the
 // fields cut from them at the separators, rather than byte by byte. Gives
 // false, having read nothing, for any other record.
-bool Reader::nextPlain(Record& record) {
+bool Reader::nextPlain(Fields& fields) {
     const std::size_t length = bytes::QuietPrefix(chunk_);
     if (length == 0 || length == chunk_.size())
         return false;
@@ -315,14 +326,10 @@ bool Reader::nextPlain(Record& record) {
     if (end != '\r' && end != '\n')
         return false;
     const std::string_view line = chunk_.substr(0, length);
-    std::size_t fields = 0;
+    fields.clear();
     for (std::string_view rest = line;; rest.remove_prefix(1)) {
         const std::string_view text = rest.substr(0, bytes::SeparatorAt(rest));
-        if (fields == record.size())
-            record.emplace_back(text);
-        else
-            record[fields].assign(text);
-        ++fields;
+        fields.push_back(text);
         rest.remove_prefix(text.size());
         if (rest.empty())
             break;
@@ -330,7 +337,7 @@ bool Reader::nextPlain(Record& record) {
     chunk_.remove_prefix(length + 1);
     carriageReturn_ = end == '\r';
     ++line_;
-    if (!decode(record, fields, line))
+    if (!decode(fields, line))
         raw_ = line;
     return true;
 }
@@ -426,8 +433,7 @@ bool Reader::skip() {
 // the record's bytes as they stood in the input, where they stood in one
 // piece: its separators and quotes are ASCII, so where it is ASCII or UTF-8
 // its fields are too, and one test of it spares a test of each field.
-bool Reader::decode(Record& record, std::size_t fields, std::optional<std::string_view> raw) {
-    record.resize(fields);
+bool Reader::decode(Fields& fields, std::optional<std::string_view> raw) {
     bool ascii = true;
     bool utf8 = true;
     const auto check = [&](std::string_view text) {
@@ -443,7 +449,7 @@ bool Reader::decode(Record& record, std::size_t fields, std::optional<std::strin
     if (!raw || !check(*raw)) {
         ascii = true;
         utf8 = true;
-        for (const std::string& field : record) {
+        for (const std::string_view field : fields) {
             if (!check(field))
                 break;
         }
@@ -454,18 +460,22 @@ bool Reader::decode(Record& record, std::size_t fields, std::optional<std::strin
         encoding_ = utf8 ? Encoding::Utf8 : Encoding::Windows1251;
     if (encoding_ == Encoding::Utf8 && utf8)
         return false;
-    for (std::string& field : record) {
-        if (bytes::AsciiPrefix(field) != field.size())
-            field = text::Utf8FromCp1251(field);
+    if (own_.size() < fields.size())
+        own_.resize(fields.size()); // only where no field is made in it yet
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (bytes::AsciiPrefix(fields[i]) != fields[i].size()) {
+            own_[i] = text::Utf8FromCp1251(fields[i]);
+            fields[i] = own_[i];
+        }
     }
     return true;
 }
 
 // Most records need no quotes: they are copied into room made once, and a
 // record with a field that needs quotes starts over the longer way.
-void AppendRecord(std::string& out, std::span<const std::string> fields) {
+void AppendRecord(std::string& out, std::span<const std::string_view> fields) {
     std::size_t size = LineEnd.size() + (fields.empty() ? 0 : fields.size() - 1);
-    for (const std::string& field : fields)
+    for (const std::string_view field : fields)
         size += field.size();
     const std::size_t start = out.size();
     out.resize(start + size);
@@ -483,9 +493,15 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
     std::copy(LineEnd.begin(), LineEnd.end(), to);
 }
 
+void AppendRecord(std::string& out, std::span<const std::string> fields) {
+    const Fields views(fields.begin(), fields.end());
+    AppendRecord(out, views);
+}
+
 // Reader::raw() gives only bytes that writing their fields would give back,
 // so they go out as they stand, but for a field that needs the text mark.
-void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields) {
+void AppendRecord(std::string& out, std::string_view raw,
+                  std::span<const std::string_view> fields) {
     if (AnyFieldStartsLikeAFormula(raw))
         AppendMarkingFields(out, raw);
     else

@@ -27,6 +27,8 @@ inline constexpr std::size_t MaxFieldBytes = std::size_t{1} << 20;
 
 // A record's fields, in UTF-8.
 using Record = std::vector<std::string>;
+// A record's fields as views, where a reading needs no copy of them.
+using Fields = std::vector<std::string_view>;
 
 struct ReadError {
     std::size_t line;    // from 1
@@ -45,6 +47,10 @@ public:
     // end of the input, and at the first error, after which error() tells
     // what it is. Blank lines are no records.
     bool next(Record& record);
+    // The same as views, valid until the next reading: into the input where
+    // a field stands in it as it is, into the reader's own room otherwise. A
+    // long list is then read without copying its fields.
+    bool next(Fields& fields);
 
     // Reads the next record as next() does, without keeping its fields: for
     // a first reading that only checks that the input is CSV.
@@ -70,13 +76,15 @@ private:
     bool refill();
     bool fetch();
     // next() for a record of plain fields that ends within the piece.
-    bool nextPlain(Record& record);
+    bool nextPlain(Fields& fields);
+    // next() for any other record, whose fields are made in own_.
+    bool nextMade(Fields& fields);
     // The length of the quoted text at the start of the piece, up to the
     // next quote or the piece's end, whose lines it counts; nothing, with the
     // error set, at a byte that no text holds.
     std::optional<std::size_t> quotedText();
     // Gives whether it decoded the fields from windows-1251.
-    bool decode(Record& record, std::size_t fields, std::optional<std::string_view> raw);
+    bool decode(Fields& fields, std::optional<std::string_view> raw);
 
     Source source_;
     std::string start_; // the input's first bytes, where a byte-order mark may stand
@@ -90,6 +98,8 @@ private:
     Encoding encoding_ = Encoding::Undecided;
     std::optional<ReadError> error_;
     std::optional<std::string_view> raw_;
+    Record own_;    // fields that are no views of the input
+    Fields fields_; // for next(Record&)
 };
 
 // A reader over bytes held in memory.
@@ -100,12 +110,13 @@ Reader ReaderOf(std::string_view bytes);
 // tab or CR, and no number) gets a quote in front, as OWASP advises.
 // Unmarked() takes that quote off again.
 void AppendRecord(std::string& out, std::span<const std::string> fields);
+void AppendRecord(std::string& out, std::span<const std::string_view> fields);
 
 // A field as it was before the writer marked it.
 std::string_view Unmarked(std::string_view field);
 
 // The same for a record whose first fields are the bytes that Reader::raw()
 // gave for them, and the rest `fields`.
-void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string> fields);
+void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string_view> fields);
 
 } // namespace estimate::csv

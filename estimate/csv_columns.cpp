@@ -37,10 +37,8 @@ constexpr std::array<Column, calc::PipeInputCount> InputColumns = {
     Column::Size, Column::Height, Column::Wall, Column::Radius, Column::Length, Column::Count,
 };
 
-const std::string NoField;
-
-const std::string& Field(const Record& record, std::optional<std::size_t> index) {
-    return index && *index < record.size() ? record[*index] : NoField;
+std::string_view Field(std::span<const std::string_view> fields, std::optional<std::size_t> index) {
+    return index && *index < fields.size() ? fields[*index] : std::string_view();
 }
 
 } // namespace
@@ -63,27 +61,28 @@ ColumnMap::ColumnMap(const Record& header) {
     }
 }
 
-ListRow RowFromRecord(const Record& record, const ColumnMap& columns) {
+ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns) {
     ListRow row;
-    RowFromRecord(record, columns, row);
+    RowFromRecord(fields, columns, row);
     return row;
 }
 
-void RowFromRecord(const Record& record, const ColumnMap& columns, ListRow& row) {
+void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns,
+                   ListRow& row) {
     Position& position = row.position;
-    position.name = Field(record, columns.at(Column::Name));
-    const std::string& shape = Field(record, columns.at(Column::Shape));
+    position.name = Field(fields, columns.at(Column::Name));
+    const std::string_view shape = Field(fields, columns.at(Column::Shape));
     position.shape = ShapeFromName(shape);
-    row.unknownShape = position.shape ? NoField : shape;
+    row.unknownShape = position.shape ? std::string_view() : shape;
     for (const calc::PipeInput input : calc::AllPipeInputs)
         position.input(input) =
-            Field(record, columns.at(InputColumns[static_cast<std::size_t>(input)]));
-    const std::string& alloy = Field(record, columns.at(Column::Alloy));
+            Field(fields, columns.at(InputColumns[static_cast<std::size_t>(input)]));
+    const std::string_view alloy = Field(fields, columns.at(Column::Alloy));
     position.alloy = alloys::FindAlloy(alloy);
-    row.unknownAlloy = position.alloy ? NoField : alloy;
-    position.decimals = Field(record, columns.at(Column::Decimals));
-    position.pricePerKilogram = Field(record, columns.at(Column::Price));
-    position.coatingPerSquareMetre = Field(record, columns.at(Column::Coating));
+    row.unknownAlloy = position.alloy ? std::string_view() : alloy;
+    position.decimals = Field(fields, columns.at(Column::Decimals));
+    position.pricePerKilogram = Field(fields, columns.at(Column::Price));
+    position.coatingPerSquareMetre = Field(fields, columns.at(Column::Coating));
 }
 
 Record ExportRecord(const Position& position, const PositionValues& values) {
@@ -109,20 +108,22 @@ Record ExportRecord(const Position& position, const PositionValues& values) {
     return record;
 }
 
-void FillOutputs(Record& record, const ColumnMap& columns, const ListRow& row,
-                 const PositionValues& values) {
-    const auto set = [&](Column column, const std::string& text) {
+void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
+                 const PositionValues& values, OutputTexts& texts) {
+    texts.cost = values.cost ? MoneyText(*values.cost) : std::string();
+    texts.error = RowFaultText(row, values);
+    const auto set = [&](Column column, std::string_view text) {
         const std::optional<std::size_t> index = columns.at(column);
         if (!index)
             return;
-        if (*index >= record.size())
-            record.resize(*index + 1);
-        record[*index] = text;
+        if (*index >= fields.size())
+            fields.resize(*index + 1);
+        fields[*index] = text;
     };
     set(Column::LateralArea, values.lateralAreaText);
     set(Column::Mass, values.massText);
-    set(Column::Cost, values.cost ? MoneyText(*values.cost) : std::string());
-    set(Column::Error, RowFaultText(row, values));
+    set(Column::Cost, texts.cost);
+    set(Column::Error, texts.error);
 }
 
 } // namespace estimate::csv

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,17 +60,25 @@ private:
 // A record as a list's row. A shape or an alloy text that names nothing
 // leaves the position without one, and the row keeps what it said, for the
 // reason.
-ListRow RowFromRecord(const Record& record, const ColumnMap& columns);
+ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns);
 // The same into a row kept from the record before, whose texts keep their
 // room: a long list then allocates nothing row after row.
-void RowFromRecord(const Record& record, const ColumnMap& columns, ListRow& row);
+void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns,
+                   ListRow& row);
 
 // A position and its values as a record in the export's columns.
 Record ExportRecord(const Position& position, const PositionValues& values);
 
-// Writes the outputs into a record in the file's own columns; a column that
+// The texts of a record's outputs that are made for it alone.
+struct OutputTexts {
+    std::string cost;
+    std::string error;
+};
+
+// Sets the output fields of a record in the file's own columns to views of
+// the values' texts and of `texts`, which must outlive them; a column that
 // the file does not have gets nothing.
-void FillOutputs(Record& record, const ColumnMap& columns, const ListRow& row,
-                 const PositionValues& values);
+void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
+                 const PositionValues& values, OutputTexts& texts);
 
 } // namespace estimate::csv

@@ -61,11 +61,12 @@ CsvImport ImportCsv(csv::Reader reader) {
         return import;
     }
     const csv::ColumnMap columns(record);
-    while (reader.next(record)) {
+    csv::Fields fields;
+    while (reader.next(fields)) {
         // The export marks texts that would run as formulas: read them back.
-        for (std::string& field : record)
-            field.erase(0, field.size() - csv::Unmarked(field).size());
-        import.rows.push_back(csv::RowFromRecord(record, columns));
+        for (std::string_view& field : fields)
+            field = csv::Unmarked(field);
+        import.rows.push_back(csv::RowFromRecord(fields, columns));
     }
     if (reader.error()) {
         import.rows.clear();

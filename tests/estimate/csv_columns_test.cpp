@@ -7,6 +7,7 @@ namespace {
 
 using estimate::csv::Column;
 using estimate::csv::ColumnMap;
+using estimate::csv::Fields;
 using estimate::csv::Record;
 
 TEST(ColumnMap, FindsColumnsByNameInAnyOrder) {
@@ -24,8 +25,8 @@ TEST(ColumnMap, FindsColumnsByNameInAnyOrder) {
 TEST(RowFromRecord, TakesTheTextsAsTheWindowWould) {
     const ColumnMap columns(
         {"Количество", "Сплав", "Форма", "Размер", "Стенка", "Длина", "Знаков", "Неизвестно"});
-    const estimate::ListRow row =
-        estimate::csv::RowFromRecord({"1", "АД00", "0", "20", "2", "1000", "2", "x"}, columns);
+    const estimate::ListRow row = estimate::csv::RowFromRecord(
+        Fields{"1", "АД00", "0", "20", "2", "1000", "2", "x"}, columns);
     EXPECT_EQ(row.position.shape, calc::ShapeKind::Round);
     EXPECT_EQ(row.position.alloy, 40u);
     EXPECT_EQ(row.position.input(calc::PipeInput::MainDimension), "20");
@@ -39,8 +40,8 @@ TEST(RowFromRecord, TakesTheTextsAsTheWindowWould) {
 // A row read into the one before keeps nothing of it.
 TEST(RowFromRecord, IntoTheRowBeforeIsAsIntoANewOne) {
     const ColumnMap columns({"Позиция", "Форма", "Размер", "Сплав", "Знаков", "Цена, руб/кг"});
-    const Record odd{"Длинное название позиции", "овальная", "20", "Сталь", "", "300"};
-    const Record plain{"", "круглая", "20", "1560"};
+    const Fields odd{"Длинное название позиции", "овальная", "20", "Сталь", "", "300"};
+    const Fields plain{"", "круглая", "20", "1560"};
     estimate::ListRow row;
     estimate::csv::RowFromRecord(odd, columns, row);
     estimate::csv::RowFromRecord(plain, columns, row);
@@ -52,7 +53,7 @@ TEST(RowFromRecord, IntoTheRowBeforeIsAsIntoANewOne) {
 
 struct RowFaultCase {
     const char* name;
-    Record record;
+    Fields record;
     std::string error;
 
     friend void PrintTo(const RowFaultCase& row, std::ostream* os) { *os << row.name; }
@@ -63,9 +64,11 @@ class RowFaultTest : public testing::TestWithParam<RowFaultCase> {};
 TEST_P(RowFaultTest, SaysWhyInTheErrorColumn) {
     const ColumnMap columns({"Форма", "Размер", "Стенка", "Длина", "Количество", "Сплав", "Знаков",
                              "Масса, кг", "Ошибка"});
-    Record record = GetParam().record;
+    Fields record = GetParam().record;
     const estimate::ListRow row = estimate::csv::RowFromRecord(record, columns);
-    estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
+    const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
+    estimate::csv::OutputTexts texts;
+    estimate::csv::FillOutputs(record, columns, row, values, texts);
     ASSERT_EQ(record.size(), 9u);
     EXPECT_EQ(record[8], GetParam().error);
     EXPECT_EQ(record[7], GetParam().error.empty() ? "0,31" : "");
