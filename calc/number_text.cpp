@@ -299,7 +299,12 @@ std::optional<Decimal> shortDecimal(double magnitude) {
             return std::nullopt;
         // Half up, by the cast's truncation: cheaper than a call of nearbyint.
         const auto whole = static_cast<std::uint64_t>(scaled + 0.5);
-        if (static_cast<double>(whole) / scale != magnitude)
+        // Where the value is n / 10^d, the product lies within two roundings
+        // of n, relatively under 2^-51: a product farther from every whole
+        // number is no such value, known without the division.
+        constexpr double FarFromWhole = 0x1p-50;
+        if (std::fabs(scaled - static_cast<double>(whole)) > scaled * FarFromWhole ||
+            static_cast<double>(whole) / scale != magnitude)
             continue;
         // The first decimals that fit leave no zero at n's end, but for n's
         // whole-number zeros, which the count drops.

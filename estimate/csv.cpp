@@ -319,21 +319,19 @@ bool Reader::next(Fields& views) {
 // fields cut from them at the separators, rather than byte by byte. Gives
 // false, having read nothing, for any other record.
 bool Reader::nextPlain(Fields& fields) {
-    const std::size_t length = bytes::QuietPrefix(chunk_);
+    fields.clear();
+    std::size_t start = 0;
+    const std::size_t length = bytes::QuietRun(chunk_, [&](std::size_t separator) {
+        fields.push_back(chunk_.substr(start, separator - start));
+        start = separator + 1;
+    });
     if (length == 0 || length == chunk_.size())
         return false;
     const char end = chunk_[length];
     if (end != '\r' && end != '\n')
         return false;
     const std::string_view line = chunk_.substr(0, length);
-    fields.clear();
-    for (std::string_view rest = line;; rest.remove_prefix(1)) {
-        const std::string_view text = rest.substr(0, bytes::SeparatorAt(rest));
-        fields.push_back(text);
-        rest.remove_prefix(text.size());
-        if (rest.empty())
-            break;
-    }
+    fields.push_back(line.substr(start));
     chunk_.remove_prefix(length + 1);
     carriageReturn_ = end == '\r';
     ++line_;

@@ -87,8 +87,11 @@ inline std::size_t PlainPrefix(std::string_view text) {
 
 // The length of the run that the text begins with of bytes that neither end
 // a line, nor open a quoted field, nor tell a binary file: plain bytes other
-// than tab, and separators. A whole line of a list is one such run.
-inline std::size_t QuietPrefix(std::string_view text) {
+// than tab, and separators. A whole line of a list is one such run. Each
+// separator in the run is passed to `onSeparator` by its position, in order,
+// found in the same pass.
+template <class OnSeparator>
+std::size_t QuietRun(std::string_view text, OnSeparator&& onSeparator) {
     std::size_t i = 0;
 #if defined(__SSE2__)
     // Where every x86-64 processor has them, sixteen bytes at a time: both
@@ -97,6 +100,7 @@ inline std::size_t QuietPrefix(std::string_view text) {
     const __m128i space = _mm_set1_epi8(' ');
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i separator = _mm_set1_epi8(';');
     for (; i + Block <= text.size(); i += Block) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
         // Signed, bytes from 0x80 on are below zero: not control characters.
@@ -104,40 +108,41 @@ inline std::size_t QuietPrefix(std::string_view text) {
                                                  _mm_cmplt_epi8(bytes, space));
         const __m128i marks = _mm_or_si128(
             control, _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, del)));
-        if (const int mask = _mm_movemask_epi8(marks); mask != 0)
-            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
+        const auto marked = static_cast<unsigned>(_mm_movemask_epi8(marks));
+        auto separators =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separator)));
+        if (marked != 0)
+            separators &= (marked & (0u - marked)) - 1; // those before the first mark
+        for (; separators != 0; separators &= separators - 1)
+            onSeparator(i + static_cast<std::size_t>(std::countr_zero(separators)));
+        if (marked != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(marked));
     }
 #endif
+    const std::size_t rest = i;
     for (; i + sizeof(Word) <= text.size(); i += sizeof(Word)) {
         const Word word = WordAt(text.data() + i);
         const Word marks =
             ZeroBytes(word & (Ones * 0xE0)) | BytesEqual(word, '"') | BytesEqual(word, 0x7F);
-        if (marks != 0)
-            return i + FirstMarked(marks);
+        if (marks != 0) {
+            i += FirstMarked(marks);
+            break;
+        }
     }
     const auto quiet = [](char c) {
         return c != '\t' && (ClassOf(c) == ByteClass::Plain || ClassOf(c) == ByteClass::Separator);
     };
     while (i < text.size() && quiet(text[i]))
         ++i;
+    for (std::size_t k = rest; k < i; ++k) {
+        if (text[k] == ';')
+            onSeparator(k);
+    }
     return i;
 }
 
-// Where the first separator stands in the text; its size where none does.
-inline std::size_t SeparatorAt(std::string_view text) {
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    constexpr std::size_t Block = 16;
-    const __m128i separator = _mm_set1_epi8(';');
-    for (; i + Block <= text.size(); i += Block) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separator)); mask != 0)
-            return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(mask)));
-    }
-#endif
-    while (i < text.size() && text[i] != ';')
-        ++i;
-    return i;
+inline std::size_t QuietPrefix(std::string_view text) {
+    return QuietRun(text, [](std::size_t) {});
 }
 
 // The length of the ASCII run that the text begins with.
