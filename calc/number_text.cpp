@@ -366,6 +366,16 @@ double powerOfTen(double exponent) {
 } // namespace
 
 NumberReading ReadNumberText(std::string_view text) {
+    // Most texts of a list are whole numbers of a few digits, exact doubles
+    // read in one pass.
+    if (!text.empty() && text.size() <= SignificantDigits) {
+        std::uint64_t whole = 0;
+        std::size_t i = 0;
+        for (; i < text.size() && isDigit(text[i]); ++i)
+            whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        if (i == text.size())
+            return {static_cast<double>(whole), NumberTextFault::None};
+    }
     const Grammar grammar = check(text);
     if (!grammar.valid)
         return {0.0, NumberTextFault::NotANumber};

@@ -41,6 +41,13 @@ std::string_view Field(std::span<const std::string_view> fields, std::optional<s
     return index && *index < fields.size() ? fields[*index] : std::string_view();
 }
 
+// A row's text takes a field into the room it kept from the row before:
+// appending to the emptied text is the library's shortest way there.
+void SetText(std::string& text, std::string_view field) {
+    text.clear();
+    text.append(field);
+}
+
 } // namespace
 
 std::string_view ColumnHeader(Column column) {
@@ -70,19 +77,19 @@ ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap&
 void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns,
                    ListRow& row) {
     Position& position = row.position;
-    position.name = Field(fields, columns.at(Column::Name));
+    SetText(position.name, Field(fields, columns.at(Column::Name)));
     const std::string_view shape = Field(fields, columns.at(Column::Shape));
     position.shape = ShapeFromName(shape);
     row.unknownShape = position.shape ? std::string_view() : shape;
     for (const calc::PipeInput input : calc::AllPipeInputs)
-        position.input(input) =
-            Field(fields, columns.at(InputColumns[static_cast<std::size_t>(input)]));
+        SetText(position.input(input),
+                Field(fields, columns.at(InputColumns[static_cast<std::size_t>(input)])));
     const std::string_view alloy = Field(fields, columns.at(Column::Alloy));
     position.alloy = alloys::FindAlloy(alloy);
     row.unknownAlloy = position.alloy ? std::string_view() : alloy;
-    position.decimals = Field(fields, columns.at(Column::Decimals));
-    position.pricePerKilogram = Field(fields, columns.at(Column::Price));
-    position.coatingPerSquareMetre = Field(fields, columns.at(Column::Coating));
+    SetText(position.decimals, Field(fields, columns.at(Column::Decimals)));
+    SetText(position.pricePerKilogram, Field(fields, columns.at(Column::Price)));
+    SetText(position.coatingPerSquareMetre, Field(fields, columns.at(Column::Coating)));
 }
 
 Record ExportRecord(const Position& position, const PositionValues& values) {
