@@ -24,6 +24,17 @@ constexpr const char* BinaryMessage = "Файл не является CSV: дв�
 constexpr std::string_view FormulaStarts = "=+-@\t\r";
 constexpr char TextMark = '\'';
 
+constexpr std::array<bool, 256> FormulaStartBytes = [] {
+    std::array<bool, 256> starts{};
+    for (const char c : FormulaStarts)
+        starts[static_cast<unsigned char>(c)] = true;
+    return starts;
+}();
+
+bool StartsLikeAFormula(char c) {
+    return FormulaStartBytes[static_cast<unsigned char>(c)];
+}
+
 // A text that begins with the mark and then reads as a marked one is marked
 // too, so that taking one mark off on reading gives every text back.
 bool NeedsTextMark(std::string_view field) {
@@ -31,8 +42,7 @@ bool NeedsTextMark(std::string_view field) {
         return false;
     if (field.front() == TextMark)
         return NeedsTextMark(field.substr(1));
-    return FormulaStarts.find(field.front()) != std::string_view::npos &&
-           !calc::NumberFromText(field);
+    return StartsLikeAFormula(field.front()) && !calc::NumberFromText(field);
 }
 
 ReadError FieldTooLong(std::size_t line) {
@@ -64,9 +74,7 @@ void AppendQuotingFields(std::string& out, std::span<const std::string_view> fie
 // one pass over the bytes, for the few records that need a closer look.
 bool AnyFieldStartsLikeAFormula(std::string_view raw) {
     static constexpr std::array<bool, 256> Starts = [] {
-        std::array<bool, 256> starts{};
-        for (const char c : FormulaStarts)
-            starts[static_cast<unsigned char>(c)] = true;
+        std::array<bool, 256> starts = FormulaStartBytes;
         starts[static_cast<unsigned char>(TextMark)] = true;
         return starts;
     }();
