@@ -70,38 +70,10 @@ void AppendQuotingFields(std::string& out, std::span<const std::string_view> fie
     out += LineEnd;
 }
 
-// Whether a field of the raw bytes begins with a formula's first character:
-// one pass over the bytes, for the few records that need a closer look.
-bool AnyFieldStartsLikeAFormula(std::string_view raw) {
-    static constexpr std::array<bool, 256> Starts = [] {
-        std::array<bool, 256> starts = FormulaStartBytes;
-        starts[static_cast<unsigned char>(TextMark)] = true;
-        return starts;
-    }();
-    const auto startsLikeAFormula = [](char c) { return Starts[static_cast<unsigned char>(c)]; };
-    // Most records hold none of these characters at all.
-    if (std::none_of(raw.begin(), raw.end(), startsLikeAFormula))
-        return false;
-    for (std::size_t at = 0; at < raw.size(); ++at) {
-        if ((at == 0 || raw[at - 1] == Separator) && startsLikeAFormula(raw[at]))
-            return true;
-    }
-    return false;
-}
-
-// The raw bytes, which hold no quote, parted by their separators into their
-// fields exactly, each marked where it needs it.
-void AppendMarkingFields(std::string& out, std::string_view raw) {
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(raw.find(Separator, start), raw.size());
-        if (NeedsTextMark(raw.substr(start, end - start)))
-            out += TextMark;
-        out.append(raw, start, end - start);
-        if (end == raw.size())
-            break;
-        out += Separator;
-        start = end + 1;
-    }
+// Whether writing the fields again gives them as they stand: none of them
+// gets the text mark.
+bool WrittenAsTheyStand(const Fields& fields) {
+    return std::none_of(fields.begin(), fields.end(), NeedsTextMark);
 }
 
 } // namespace
@@ -297,7 +269,7 @@ bool Reader::next(Fields& views) {
             if (piece == pieces_)
                 raw.emplace(begin, static_cast<std::size_t>(chunk_.data() - 1 - begin));
             views.assign(own_.begin(), own_.begin() + static_cast<std::ptrdiff_t>(fields));
-            if (!decode(views, raw) && !quotes)
+            if (!decode(views, raw) && !quotes && WrittenAsTheyStand(views))
                 raw_ = raw;
             return true;
         }
@@ -343,7 +315,7 @@ bool Reader::nextPlain(Fields& fields) {
     chunk_.remove_prefix(length + 1);
     carriageReturn_ = end == '\r';
     ++line_;
-    if (!decode(fields, line))
+    if (!decode(fields, line) && WrittenAsTheyStand(fields))
         raw_ = line;
     return true;
 }
@@ -505,13 +477,10 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
 }
 
 // Reader::raw() gives only bytes that writing their fields would give back,
-// so they go out as they stand, but for a field that needs the text mark.
+// so they go out as they stand.
 void AppendRecord(std::string& out, std::string_view raw,
                   std::span<const std::string_view> fields) {
-    if (AnyFieldStartsLikeAFormula(raw))
-        AppendMarkingFields(out, raw);
-    else
-        out += raw;
+    out += raw;
     if (fields.empty()) {
         out += LineEnd;
         return;

@@ -63,8 +63,9 @@ public:
 
     // The bytes of the record that next() read last, separators and all, as
     // they stood in the input, where writing its fields again would give
-    // exactly them: they stood in one piece, held no quote and needed no
-    // decoding. Nothing otherwise. Valid until the next reading.
+    // exactly them: they stood in one piece, held no quote and no text that
+    // the writer marks, and needed no decoding. Nothing otherwise. Valid
+    // until the next reading.
     std::optional<std::string_view> raw() const { return raw_; }
 
 private:
