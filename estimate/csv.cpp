@@ -73,7 +73,12 @@ void AppendQuotingFields(std::string& out, std::span<const std::string_view> fie
 // Whether writing the fields again gives them as they stand: none of them
 // gets the text mark.
 bool WrittenAsTheyStand(const Fields& fields) {
-    return std::none_of(fields.begin(), fields.end(), NeedsTextMark);
+    // Most fields begin with none of the characters: those are passed at a
+    // glance.
+    return std::none_of(fields.begin(), fields.end(), [](std::string_view field) {
+        return !field.empty() && (StartsLikeAFormula(field.front()) || field.front() == TextMark) &&
+               NeedsTextMark(field);
+    });
 }
 
 } // namespace
