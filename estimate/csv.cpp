@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace estimate::csv {
@@ -132,7 +133,25 @@ bool Reader::fetch() {
         chunk_ = source_();
         ended_ = chunk_.empty();
     }
+    piece_ = chunk_;
+    utf8Lines_.reset();
     return !chunk_.empty();
+}
+
+// The lines that a piece holds whole, from its first line end to its last,
+// are checked for UTF-8 at once, faster than line by line, when a record
+// needs it first: a record among them then needs no check of its own.
+bool Reader::amongUtf8Lines(std::string_view raw) {
+    if (!utf8Lines_) {
+        const std::size_t first = piece_.find('\n');
+        const std::size_t last = piece_.rfind('\n');
+        const std::string_view lines =
+            first == last ? std::string_view() : piece_.substr(first + 1, last - first - 1);
+        utf8Lines_ = bytes::IsUtf8(lines) ? lines : std::string_view();
+    }
+    const std::less_equal<const char*> notAfter;
+    return !utf8Lines_->empty() && notAfter(utf8Lines_->data(), raw.data()) &&
+           notAfter(raw.data() + raw.size(), utf8Lines_->data() + utf8Lines_->size());
 }
 
 std::optional<std::size_t> Reader::quotedText() {
@@ -417,6 +436,8 @@ bool Reader::skip() {
 // piece: its separators and quotes are ASCII, so where it is ASCII or UTF-8
 // its fields are too, and one test of it spares a test of each field.
 bool Reader::decode(Fields& fields, std::optional<std::string_view> raw) {
+    if (encoding_ == Encoding::Utf8 && raw && amongUtf8Lines(*raw))
+        return false;
     bool ascii = true;
     bool utf8 = true;
     const auto check = [&](std::string_view text) {

@@ -84,6 +84,7 @@ private:
     // next quote or the piece's end, whose lines it counts; nothing, with the
     // error set, at a byte that no text holds.
     std::optional<std::size_t> quotedText();
+    bool amongUtf8Lines(std::string_view raw);
     // Gives whether it decoded the fields from windows-1251.
     bool decode(Fields& fields, std::optional<std::string_view> raw);
 
@@ -99,8 +100,10 @@ private:
     Encoding encoding_ = Encoding::Undecided;
     std::optional<ReadError> error_;
     std::optional<std::string_view> raw_;
-    Record own_;    // fields that are no views of the input
-    Fields fields_; // for next(Record&)
+    std::string_view piece_;                    // the last piece fetched
+    std::optional<std::string_view> utf8Lines_; // its whole lines, where they are UTF-8
+    Record own_;                                // fields that are no views of the input
+    Fields fields_;                             // for next(Record&)
 };
 
 // A reader over bytes held in memory.
