@@ -38,6 +38,10 @@ constexpr const char* Footer =
     "--area. Без сплава или с неверным числом ответ пуст, а причина выводится\n"
     "на стандартный поток ошибок.\n"
     "\n"
+    "С --mass вместо --count: сколько труб длины --length дают не меньше этой\n"
+    "массы (в кг, или в тоннах с «т»: «0,5т»); ответ — ещё «Количество» и\n"
+    "«Длина всего, м», с --json — числа \"count\" и \"metres\".\n"
+    "\n"
     "Список: CSV с заголовком, разделитель «;», кавычки по RFC 4180, UTF-8 (с\n"
     "BOM или без) или windows-1251. Столбцы ищутся по названиям: Позиция, Форма,\n"
     "Размер, Высота, Стенка, Радиус, Длина, Количество, Сплав, Знаков,\n"
@@ -183,6 +187,9 @@ private:
                      });
         textOption("-d,--decimals", command_.pipe.decimals, "знаков после запятой, 0 по умолчанию",
                    Number);
+        massOption_ =
+            textOption("-m,--mass", wantedMass_,
+                       "масса заказа, кг (или «0,5т»): число труб\nдлины --length", "МАССА");
         app_.add_flag("-j,--json", command_.json, "ответ одним объектом JSON")->group(PipeGroup);
     }
 
@@ -225,6 +232,11 @@ private:
         if (!command_.files.empty())
             return UsageError("файлы и параметры одной трубы не совмещаются");
         command_.mode = Mode::Pipe;
+        if (massOption_->count() > 0) {
+            if (app_.get_option("--count")->count() > 0)
+                return UsageError("--mass и --count не совмещаются: число труб следует из массы");
+            command_.wantedMass = wantedMass_;
+        }
         if (const std::optional<Reply> fault = resolveShape())
             return *fault;
         command_.pipe.alloy = alloys::FindAlloy(alloyText_);
@@ -263,6 +275,8 @@ private:
     bool alloys_ = false;
     std::string shapeText_;
     std::string alloyText_;
+    std::string wantedMass_;
+    CLI::Option* massOption_ = nullptr;
     std::array<std::string, MainDimensionOptions.size()> mainDimensions_;
     std::array<CLI::Option*, MainDimensionOptions.size()> mainDimensionOptions_{};
 };

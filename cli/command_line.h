@@ -7,6 +7,7 @@
 
 #include "estimate/position.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,8 +18,10 @@ enum class Mode { List, Pipe, Alloys };
 
 struct Command {
     Mode mode = Mode::List;
-    estimate::Position pipe;        // Mode::Pipe
-    bool json = false;              // Mode::Pipe: one JSON object instead of captioned lines
+    estimate::Position pipe; // Mode::Pipe
+    bool json = false;       // Mode::Pipe: one JSON object instead of captioned lines
+    // Mode::Pipe: the mass wanted, whose pieces of the length are counted.
+    std::optional<std::string> wantedMass;
     std::vector<std::string> files; // Mode::List; none: standard input
 };
 

@@ -1,8 +1,10 @@
 #include "cli/pipe_answer.h"
 
+#include "calc/count_text.h"
 #include "calc/shape_inputs.h"
 #include "estimate/csv_columns.h"
 #include "estimate/json_text.h"
+#include "estimate/mass_order.h"
 
 namespace cli {
 namespace {
@@ -14,16 +16,28 @@ bool ShowsLateralArea(const estimate::Position& pipe) {
     return !pipe.shape || calc::HasLateralArea(*pipe.shape);
 }
 
-std::string CaptionedLine(Column column, const std::string& text) {
-    return std::string(estimate::csv::ColumnHeader(column)) + "\t" + text + "\n";
+std::string CaptionedLine(std::string_view caption, const std::string& text) {
+    return std::string(caption) + "\t" + text + "\n";
 }
 
+// The pieces and metres of an order by mass; nothing for a pipe alone.
+struct OrderTexts {
+    std::string count;
+    std::string metres;
+};
+
 // The texts stay texts, with their decimal comma: they are the window's
-// digits, which a JSON number would not keep. The members in the order of
-// their names.
+// digits, which a JSON number would not keep; the count and the metres of an
+// order are numbers. The members in the order of their names.
 std::string JsonAnswer(const estimate::Position& pipe, const estimate::PositionValues& values,
-                       const std::string& fault) {
-    std::string out = "{\"error\":";
+                       const std::string& fault, const std::optional<OrderTexts>& order) {
+    std::string out = "{";
+    if (order) {
+        out += "\"count\":";
+        estimate::AppendJsonNumber(out, order->count);
+        out += ',';
+    }
+    out += "\"error\":";
     estimate::AppendJsonString(out, fault);
     out += ",\"lateralArea\":";
     if (ShowsLateralArea(pipe))
@@ -32,22 +46,45 @@ std::string JsonAnswer(const estimate::Position& pipe, const estimate::PositionV
         out += "null";
     out += ",\"mass\":";
     estimate::AppendJsonString(out, values.massText);
+    if (order) {
+        out += ",\"metres\":";
+        estimate::AppendJsonNumber(out, order->metres);
+    }
     out += "}\n";
     return out;
 }
 
 } // namespace
 
-PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json) {
-    const estimate::PositionValues values = estimate::EvaluatePosition(pipe);
-    PipeAnswer answer{.out = {}, .fault = estimate::PositionFaultText(pipe, values)};
+PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json,
+                      const std::optional<std::string>& wantedMass) {
+    estimate::PositionValues values;
+    PipeAnswer answer;
+    std::optional<OrderTexts> order;
+    if (wantedMass) {
+        const estimate::MassOrder byMass = estimate::OrderByMass(pipe, *wantedMass);
+        values = byMass.values;
+        answer.fault = estimate::MassOrderFaultText(byMass, *wantedMass);
+        if (byMass.fault != estimate::MassOrderFault::None)
+            values = {};
+        order = OrderTexts{byMass.pieces > 0 ? calc::TextFromCount(byMass.pieces) : std::string(),
+                           byMass.metresText};
+    } else {
+        values = estimate::EvaluatePosition(pipe);
+        answer.fault = estimate::PositionFaultText(pipe, values);
+    }
     if (json) {
-        answer.out = JsonAnswer(pipe, values, answer.fault);
+        answer.out = JsonAnswer(pipe, values, answer.fault, order);
         return answer;
     }
     if (ShowsLateralArea(pipe))
-        answer.out += CaptionedLine(Column::LateralArea, values.lateralAreaText);
-    answer.out += CaptionedLine(Column::Mass, values.massText);
+        answer.out +=
+            CaptionedLine(estimate::csv::ColumnHeader(Column::LateralArea), values.lateralAreaText);
+    answer.out += CaptionedLine(estimate::csv::ColumnHeader(Column::Mass), values.massText);
+    if (order) {
+        answer.out += CaptionedLine(estimate::csv::ColumnHeader(Column::Count), order->count);
+        answer.out += CaptionedLine(estimate::TotalMetresTitle, order->metres);
+    }
     return answer;
 }
 

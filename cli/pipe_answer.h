@@ -5,6 +5,7 @@
 
 #include "estimate/position.h"
 
+#include <optional>
 #include <string>
 
 namespace cli {
@@ -14,6 +15,9 @@ struct PipeAnswer {
     std::string fault; // why the inputs describe no pipe; empty when they do
 };
 
-PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json);
+// With a wanted mass, the count is the fewest pieces that make it, and the
+// answer says it with the pieces' metres.
+PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json,
+                      const std::optional<std::string>& wantedMass = std::nullopt);
 
 } // namespace cli

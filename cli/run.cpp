@@ -104,7 +104,7 @@ int Answered(std::string_view out, int status) {
 
 // The reason goes first, before the answer leaves, as it always has.
 int AnswerOnePipe(const Command& command) {
-    const PipeAnswer answer = AnswerPipe(command.pipe, command.json);
+    const PipeAnswer answer = AnswerPipe(command.pipe, command.json, command.wantedMass);
     if (!answer.fault.empty())
         Complain({}, answer.fault);
     return Answered(answer.out,

@@ -21,4 +21,13 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void AppendJsonNumber(std::string& out, std::string_view numberText) {
+    if (numberText.empty()) {
+        out += "null";
+        return;
+    }
+    for (const char c : numberText)
+        out += c == ',' ? '.' : c;
+}
+
 } // namespace estimate

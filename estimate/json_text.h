@@ -11,4 +11,8 @@ namespace estimate {
 
 void AppendJsonString(std::string& out, std::string_view text);
 
+// A number as JSON writes it: the digits of a number text with a point for
+// its comma; null where the text is empty, as for no value.
+void AppendJsonNumber(std::string& out, std::string_view numberText);
+
 } // namespace estimate

@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FilesWithOnePipe",
                   {"list.csv", "--diameter", "20"},
                   "файлы и параметры одной трубы не совмещаются"},
+        UsageCase{"MassWithCount",
+                  {"--diameter", "20", "--mass", "10", "--count", "3"},
+                  "--mass и --count не совмещаются: число труб следует из массы"},
         UsageCase{"AlloysWithMore",
                   {"--alloys", "--json"},
                   "--alloys не совмещается с другими параметрами и файлами"}),
@@ -99,6 +102,27 @@ TEST(OnePipe, NegativeLengthOrCountIsNoPipe) {
 TEST(OnePipe, DecimalsDefaultToNone) {
     EXPECT_EQ(cli_test::Run({"--area", "150,5", "-L", "6000", "-N", "2", "-a", "АД00"}).out,
               "Масса, кг\t5\n");
+}
+
+// 0,5 t of Ø20×2 in 6 m pieces of 1560 (2,64 g/cm³): 1,79146 kg a piece, so
+// 279 pieces are 499,8 kg and 280 the fewest that make the mass.
+TEST(OnePipe, CountsThePiecesOfAWantedMass) {
+    const std::vector<std::string> pipe = {"--diameter=20", "--wall=2",     "--length=6000",
+                                           "--alloy=1560",  "--decimals=3", "--mass=0,5т"};
+    EXPECT_EQ(cli_test::Run(pipe).out, "S бок, мм.кв.\t105557513,161\nМасса, кг\t501,609\n"
+                                       "Количество\t280\nДлина всего, м\t1680\n");
+    std::vector<std::string> json = pipe;
+    json.push_back("--json");
+    EXPECT_EQ(cli_test::Run(json).out,
+              "{\"count\":280,\"error\":\"\",\"lateralArea\":\"105557513,161\",\"mass\":"
+              "\"501,609\",\"metres\":1680}\n");
+
+    json[5] = "--mass=много";
+    const cli_test::Outcome refused = cli_test::Run(json);
+    EXPECT_EQ(refused.out, "{\"count\":null,\"error\":\"Масса заказа не число: «много»\","
+                           "\"lateralArea\":\"\",\"mass\":\"\",\"metres\":null}\n");
+    EXPECT_EQ(refused.err, "vemlo-calc: Масса заказа не число: «много»\n");
+    EXPECT_EQ(refused.status, 1);
 }
 
 TEST(Alloys, ListsEveryGradeWithBothDesignationsAndDensity) {
