@@ -140,14 +140,27 @@ bool Reader::fetch() {
             start_ += piece;
         }
         chunk_ = start_;
-        if (chunk_.starts_with(ByteOrderMark))
+        if (chunk_.starts_with(ByteOrderMark)) {
             chunk_.remove_prefix(ByteOrderMark.size());
+        } else if (const auto order = text::Utf16ByteOrder(chunk_)) {
+            utf16_.emplace(*order);
+            chunk_ = decoded(chunk_.substr(text::Utf16MarkSize), ended_);
+        }
     }
     while (chunk_.empty() && !ended_) {
-        chunk_ = source_();
-        ended_ = chunk_.empty();
+        const std::string_view piece = source_();
+        ended_ = piece.empty();
+        chunk_ = utf16_ ? decoded(piece, ended_) : piece;
     }
     return !chunk_.empty();
+}
+
+std::string_view Reader::decoded(std::string_view piece, bool end) {
+    decoded_.clear();
+    utf16_->decode(piece, decoded_);
+    if (end)
+        utf16_->finish(decoded_);
+    return decoded_;
 }
 
 std::optional<std::size_t> Reader::quotedText() {
