@@ -180,7 +180,7 @@ std::string DocumentBytes(std::span<const ListRow> rows) {
     return out;
 }
 
-DocumentReading ReadDocument(std::string_view bytes) {
+DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {
     DocumentReading reading;
     const auto refuse = [&reading](std::string error) {
         reading.rows.clear();
@@ -203,6 +203,8 @@ DocumentReading ReadDocument(std::string_view bytes) {
     const Json* positions = Member(document, "positions");
     if (!positions || !positions->is_array())
         return refuse("В смете нет списка позиций");
+    if (positions->size() > room)
+        return refuse(TooManyRowsText());
     reading.rows.reserve(positions->size());
     for (std::size_t i = 0; i < positions->size(); ++i) {
         const Json& value = (*positions)[i];

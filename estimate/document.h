@@ -16,6 +16,7 @@
 // "alloy" is null when none is chosen, and has no position when its text
 // names no alloy; "shape" is null when none is given.
 
+#include "estimate/list_limits.h"
 #include "estimate/list_row.h"
 
 #include <span>
@@ -39,7 +40,8 @@ struct DocumentReading {
     bool ok() const { return error.empty(); }
 };
 
-// Reads a whole document or nothing: any fault refuses it all, with why.
-DocumentReading ReadDocument(std::string_view bytes);
+// Reads a whole document or nothing: any fault refuses it all, with why,
+// and so do more than `room` positions.
+DocumentReading ReadDocument(std::string_view bytes, std::size_t room = MaxListRows);
 
 } // namespace estimate

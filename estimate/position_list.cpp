@@ -121,9 +121,38 @@ void PositionList::move(std::size_t from, std::size_t to) {
 }
 
 void PositionList::assign(std::vector<ListRow> rows) {
-    rows_.clear();
+    rows_ = std::move(rows);
     values_.clear();
-    insert(0, rows);
+    values_.reserve(rows_.size());
+    for (const ListRow& row : rows_)
+        values_.push_back(EvaluatePosition(row.position));
+    sum();
+}
+
+void PositionList::append(PositionList&& other) {
+    const auto moveAll = [](auto& to, auto& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()),
+                  std::make_move_iterator(from.end()));
+        from.clear();
+    };
+    moveAll(rows_, other.rows_);
+    moveAll(values_, other.values_);
+    other.sum();
+    sum();
+}
+
+PositionList PositionList::takeTail(std::size_t from) {
+    PositionList tail;
+    const auto moveOut = [from](auto& to, auto& items) {
+        const auto first = items.begin() + static_cast<std::ptrdiff_t>(from);
+        to.assign(std::make_move_iterator(first), std::make_move_iterator(items.end()));
+        items.erase(first, items.end());
+    };
+    moveOut(tail.rows_, rows_);
+    moveOut(tail.values_, values_);
+    tail.sum();
+    sum();
+    return tail;
 }
 
 // From the start each time: adding and taking away doubles would leave the

@@ -47,6 +47,12 @@ public:
     // Moves one row so that it stands at `to` afterwards.
     void move(std::size_t from, std::size_t to);
     void assign(std::vector<ListRow> rows);
+    // Moves the rows of `other`, with what was computed of them, to the end
+    // of this list: a list read and computed in another thread joins the
+    // window's without a row computed again or copied.
+    void append(PositionList&& other);
+    // Moves the rows from `from` on out, into a list of their own.
+    PositionList takeTail(std::size_t from);
 
     // Sums of the unrounded values of the valid rows.
     const Totals& totals() const { return totals_; }

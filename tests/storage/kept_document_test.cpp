@@ -30,6 +30,12 @@ std::vector<estimate::ListRow> Rows() {
             unknown};
 }
 
+storage::KeptDocument Load(const QString& path,
+                           const QDateTime& now = QDateTime::currentDateTime()) {
+    storage::ReadingProgress progress;
+    return storage::LoadKeptDocument(path, progress, now);
+}
+
 class DocumentFileTest : public testing::Test {
 protected:
     QString path(const char* name) const { return folder.filePath(name); }
@@ -51,11 +57,11 @@ protected:
 TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
     const QString file = path("data/Vemlo/smeta.json");
     EXPECT_EQ(storage::SaveDocument(file, Rows()), std::nullopt);
-    EXPECT_EQ(storage::LoadKeptDocument(file).rows, Rows());
+    EXPECT_EQ(Load(file).rows, Rows());
 }
 
 TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
-    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"));
+    const storage::KeptDocument kept = Load(path("smeta.json"));
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_EQ(kept.message, "");
     EXPECT_TRUE(kept.saveAllowed);
@@ -67,7 +73,7 @@ TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
     Write(path("smeta.json"), damaged);
     Write(path("smeta.json.damaged-20240131-154502"), "an earlier one");
 
-    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"), now);
+    const storage::KeptDocument kept = Load(path("smeta.json"), now);
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_TRUE(kept.saveAllowed);
     EXPECT_EQ(kept.setAsidePath, path("smeta.json.damaged-20240131-154502-2"));
@@ -114,7 +120,7 @@ TEST_P(LeftInPlaceTest, IsRefusedWithItsReasonAndKept) {
     std::string why = GetParam().why; // % stands for the file's path
     if (const std::size_t at = why.find('%'); at != std::string::npos)
         why.replace(at, 1, file.toStdString());
-    const storage::KeptDocument kept = storage::LoadKeptDocument(file);
+    const storage::KeptDocument kept = Load(file);
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_FALSE(kept.saveAllowed);
     EXPECT_EQ(kept.setAsidePath, "");

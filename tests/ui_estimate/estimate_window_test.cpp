@@ -140,6 +140,7 @@ void EstimateWindowTest::unreadableKeptListIsSetAsideAndSaid() {
         QVERIFY(message.contains(aside[0]));
 
         window.addPosition(RoundPipe());
+        window.finishSaving();
         QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 1u);
         QCOMPARE(Read(data_.filePath(aside[0])), damaged);
         QVERIFY(window.saveError().isEmpty());
@@ -173,6 +174,7 @@ void EstimateWindowTest::namedDocumentsOpenAndSave() {
     QCOMPARE(window.model().list().size(), 1u);
     window.undoStack().undo(); // the list before the opening comes back
     QCOMPARE(window.model().list().size(), 2u);
+    window.finishSaving();
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 2u);
 
     const QString damaged = data_.filePath("damaged.json");
@@ -292,6 +294,7 @@ void EstimateWindowTest::rowsActions() {
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 2000 3000"));
+    window.finishSaving();
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 3u);
 }
 

@@ -15,6 +15,12 @@ namespace {
 
 using Row = estimate::ListRow;
 using ui::estimate::ListColumn;
+
+estimate::PositionList Listed(std::vector<Row> rows) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
 using ui::estimate::PositionModel;
 
 Row Pipe(calc::ShapeKind shape, std::array<std::string, 6> inputs, std::string decimals = "2") {
@@ -147,7 +153,8 @@ void PositionModelTest::undoAndRedoWalkEveryChange() {
     f.undo.push(new InsertPositions(f.model, 1, {start[1]}, Insertion::Addition));
     f.undo.push(new MovePositions(f.model, {0, 1}, +1));
     f.undo.push(new RemovePositions(f.model, {0, 2}));
-    f.undo.push(new ReplaceList(f.model, {start[0]}, "open"));
+    f.undo.push(new ImportPositions(f.model, Listed(start), "трубы.csv"));
+    f.undo.push(new ReplaceList(f.model, Listed({start[0]}), "open"));
     QCOMPARE(f.model.list().size(), 1u);
     const std::vector<Row> end(f.model.list().rows().begin(), f.model.list().rows().end());
 
@@ -219,10 +226,10 @@ void PositionModelTest::commandsNameThemselves() {
     const std::vector<Row> rows = {f.model.list().row(0)};
     f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Addition));
     f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Duplication));
-    f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Import, "трубы.csv"));
+    f.undo.push(new ImportPositions(f.model, Listed(rows), "трубы.csv"));
     f.undo.push(new MovePositions(f.model, {0}, +1));
     f.undo.push(new RemovePositions(f.model, {0}));
-    f.undo.push(new ReplaceList(f.model, rows, "смета.json"));
+    f.undo.push(new ReplaceList(f.model, Listed(rows), "смета.json"));
     const QStringList names = {"изменение: Длина, мм", "добавление",  "дублирование",
                                "импорт трубы.csv",     "перемещение", "удаление",
                                "открытие смета.json"};
