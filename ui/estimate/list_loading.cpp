@@ -82,6 +82,11 @@ LoadedList LoadList(QWidget* parent, const QString& label,
     ReadWithProgress(parent, label, [&](storage::ReadingProgress& progress) {
         loaded.reading = read(progress);
         loaded.list.assign(std::move(loaded.reading.rows));
+        // "Отмена" pressed after the last byte was read still cancels.
+        if (progress.cancelled()) {
+            loaded.reading.cancelled = true;
+            loaded.list = {};
+        }
     });
     return loaded;
 }
