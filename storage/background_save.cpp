@@ -15,10 +15,10 @@ BackgroundSave::~BackgroundSave() {
     writer_.join();
 }
 
-void BackgroundSave::save(std::vector<estimate::ListRow> rows) {
+void BackgroundSave::save(estimate::PositionList list) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = std::move(rows);
+        waiting_ = std::move(list);
     }
     changed_.notify_all();
 }
@@ -45,11 +45,11 @@ void BackgroundSave::run() {
         changed_.wait(lock, [this] { return waiting_ || ending_; });
         if (!waiting_)
             return;
-        const std::vector<estimate::ListRow> rows = std::move(*waiting_);
+        const estimate::PositionList list = std::move(*waiting_);
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        std::optional<std::string> result = SaveDocument(path_, rows);
+        std::optional<std::string> result = SaveDocument(path_, list);
         lock.lock();
         writing_ = false;
         results_.push_back(std::move(result));

@@ -6,7 +6,7 @@
 // so that a run of quick changes costs one more write, not one each. Every
 // write is one QSaveFile commit: the file holds the old list or the new one.
 
-#include "estimate/list_row.h"
+#include "estimate/position_list.h"
 
 #include <QObject>
 #include <QString>
@@ -28,7 +28,8 @@ public:
     BackgroundSave(const BackgroundSave&) = delete;
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
-    void save(std::vector<estimate::ListRow> rows);
+    // A copy of a list costs little and stays as it was (position_list.h).
+    void save(estimate::PositionList list);
     // Waits until every list handed over is written.
     void finish();
 
@@ -44,7 +45,7 @@ private:
     const QString path_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::optional<std::vector<estimate::ListRow>> waiting_;
+    std::optional<estimate::PositionList> waiting_;
     bool writing_ = false;
     bool ending_ = false;
     std::vector<std::optional<std::string>> results_;

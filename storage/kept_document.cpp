@@ -31,9 +31,8 @@ QString KeptDocumentPath() {
            QStringLiteral("/smeta.json");
 }
 
-std::optional<std::string> SaveDocument(const QString& path,
-                                        std::span<const estimate::ListRow> rows) {
-    return SaveFile(path, estimate::DocumentBytes(rows), Folder::IsMade);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list) {
+    return SaveFile(path, estimate::DocumentBytes(list), Folder::IsMade);
 }
 
 KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,

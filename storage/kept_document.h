@@ -21,8 +21,7 @@ namespace storage {
 QString KeptDocumentPath();
 
 // Nothing when saved; otherwise why not, in Russian.
-std::optional<std::string> SaveDocument(const QString& path,
-                                        std::span<const estimate::ListRow> rows);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list);
 
 struct KeptDocument {
     std::vector<estimate::ListRow> rows;

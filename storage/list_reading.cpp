@@ -72,17 +72,14 @@ ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgr
     QFile file(path);
     if (const auto why = Open(file, estimate::MaxDocumentBytes, progress))
         return Refused("Не удалось прочитать " + encoding::ToUtf8(path) + ": " + *why);
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(progress.total()));
     auto piece = std::make_unique<std::array<char, ReadPiece>>();
-    for (std::string_view read; !(read = NextPiece(file, *piece, progress)).empty();)
-        bytes += read;
+    estimate::DocumentReading document =
+        estimate::ReadDocument([&] { return NextPiece(file, *piece, progress); }, room);
     ListReading reading;
     if (progress.cancelled()) {
         reading.cancelled = true;
         return reading;
     }
-    estimate::DocumentReading document = estimate::ReadDocument(bytes, room);
     reading.rows = std::move(document.rows);
     reading.error = std::move(document.error);
     reading.newer = document.newer;

@@ -31,6 +31,12 @@ std::vector<estimate::ListRow> Rows() {
             unknown};
 }
 
+estimate::PositionList Listed(std::vector<estimate::ListRow> rows) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
 storage::KeptDocument Load(const QString& path,
                            const QDateTime& now = QDateTime::currentDateTime()) {
     storage::ReadingProgress progress;
@@ -57,7 +63,7 @@ protected:
 
 TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
     const QString file = path("data/Vemlo/smeta.json");
-    EXPECT_EQ(storage::SaveDocument(file, Rows()), std::nullopt);
+    EXPECT_EQ(storage::SaveDocument(file, Listed(Rows())), std::nullopt);
     EXPECT_EQ(Load(file).rows, Rows());
 }
 
@@ -110,14 +116,14 @@ TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
         storage::BackgroundSave saver(file);
         for (std::size_t count = 1; count <= 50; ++count) {
             rows.push_back(Rows()[count % 2]);
-            saver.save(rows);
+            saver.save(Listed(rows));
         }
     }
     EXPECT_EQ(Load(file).rows, rows);
 
     Write(path("blocker"), "a file where the folder would be");
     storage::BackgroundSave failing(path("blocker/smeta.json"));
-    failing.save(rows);
+    failing.save(Listed(rows));
     failing.finish();
     const std::vector<std::optional<std::string>> results = failing.takeResults();
     ASSERT_EQ(results.size(), 1u);
@@ -128,7 +134,7 @@ TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
 TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
     Write(path("blocker"), "a file where the folder would be");
     const std::optional<std::string> error =
-        storage::SaveDocument(path("blocker/smeta.json"), Rows());
+        storage::SaveDocument(path("blocker/smeta.json"), Listed(Rows()));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, "Не удалось записать файл " + path("blocker/smeta.json").toStdString() +
                           ": не удалось создать папку " + path("blocker").toStdString());
@@ -241,7 +247,8 @@ TEST_F(DocumentFileTest, FullDiskIsSaidSo) {
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         filler.write(QByteArray(1 << 20, 'x'));
     }
-    const std::optional<std::string> error = storage::SaveDocument(disk + "/smeta.json", Rows());
+    const std::optional<std::string> error =
+        storage::SaveDocument(disk + "/smeta.json", Listed(Rows()));
     ::umount2(native.constData(), MNT_DETACH);
     EXPECT_EQ(error, "Не удалось записать файл " + (disk + "/smeta.json").toStdString() +
                          ": диск заполнен");

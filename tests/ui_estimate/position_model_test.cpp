@@ -16,6 +16,13 @@ namespace {
 using Row = estimate::ListRow;
 using ui::estimate::ListColumn;
 
+std::vector<Row> RowsOf(const estimate::PositionList& list) {
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        rows.push_back(list.row(i));
+    return rows;
+}
+
 estimate::PositionList Listed(std::vector<Row> rows) {
     estimate::PositionList list;
     list.assign(std::move(rows));
@@ -147,7 +154,7 @@ void PositionModelTest::invalidRowIsMarkedAndCountsInNoTotal() {
 
 void PositionModelTest::undoAndRedoWalkEveryChange() {
     Fixture f;
-    const std::vector<Row> start(f.model.list().rows().begin(), f.model.list().rows().end());
+    const std::vector<Row> start = RowsOf(f.model.list());
     using namespace ui::estimate;
     QVERIFY(Edit(f.model, 0, ListColumn::Length, "2000"));
     f.undo.push(new InsertPositions(f.model, 1, {start[1]}, Insertion::Addition));
@@ -156,11 +163,12 @@ void PositionModelTest::undoAndRedoWalkEveryChange() {
     f.undo.push(new ImportPositions(f.model, Listed(start), "трубы.csv"));
     f.undo.push(new ReplaceList(f.model, Listed({start[0]}), "open"));
     QCOMPARE(f.model.list().size(), 1u);
-    const std::vector<Row> end(f.model.list().rows().begin(), f.model.list().rows().end());
+    const std::vector<Row> end = RowsOf(f.model.list());
 
     while (f.undo.canUndo())
         f.undo.undo();
-    QVERIFY(std::equal(start.begin(), start.end(), f.model.list().rows().begin(),
+    const std::vector<Row> undone = RowsOf(f.model.list());
+    QVERIFY(std::equal(start.begin(), start.end(), undone.begin(),
                        [](const Row& a, const Row& b) { return a.position == b.position; }));
     QCOMPARE(f.model.list().size(), start.size());
     while (f.undo.canRedo())
@@ -261,7 +269,7 @@ void PositionModelTest::removingScatteredRowsIsOneChange() {
     model.insertPositions(0, rows);
     const auto names = [&model] {
         std::vector<std::string> names;
-        for (const Row& row : model.list().rows())
+        for (const Row& row : RowsOf(model.list()))
             names.push_back(row.position.name);
         return names;
     };

@@ -246,15 +246,14 @@ void EstimateWindow::updateActions() {
     toCalculatorAction_->setEnabled(model_.isPosition(table_->currentIndex()));
 }
 
-// The list goes to the writer as a copy, which costs far less than making
-// its document: the window goes on at once.
+// The list goes to the writer as a copy, a pointer a row: the window goes on
+// at once, whatever the length of the list.
 void EstimateWindow::save() {
     if (!saveAllowed_) {
         saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
     }
-    const std::span<const ::estimate::ListRow> rows = model_.list().rows();
-    saver_.save({rows.begin(), rows.end()});
+    saver_.save(model_.list());
 }
 
 void EstimateWindow::takeSaveResults() {

@@ -48,7 +48,7 @@ bool EstimateWindow::openDocument(const QString& path) {
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error = storage::SaveDocument(path, model_.list().rows())) {
+    if (const auto error = storage::SaveDocument(path, model_.list())) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
