@@ -18,7 +18,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -91,6 +93,15 @@ double LongestFreezeMs(const std::function<void()>& action) {
     return static_cast<double>(std::max(longest, since.elapsed()));
 }
 
+// The memory the process holds now, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 void SetPeakMemory(benchmark::State& state) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -101,6 +112,8 @@ void OpenMillionRows(benchmark::State& state) {
     Files& files = TheFiles();
     NoCalculator calculator;
     ui::estimate::EstimateWindow window(calculator, files.kept);
+    const double before = ResidentMiB();
+    double list = 0;
     double freeze = 0;
     for (auto _ : state) {
         freeze = std::max(freeze, LongestFreezeMs([&] {
@@ -109,11 +122,13 @@ void OpenMillionRows(benchmark::State& state) {
                           }));
         state.PauseTiming();
         window.finishSaving();
+        list = std::max(list, ResidentMiB() - before);
         window.undoStack().undo();
         window.finishSaving();
         state.ResumeTiming();
     }
     state.counters["longest_freeze_ms"] = freeze;
+    state.counters["list_MiB"] = list; // the million rows shown, and the list undo keeps
     SetPeakMemory(state);
 }
 BENCHMARK(OpenMillionRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

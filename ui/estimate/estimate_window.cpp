@@ -235,14 +235,24 @@ void EstimateWindow::showAndRaise() {
     activateWindow();
 }
 
+// From the selection's ranges rather than its rows: it changes with every
+// click, and a million rows just imported are one range.
 void EstimateWindow::updateActions() {
-    const std::vector<std::size_t> selected = selectedRows();
-    const bool any = !selected.empty();
+    int first = -1;
+    int last = -1;
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
+        const int bottom = std::min(range.bottom(), model_.totalsRow() - 1);
+        if (range.top() > bottom)
+            continue;
+        first = first < 0 ? range.top() : std::min(first, range.top());
+        last = std::max(last, bottom);
+    }
+    const bool any = first >= 0;
     duplicateAction_->setEnabled(any);
     removeAction_->setEnabled(any);
     copyAction_->setEnabled(any);
-    upAction_->setEnabled(any && selected.front() > 0);
-    downAction_->setEnabled(any && selected.back() + 1 < model_.list().size());
+    upAction_->setEnabled(any && first > 0);
+    downAction_->setEnabled(any && last + 1 < model_.totalsRow());
     toCalculatorAction_->setEnabled(model_.isPosition(table_->currentIndex()));
 }
 
