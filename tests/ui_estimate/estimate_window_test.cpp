@@ -261,6 +261,9 @@ void EstimateWindowTest::cancelledImportLeavesTheListAsItWas() {
             return;
         auto* cancel = progress->findChild<QPushButton*>();
         button = cancel->text();
+        const QDir shots(SCREENSHOT_DIR);
+        shots.mkpath(".");
+        progress->grab().save(shots.filePath("import_progress.png"));
         QTest::mouseClick(cancel, Qt::LeftButton);
     });
     QVERIFY(!window.importCsv(csv));
