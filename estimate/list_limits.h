@@ -1,9 +1,9 @@
 #pragma once
 
 // How much one list may hold. The window keeps a list whole in memory, with
-// its undo steps and the copy being saved beside it; at these limits that
-// stays well under a gigabyte or two (bench/list_loading_bench.cpp measures
-// it), and a file past them is refused before it is read whole.
+// its undo steps and the copy being saved beside it; a million rows take
+// about 2 GB (bench/list_loading_bench.cpp measures it), well under what a
+// desktop has, and a file past the limits is refused before it is read.
 
 #include <cstdint>
 #include <string>
