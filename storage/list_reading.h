@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-class QFile;
-
 namespace storage {
 
 class ReadingProgress {
