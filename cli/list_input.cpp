@@ -2,6 +2,7 @@
 
 #include "calc/count_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace cli {
@@ -37,6 +38,7 @@ void ListInput::fail(const std::string& why) {
 estimate::csv::Reader ListInput::reader() {
     ++readings_;
     lineBytes_ = 0;
+    lineEnds_ = 0;
     reading_ = file_.get();
     if (readings_ == 1 && start_ < 0) {
         copy_.reset(std::tmpfile());
@@ -70,8 +72,11 @@ std::string_view ListInput::nextPiece() {
     const std::size_t run = first ? static_cast<std::size_t>(first - piece_.data()) : size;
     if (lineBytes_ + run > MaxLineBytes) {
         fail("строка длиннее " + calc::TextFromCount(MaxLineBytes) + " байт");
+        if (faultLine_ == 0)
+            faultLine_ = lineEnds_ + 1;
         return {};
     }
+    lineEnds_ += static_cast<std::size_t>(std::count(piece_.data(), piece_.data() + size, '\n'));
     if (first) {
         const char* last = static_cast<const char*>(::memrchr(piece_.data(), '\n', size));
         lineBytes_ = size - static_cast<std::size_t>(last - piece_.data()) - 1;

@@ -38,6 +38,8 @@ public:
     // empty while none has. The reader
     // then saw the input end early.
     const std::string& fault() const { return fault_; }
+    // The line, from 1, that the fault is in where it is in one; 0 otherwise.
+    std::size_t faultLine() const { return faultLine_; }
 
 private:
     using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -52,7 +54,9 @@ private:
     long start_ = -1;              // where an input that can be read again starts
     int readings_ = 0;
     std::size_t lineBytes_ = 0; // of the line the last piece ended in
+    std::size_t lineEnds_ = 0;  // in the pieces before the current one
     std::string fault_;
+    std::size_t faultLine_ = 0;
     std::vector<char> piece_;
 };
 

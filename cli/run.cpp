@@ -59,7 +59,8 @@ int ConvertInput(const std::string& path, ListOutput& output) {
     while (check.skip()) {
     }
     if (!input.fault().empty()) {
-        Complain(name, input.fault());
+        Complain(input.faultLine() > 0 ? At(name, input.faultLine()) : std::string(name),
+                 input.fault());
         return ExitStatus::Failure;
     }
     if (const auto& error = check.error()) {

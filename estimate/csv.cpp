@@ -126,12 +126,17 @@ bool Reader::fetch() {
             start_ += piece;
         }
         chunk_ = start_;
-        if (chunk_.starts_with(ByteOrderMark))
+        if (chunk_.starts_with(ByteOrderMark)) {
             chunk_.remove_prefix(ByteOrderMark.size());
+        } else if (const auto order = text::Utf16ByteOrder(chunk_)) {
+            utf16_.emplace(*order);
+            chunk_ = decoded(chunk_.substr(text::Utf16MarkSize), ended_);
+        }
     }
     while (chunk_.empty() && !ended_) {
-        chunk_ = source_();
-        ended_ = chunk_.empty();
+        const std::string_view piece = source_();
+        ended_ = piece.empty();
+        chunk_ = utf16_ ? decoded(piece, ended_) : piece;
     }
     piece_ = chunk_;
     utf8Lines_.reset();
@@ -152,6 +157,14 @@ bool Reader::amongUtf8Lines(std::string_view raw) {
     const std::less_equal<const char*> notAfter;
     return !utf8Lines_->empty() && notAfter(utf8Lines_->data(), raw.data()) &&
            notAfter(raw.data() + raw.size(), utf8Lines_->data() + utf8Lines_->size());
+}
+
+std::string_view Reader::decoded(std::string_view piece, bool end) {
+    decoded_.clear();
+    utf16_->decode(piece, decoded_);
+    if (end)
+        utf16_->finish(decoded_);
+    return decoded_;
 }
 
 std::optional<std::size_t> Reader::quotedText() {

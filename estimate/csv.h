@@ -4,8 +4,11 @@
 // fields separated by ';', quoted as RFC 4180 says (a field holding ';', '"',
 // CR or LF stands in double quotes, its quotes doubled), numbers with a
 // decimal comma. Written as UTF-8 with a byte-order mark and CRLF line ends;
-// read with or without the mark, with CRLF or LF, and as windows-1251 where
-// the bytes are not UTF-8. Records stream through: nothing holds a whole file.
+// read with or without the mark, with CRLF or LF, as windows-1251 where the
+// bytes are not UTF-8, and as UTF-16 after its byte-order mark. Records stream through: nothing
+// holds a whole file.
+
+#include "text/utf16.h"
 
 #include <cstddef>
 #include <functional>
@@ -76,6 +79,8 @@ private:
     bool fill();
     bool refill();
     bool fetch();
+    // The UTF-8 of a piece of UTF-16 input; the end of the input at `end`.
+    std::string_view decoded(std::string_view piece, bool end);
     // next() for a record of plain fields that ends within the piece.
     bool nextPlain(Fields& fields);
     // next() for any other record, whose fields are made in own_.
@@ -91,7 +96,9 @@ private:
     Source source_;
     std::string start_; // the input's first bytes, where a byte-order mark may stand
     std::string_view chunk_;
-    std::size_t pieces_ = 0; // how many pieces have been asked for
+    std::optional<text::Utf16Decoder> utf16_; // for input that began with its mark
+    std::string decoded_;                     // the UTF-8 of the last piece of it
+    std::size_t pieces_ = 0;                  // how many pieces have been asked for
     bool atStart_ = true;
     bool ended_ = false;
     bool carriageReturn_ = false; // the last line ended in CR

@@ -10,8 +10,11 @@
 // fault as a value where asked, which keeps reading free of exceptions.
 #include <array>
 #include <cmath>
+#include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <streambuf>
+#include <utility>
 
 namespace estimate {
 namespace {
@@ -166,56 +169,241 @@ private:
     std::string error_;
 };
 
+// The input's pieces as a stream for the JSON reader, which takes them a
+// byte at a time from the buffer and asks for the next piece at its end.
+class PieceBuffer : public std::streambuf {
+public:
+    explicit PieceBuffer(const std::function<std::string_view()>& source) : source_(source) {}
+
+protected:
+    int_type underflow() override {
+        const std::string_view piece = source_();
+        if (piece.empty())
+            return traits_type::eof();
+        // Only read: the buffer is never written through.
+        char* const begin = const_cast<char*>(piece.data());
+        setg(begin, begin, begin + piece.size());
+        return traits_type::to_int_type(*begin);
+    }
+
+private:
+    const std::function<std::string_view()>& source_;
+};
+
+// Reads the document as the JSON reader's events come, without a tree of the
+// whole: each position is made a small tree of its own, read into a row and
+// dropped, so that memory holds the rows and little else. The other members
+// of the document are kept as trees, and everything is checked at the end in
+// the order a whole tree would be: a document that is no JSON object first,
+// its format and version, its positions.
+class DocumentEvents {
+public:
+    explicit DocumentEvents(std::size_t room) : room_(room) {}
+
+    bool null() { return value(Json(nullptr)); }
+    bool boolean(bool flag) { return value(Json(flag)); }
+    bool number_integer(Json::number_integer_t number) { return value(Json(number)); }
+    bool number_unsigned(Json::number_unsigned_t number) { return value(Json(number)); }
+    bool number_float(Json::number_float_t number, const Json::string_t&) {
+        return value(Json(number));
+    }
+    bool string(Json::string_t& text) { return value(Json(std::move(text))); }
+    bool binary(Json::binary_t&) { return false; } // JSON text holds none
+
+    bool start_object(std::size_t) {
+        if (level_ == Level::Document && building_.empty()) {
+            level_ = Level::Members;
+            return true;
+        }
+        return open(Json::object());
+    }
+    bool key(Json::string_t& key) {
+        key_ = std::move(key);
+        return true;
+    }
+    bool end_object() {
+        if (building_.empty()) {
+            level_ = Level::Ended;
+            return true;
+        }
+        return close();
+    }
+    bool start_array(std::size_t) {
+        if (level_ == Level::Members && building_.empty() && key_ == "positions") {
+            level_ = Level::Positions;
+            positions_ = true;
+            return true;
+        }
+        return open(Json::array());
+    }
+    bool end_array() {
+        if (level_ == Level::Positions && building_.empty()) {
+            level_ = Level::Members;
+            return true;
+        }
+        return close();
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        broken_ = true;
+        return false;
+    }
+
+    DocumentReading reading() {
+        DocumentReading reading;
+        const auto refuse = [&reading](std::string error) {
+            reading.error = std::move(error);
+            return std::move(reading);
+        };
+        if (broken_ || (level_ != Level::Ended && !stopped_))
+            return refuse("Файл не является сметой");
+        const Json* format = Member(members_, "format");
+        if (!format || !format->is_string() ||
+            format->get_ref<const std::string&>() != DocumentFormat)
+            return refuse("Файл не является сметой");
+        const Json* version = Member(members_, "version");
+        if (!version || !version->is_number() || !(version->get<double>() >= 1.0))
+            return refuse("У сметы неверный номер версии");
+        if (version->get<double>() > DocumentVersion) {
+            reading.newer = true;
+            return refuse("Смета записана более новой версией программы");
+        }
+        if (!positions_)
+            return refuse("В смете нет списка позиций");
+        if (!positionError_.empty())
+            return refuse(std::move(positionError_));
+        reading.rows = std::move(rows_);
+        return reading;
+    }
+
+private:
+    enum class Level : std::uint8_t { Document, Members, Positions, Ended };
+
+    // A value inside the one being built, or a whole one.
+    bool value(Json value) {
+        if (building_.empty())
+            return place(std::move(value));
+        Json& parent = *building_.back();
+        if (parent.is_array())
+            parent.push_back(std::move(value));
+        else
+            parent[key_] = std::move(value);
+        return true;
+    }
+
+    bool open(Json container) {
+        if (building_.empty()) {
+            built_ = std::move(container);
+            building_.push_back(&built_);
+            return true;
+        }
+        Json& parent = *building_.back();
+        building_.push_back(parent.is_array() ? &parent.emplace_back(std::move(container))
+                                              : &(parent[key_] = std::move(container)));
+        return true;
+    }
+
+    bool close() {
+        building_.pop_back();
+        return !building_.empty() || place(std::move(built_));
+    }
+
+    // A whole value, where it stands.
+    bool place(Json value) {
+        switch (level_) {
+        case Level::Members:
+            members_[key_] = std::move(value);
+            return true;
+        case Level::Positions:
+            return position(value);
+        case Level::Document: // the document is no object
+        case Level::Ended:
+            broken_ = true;
+            return false;
+        }
+        return false;
+    }
+
+    // Past the room of the list the reading stops, and what was read of it
+    // is refused; after a position in error the others are only parsed.
+    bool position(const Json& value) {
+        ++count_;
+        if (!positionError_.empty())
+            return true;
+        const std::string where = "Позиция " + calc::TextFromCount(count_);
+        if (count_ > room_) {
+            positionError_ = TooManyRowsText();
+            rows_ = {};
+            stopped_ = true;
+            return false;
+        }
+        if (!value.is_object()) {
+            positionError_ = where + " записана не так";
+        } else {
+            PositionReader reader(value);
+            std::optional<ListRow> row = reader.read();
+            if (row)
+                rows_.push_back(std::move(*row));
+            else
+                positionError_ = where + ": " + reader.error();
+        }
+        if (!positionError_.empty())
+            rows_ = {};
+        return true;
+    }
+
+    std::size_t room_;
+    Level level_ = Level::Document;
+    std::string key_;
+    Json members_ = Json::object();
+    Json built_;
+    std::vector<Json*> building_;
+    bool positions_ = false;
+    bool broken_ = false;
+    bool stopped_ = false; // at a position past the room of the list
+    std::size_t count_ = 0;
+    std::vector<ListRow> rows_;
+    std::string positionError_;
+};
+
 } // namespace
 
-std::string DocumentBytes(std::span<const ListRow> rows) {
+namespace {
+
+// The document of `count` rows, which `rowAt` gives by their place.
+template <class RowAt> std::string DocumentOf(std::size_t count, const RowAt& rowAt) {
     std::string out = "{\"format\": ";
     AppendJsonString(out, DocumentFormat);
     out += ", \"version\": " + calc::TextFromCount(DocumentVersion) + ", \"positions\": [";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         out += i == 0 ? "\n" : ",\n";
-        AppendPosition(out, rows[i]);
+        AppendPosition(out, rowAt(i));
     }
     out += "\n]}\n";
     return out;
 }
 
-DocumentReading ReadDocument(std::string_view bytes) {
-    DocumentReading reading;
-    const auto refuse = [&reading](std::string error) {
-        reading.rows.clear();
-        reading.error = std::move(error);
-        return std::move(reading);
-    };
-    const Json document = Json::parse(bytes, nullptr, false);
-    if (!document.is_object())
-        return refuse("Файл не является сметой");
-    const Json* format = Member(document, "format");
-    if (!format || !format->is_string() || format->get_ref<const std::string&>() != DocumentFormat)
-        return refuse("Файл не является сметой");
-    const Json* version = Member(document, "version");
-    if (!version || !version->is_number() || !(version->get<double>() >= 1.0))
-        return refuse("У сметы неверный номер версии");
-    if (version->get<double>() > DocumentVersion) {
-        reading.newer = true;
-        return refuse("Смета записана более новой версией программы");
-    }
-    const Json* positions = Member(document, "positions");
-    if (!positions || !positions->is_array())
-        return refuse("В смете нет списка позиций");
-    reading.rows.reserve(positions->size());
-    for (std::size_t i = 0; i < positions->size(); ++i) {
-        const Json& value = (*positions)[i];
-        const std::string where = "Позиция " + calc::TextFromCount(i + 1);
-        if (!value.is_object())
-            return refuse(where + " записана не так");
-        PositionReader reader(value);
-        std::optional<ListRow> row = reader.read();
-        if (!row)
-            return refuse(where + ": " + reader.error());
-        reading.rows.push_back(std::move(*row));
-    }
-    return reading;
+} // namespace
+
+std::string DocumentBytes(std::span<const ListRow> rows) {
+    return DocumentOf(rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; });
+}
+
+std::string DocumentBytes(const PositionList& list) {
+    return DocumentOf(list.size(),
+                      [&list](std::size_t i) -> const ListRow& { return list.row(i); });
+}
+
+DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {
+    return ReadDocument([bytes]() mutable { return std::exchange(bytes, std::string_view()); },
+                        room);
+}
+
+DocumentReading ReadDocument(const std::function<std::string_view()>& source, std::size_t room) {
+    PieceBuffer buffer(source);
+    std::istream stream(&buffer);
+    DocumentEvents events(room);
+    Json::sax_parse(stream, &events);
+    return events.reading();
 }
 
 } // namespace estimate

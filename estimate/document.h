@@ -16,8 +16,11 @@
 // "alloy" is null when none is chosen, and has no position when its text
 // names no alloy; "shape" is null when none is given.
 
+#include "estimate/list_limits.h"
 #include "estimate/list_row.h"
+#include "estimate/position_list.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +32,7 @@ inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
 inline constexpr int DocumentVersion = 1;
 
 std::string DocumentBytes(std::span<const ListRow> rows);
+std::string DocumentBytes(const PositionList& list);
 
 struct DocumentReading {
     std::vector<ListRow> rows;
@@ -39,7 +43,14 @@ struct DocumentReading {
     bool ok() const { return error.empty(); }
 };
 
-// Reads a whole document or nothing: any fault refuses it all, with why.
-DocumentReading ReadDocument(std::string_view bytes);
+// Reads a whole document or nothing: any fault refuses it all, with why,
+// and so do more than `room` positions.
+DocumentReading ReadDocument(std::string_view bytes, std::size_t room = MaxListRows);
+
+// The same for a document that comes in pieces, which `source` gives one at a
+// time and then an empty one at the end: the document is read as it comes,
+// never held whole.
+DocumentReading ReadDocument(const std::function<std::string_view()>& source,
+                             std::size_t room = MaxListRows);
 
 } // namespace estimate

@@ -53,7 +53,7 @@ std::string ExportCsv(const PositionList& list) {
     return out;
 }
 
-CsvImport ImportCsv(csv::Reader reader) {
+CsvImport ImportCsv(csv::Reader reader, std::size_t room) {
     CsvImport import;
     csv::Record record;
     if (!reader.next(record)) {
@@ -63,6 +63,11 @@ CsvImport ImportCsv(csv::Reader reader) {
     const csv::ColumnMap columns(record);
     csv::Fields fields;
     while (reader.next(fields)) {
+        if (import.rows.size() == room) {
+            import.rows.clear();
+            import.error = csv::ReadError{reader.line(), TooManyRowsText()};
+            return import;
+        }
         // The export marks texts that would run as formulas: read them back.
         for (std::string_view& field : fields)
             field = csv::Unmarked(field);

@@ -5,6 +5,7 @@
 // record as a row, however little of a pipe it describes.
 
 #include "estimate/csv.h"
+#include "estimate/list_limits.h"
 #include "estimate/position_list.h"
 
 #include <optional>
@@ -20,7 +21,8 @@ struct CsvImport {
     std::optional<csv::ReadError> error; // then rows is empty: nothing is imported
 };
 
-// The first record is the header.
-CsvImport ImportCsv(csv::Reader reader);
+// The first record is the header. More than `room` rows are refused at the
+// first row past it: the list they go into has room for no more.
+CsvImport ImportCsv(csv::Reader reader, std::size_t room = MaxListRows);
 
 } // namespace estimate

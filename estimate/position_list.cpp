@@ -26,28 +26,38 @@ TotalsTexts TextsOf(const Totals& totals, double decimals) {
 
 } // namespace
 
+PositionList::Entry::Entry(ListRow row)
+    : row(std::move(row)), values(EvaluatePosition(this->row.position)),
+      decimals(calc::NumberFromText(this->row.position.decimals).value_or(0.0)) {}
+
+std::vector<PositionList::Shared> PositionList::Entries(std::span<const ListRow> rows) {
+    std::vector<Shared> entries;
+    entries.reserve(rows.size());
+    for (const ListRow& row : rows)
+        entries.push_back(std::make_shared<const Entry>(row));
+    return entries;
+}
+
 std::string PositionList::faultText(std::size_t at) const {
-    return RowFaultText(rows_[at], values_[at]);
+    return RowFaultText(row(at), values(at));
 }
 
 void PositionList::insert(std::size_t at, std::span<const ListRow> rows) {
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), rows.begin(), rows.end());
-    std::vector<PositionValues> values;
-    values.reserve(rows.size());
-    for (const ListRow& row : rows)
-        values.push_back(EvaluatePosition(row.position));
-    values_.insert(values_.begin() + static_cast<std::ptrdiff_t>(at),
-                   std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    std::vector<Shared> entries = Entries(rows);
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(at),
+                    std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
     sum();
 }
 
 std::vector<ListRow> PositionList::remove(std::size_t at, std::size_t count) {
-    const auto first = rows_.begin() + static_cast<std::ptrdiff_t>(at);
+    const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(at);
     const auto last = first + static_cast<std::ptrdiff_t>(count);
-    std::vector<ListRow> removed(std::make_move_iterator(first), std::make_move_iterator(last));
-    rows_.erase(first, last);
-    values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(at),
-                  values_.begin() + static_cast<std::ptrdiff_t>(at + count));
+    std::vector<ListRow> removed;
+    removed.reserve(count);
+    for (auto entry = first; entry != last; ++entry)
+        removed.push_back((*entry)->row);
+    entries_.erase(first, last);
     sum();
     return removed;
 }
@@ -57,87 +67,92 @@ std::vector<ListRow> PositionList::removeEach(std::span<const std::size_t> at) {
     removed.reserve(at.size());
     std::size_t kept = 0;
     auto next = at.begin();
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (next != at.end() && *next == i) {
-            removed.push_back(std::move(rows_[i]));
+            removed.push_back(entries_[i]->row);
             ++next;
             continue;
         }
-        if (kept != i) {
-            rows_[kept] = std::move(rows_[i]);
-            values_[kept] = std::move(values_[i]);
-        }
+        if (kept != i)
+            entries_[kept] = std::move(entries_[i]);
         ++kept;
     }
-    rows_.resize(kept);
-    values_.resize(kept);
+    entries_.resize(kept);
     sum();
     return removed;
 }
 
 void PositionList::insertEach(std::span<const std::size_t> at, std::span<const ListRow> rows) {
-    std::vector<ListRow> merged;
-    std::vector<PositionValues> values;
-    const std::size_t size = rows_.size() + rows.size();
+    std::vector<Shared> merged;
+    const std::size_t size = entries_.size() + rows.size();
     merged.reserve(size);
-    values.reserve(size);
     std::size_t old = 0;
     std::size_t added = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        if (added < rows.size() && (at[added] == i || old == rows_.size())) {
-            merged.push_back(rows[added]);
-            values.push_back(EvaluatePosition(rows[added].position));
-            ++added;
-        } else {
-            merged.push_back(std::move(rows_[old]));
-            values.push_back(std::move(values_[old]));
-            ++old;
-        }
+        if (added < rows.size() && (at[added] == i || old == entries_.size()))
+            merged.push_back(std::make_shared<const Entry>(rows[added++]));
+        else
+            merged.push_back(std::move(entries_[old++]));
     }
-    rows_ = std::move(merged);
-    values_ = std::move(values);
+    entries_ = std::move(merged);
     sum();
 }
 
 void PositionList::replace(std::size_t at, ListRow row) {
-    values_[at] = EvaluatePosition(row.position);
-    rows_[at] = std::move(row);
+    entries_[at] = std::make_shared<const Entry>(std::move(row));
     sum();
 }
 
 void PositionList::move(std::size_t from, std::size_t to) {
-    const auto rotate = [&](auto& items) {
-        const auto at = [&](std::size_t i) {
-            return items.begin() + static_cast<std::ptrdiff_t>(i);
-        };
-        if (from < to)
-            std::rotate(at(from), at(from + 1), at(to + 1));
-        else
-            std::rotate(at(to), at(from), at(from + 1));
+    const auto at = [&](std::size_t i) {
+        return entries_.begin() + static_cast<std::ptrdiff_t>(i);
     };
-    rotate(rows_);
-    rotate(values_);
+    if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    else
+        std::rotate(at(to), at(from), at(from + 1));
     sum();
 }
 
 void PositionList::assign(std::vector<ListRow> rows) {
-    rows_.clear();
-    values_.clear();
-    insert(0, rows);
+    entries_.clear();
+    entries_.reserve(rows.size());
+    for (ListRow& row : rows)
+        entries_.push_back(std::make_shared<const Entry>(std::move(row)));
+    sum();
+}
+
+void PositionList::append(PositionList&& other) {
+    entries_.insert(entries_.end(), std::make_move_iterator(other.entries_.begin()),
+                    std::make_move_iterator(other.entries_.end()));
+    other.entries_.clear();
+    other.sum();
+    sum();
+}
+
+PositionList PositionList::takeTail(std::size_t from) {
+    PositionList tail;
+    const auto first = entries_.begin() + static_cast<std::ptrdiff_t>(from);
+    tail.entries_.assign(std::make_move_iterator(first), std::make_move_iterator(entries_.end()));
+    entries_.erase(first, entries_.end());
+    tail.sum();
+    sum();
+    return tail;
 }
 
 // From the start each time: adding and taking away doubles would leave the
 // totals of an edited list a few units in the last digit off a fresh sum.
+// Each row's numbers were made when it entered the list, so this is one
+// quick pass, even over a million rows.
 void PositionList::sum() {
     totals_ = Totals();
     totalsDecimals_ = 0.0;
     bool first = true;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        totals_.add(values_[i]);
-        if (!values_[i].valid())
+    for (const Shared& entry : entries_) {
+        totals_.add(entry->values);
+        if (!entry->values.valid())
             continue;
-        const double decimals = calc::NumberFromText(rows_[i].position.decimals).value_or(0.0);
-        totalsDecimals_ = first ? decimals : std::max(totalsDecimals_, decimals);
+        totalsDecimals_ = first ? entry->decimals : std::max(totalsDecimals_, entry->decimals);
         first = false;
     }
     totalsTexts_ = TextsOf(totals_, totalsDecimals_);

@@ -8,6 +8,7 @@
 #include "estimate/position.h"
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,12 +26,14 @@ struct TotalsTexts {
     std::string cost;
 };
 
+// A copy of a list costs a pointer a row: rows are shared, never changed in
+// place, so that a copy handed to another thread (the kept list's writer)
+// stays as it was whatever happens to the list after.
 class PositionList {
 public:
-    std::size_t size() const { return rows_.size(); }
-    const ListRow& row(std::size_t at) const { return rows_[at]; }
-    const PositionValues& values(std::size_t at) const { return values_[at]; }
-    std::span<const ListRow> rows() const { return rows_; }
+    std::size_t size() const { return entries_.size(); }
+    const ListRow& row(std::size_t at) const { return entries_[at]->row; }
+    const PositionValues& values(std::size_t at) const { return entries_[at]->values; }
 
     // Why the row is no pipe, in Russian; empty when it is one.
     std::string faultText(std::size_t at) const;
@@ -47,6 +50,12 @@ public:
     // Moves one row so that it stands at `to` afterwards.
     void move(std::size_t from, std::size_t to);
     void assign(std::vector<ListRow> rows);
+    // Moves the rows of `other`, with what was computed of them, to the end
+    // of this list: a list read and computed in another thread joins the
+    // window's without a row computed again or copied.
+    void append(PositionList&& other);
+    // Moves the rows from `from` on out, into a list of their own.
+    PositionList takeTail(std::size_t from);
 
     // Sums of the unrounded values of the valid rows.
     const Totals& totals() const { return totals_; }
@@ -56,10 +65,19 @@ public:
     const TotalsTexts& totalsTexts() const { return totalsTexts_; }
 
 private:
+    // A row with what is computed of it, made once.
+    struct Entry {
+        explicit Entry(ListRow row);
+        ListRow row;
+        PositionValues values;
+        double decimals; // the row's decimals as a number, for the totals
+    };
+    using Shared = std::shared_ptr<const Entry>;
+
+    static std::vector<Shared> Entries(std::span<const ListRow> rows);
     void sum();
 
-    std::vector<ListRow> rows_;
-    std::vector<PositionValues> values_;
+    std::vector<Shared> entries_;
     Totals totals_;
     double totalsDecimals_ = 0.0;
     TotalsTexts totalsTexts_;

@@ -2,7 +2,6 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "storage/read_file.h"
 #include "storage/save_file.h"
 
 #include <QFile>
@@ -32,32 +31,24 @@ QString KeptDocumentPath() {
            QStringLiteral("/smeta.json");
 }
 
-std::optional<std::string> SaveDocument(const QString& path,
-                                        std::span<const estimate::ListRow> rows) {
-    return SaveFile(path, estimate::DocumentBytes(rows), Folder::IsMade);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list) {
+    return SaveFile(path, estimate::DocumentBytes(list), Folder::IsMade);
 }
 
-estimate::DocumentReading ReadDocumentFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).exists())
-        return {};
-    if (const auto why = OpenForReading(file))
-        return {{}, "Не удалось прочитать " + Utf8(path) + ": " + *why};
-    const QByteArray bytes = file.readAll();
-    return estimate::ReadDocument(
-        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-}
-
-KeptDocument LoadKeptDocument(const QString& path, const QDateTime& now) {
-    estimate::DocumentReading reading = ReadDocumentFile(path);
+KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
+                              const QDateTime& now) {
+    ListReading reading = ReadDocumentFile(path, estimate::MaxListRows, progress);
     KeptDocument kept;
     if (reading.ok()) {
         kept.rows = std::move(reading.rows);
         return kept;
     }
+    if (reading.cancelled)
+        reading.error = "Чтение сметы прервано";
     // A newer program's document, a folder or a FIFO is no damaged file of
-    // this program's: it stays where it is, and the list is not saved over it.
-    if (reading.newer || !QFileInfo(path).isFile()) {
+    // this program's, nor is a file read only in part: it stays where it is,
+    // and the list is not saved over it.
+    if (reading.newer || reading.cancelled || !QFileInfo(path).isFile()) {
         kept.saveAllowed = false;
         kept.message = reading.error + ". Файл " + Utf8(path) +
                        " оставлен как есть; смета начата заново и не будет сохраняться поверх него";

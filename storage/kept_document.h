@@ -6,6 +6,7 @@
 // only read.
 
 #include "estimate/document.h"
+#include "storage/list_reading.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,11 +21,7 @@ namespace storage {
 QString KeptDocumentPath();
 
 // Nothing when saved; otherwise why not, in Russian.
-std::optional<std::string> SaveDocument(const QString& path,
-                                        std::span<const estimate::ListRow> rows);
-
-// A missing file reads as an empty document.
-estimate::DocumentReading ReadDocumentFile(const QString& path);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list);
 
 struct KeptDocument {
     std::vector<estimate::ListRow> rows;
@@ -38,8 +35,10 @@ struct KeptDocument {
 };
 
 // Reads the kept list; an unreadable file is renamed aside
-// ("smeta.json.damaged-20240131-154502") and the list starts empty.
-KeptDocument LoadKeptDocument(const QString& path,
+// ("smeta.json.damaged-20240131-154502") and the list starts empty. A reading
+// stopped through `progress` leaves the file as it is, and the list empty and
+// not saved over it. Runs in a thread of its own, as list_reading.h does.
+KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
                               const QDateTime& now = QDateTime::currentDateTime());
 
 } // namespace storage

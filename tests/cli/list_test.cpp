@@ -3,6 +3,7 @@
 
 #include "calc/count_text.h"
 #include "command_runner.h"
+#include "tests/support/utf16_bytes.h"
 
 #include <algorithm>
 #include <fstream>
@@ -133,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "\r\nТРУДЫ ДЛЯ ПЕЧЕЙ СУШКИ ОКРЫТИЯ;0;20;2;1000;1;1010;2" + PipeOutputs +
                      "\r\n",
                  0, ""},
+        // Written out as UTF-8, the way every list goes out.
+        ListCase{"Utf16",
+                 Utf16Bytes(u"Форма;Размер;Стенка;Длина;Количество;Сплав;Знаков\r\n"
+                            u"круглая;20;2;1000;1;АД00;2\r\n",
+                            std::endian::little),
+                 Mark + OutputHeader + "\r\nкруглая;20;2;1000;1;АД00;2" + PipeOutputs + "\r\n", 0,
+                 ""},
         ListCase{"Empty", "", "", 0, ""}, ListCase{"OnlyTheMark", Mark, "", 0, ""},
         ListCase{"HeaderOnly", Mark + Header + "\r\n", Mark + OutputHeader + "\r\n", 0, ""},
         ListCase{"BinaryGarbage", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, "", 2,

@@ -53,12 +53,14 @@ printf 'Позиция;Размер\r\n%s;20\r\n' "$long" >"$work/line.csv"
     for _ in $(seq 1100); do printf '%01000d\n' 0; done
     printf '";20\r\n'
 } >"$work/field.csv"
-for input in line field; do
+# Each is named with its file and line.
+for input in "line:2: строка" "field:1102: Поле"; do
+    name=${input%%:*}
     status=0
-    "$calc" "$work/$input.csv" >"$work/out" 2>"$work/err" || status=$?
+    "$calc" "$work/$name.csv" >"$work/out" 2>"$work/err" || status=$?
     echo "$status" >"$work/status"
-    expect "a long $input" 2 "длиннее 1048576 байт"
-    [ ! -s "$work/out" ] || fail "a long $input: something was written"
+    expect "a long $name" 2 "vemlo-calc: $work/$name.csv:${input#*:} длиннее 1048576 байт"
+    [ ! -s "$work/out" ] || fail "a long $name: something was written"
 done
 
 [ "$faults" -eq 0 ] || exit 1

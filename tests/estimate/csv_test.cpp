@@ -1,4 +1,5 @@
 #include "estimate/csv.h"
+#include "tests/support/utf16_bytes.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -184,6 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"Windows1251AfterAsciiLines",
                   "a;b\r\n1;\xc0\xcc\xe3\x36\r\n",
                   {{"a", "b"}, {"1", "АМг6"}}},
+        InputCase{"Utf16LittleEndian",
+                  Utf16Bytes(u"Форма;Имя\r\nкруглая;\"а;б\"\r\n", std::endian::little),
+                  {{"Форма", "Имя"}, {"круглая", "а;б"}}},
+        InputCase{"Utf16BigEndian",
+                  Utf16Bytes(u"Форма;Размер\nкруглая;20", std::endian::big),
+                  {{"Форма", "Размер"}, {"круглая", "20"}}},
+        InputCase{
+            "Utf16SurrogatePair", Utf16Bytes(u"Труба 🔧\r\n", std::endian::little), {{"Труба 🔧"}}},
+        // What is no UTF-16 is read as the replacement character, which shows
+        // that something stood there.
+        InputCase{"Utf16LoneSurrogateAndOddByte",
+                  Utf16Bytes(u"a\xD800;b\r\nc", std::endian::little) + "\x41",
+                  {{"a\uFFFD", "b"}, {"c\uFFFD"}}},
         InputCase{"Empty", "", {}}, InputCase{"OnlyTheMark", "\xEF\xBB\xBF", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,6 +49,15 @@ TEST(Document, KeepsEveryRowThroughAFile) {
     }
 }
 
+TEST(Document, MorePositionsThanTheListHasRoomForAreRefused) {
+    const std::vector<Row> rows = EveryKindOfRow();
+    const std::string bytes = estimate::DocumentBytes(rows);
+    const estimate::DocumentReading over = estimate::ReadDocument(bytes, rows.size() - 1);
+    EXPECT_TRUE(over.rows.empty());
+    EXPECT_EQ(over.error, "В смете может быть не больше 1000000 позиций");
+    EXPECT_EQ(estimate::ReadDocument(bytes, rows.size()).rows.size(), rows.size());
+}
+
 TEST(Document, StoresTheAlloyAsPositionAndDesignationNeverAsDensity) {
     const std::string bytes = estimate::DocumentBytes(std::vector{Square()});
     EXPECT_TRUE(bytes.find("\"position\": 32") != std::string::npos);

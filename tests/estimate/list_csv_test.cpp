@@ -109,4 +109,16 @@ TEST(ImportCsv, TakesColumnsInAnyOrderAndNothingOfAFileThatIsNoCsv) {
     EXPECT_FALSE(empty.error.has_value());
 }
 
+// Rows past the room the list has are refused at the first of them, and
+// nothing of the file is taken; as many as there is room for are taken.
+TEST(ImportCsv, RefusesRowsPastTheRoomOfTheList) {
+    const std::string csv = "Форма;Размер\r\nкруглая;20\r\nкруглая;30\r\nкруглая;40\r\n";
+    const estimate::CsvImport over = estimate::ImportCsv(estimate::csv::ReaderOf(csv), 2);
+    EXPECT_TRUE(over.rows.empty());
+    ASSERT_TRUE(over.error.has_value());
+    EXPECT_EQ(over.error->line, 4u);
+    EXPECT_EQ(over.error->message, "В смете может быть не больше 1000000 позиций");
+    EXPECT_EQ(estimate::ImportCsv(estimate::csv::ReaderOf(csv), 3).rows.size(), 3u);
+}
+
 } // namespace

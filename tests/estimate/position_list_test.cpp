@@ -26,9 +26,32 @@ std::vector<Row> ThreeThirds() {
 
 std::vector<std::string> Names(const PositionList& list) {
     std::vector<std::string> names;
-    for (const Row& row : list.rows())
-        names.push_back(row.position.name);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        names.push_back(list.row(i).position.name);
     return names;
+}
+
+std::vector<Row> RowsOf(const PositionList& list) {
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        rows.push_back(list.row(i));
+    return rows;
+}
+
+// A copy, such as the one the kept list's writer takes, stays as it was
+// whatever is done to the list after, and its rows keep their values.
+TEST(PositionList, CopyStaysAsItWasWhenTheListChanges) {
+    PositionList list;
+    list.insert(0, ThreeThirds());
+    const PositionList copy = list;
+    const std::vector<Row> before = RowsOf(list);
+    list.replace(0, PipeRow("x", ShapeKind::Round, {"40", "", "4", "", "999", "2"}, "3"));
+    list.remove(1, 1);
+    list.insert(0, ThreeThirds());
+    list.move(0, 3);
+    EXPECT_EQ(RowsOf(copy), before);
+    EXPECT_EQ(copy.values(0).massText, list.values(4).massText);
+    EXPECT_EQ(copy.totals().mass, 3 * copy.values(0).pipe.mass);
 }
 
 TEST(PositionList, KeepsEachRowsValuesInStepWithItsRow) {
@@ -80,7 +103,7 @@ TEST(PositionList, TotalsAfterEditsEqualAFreshSum) {
     edited.remove(0, 1);
 
     PositionList fresh;
-    fresh.assign({edited.rows().begin(), edited.rows().end()});
+    fresh.assign(RowsOf(edited));
     EXPECT_EQ(edited.totals().mass, fresh.totals().mass);
     EXPECT_EQ(edited.totals().areaSquareMetres, fresh.totals().areaSquareMetres);
 }

@@ -1,6 +1,7 @@
 // The list's files on disk: saved whole through one writer, the kept list
 // read back, and an unreadable one set aside, never overwritten.
 
+#include "storage/background_save.h"
 #include "storage/kept_document.h"
 #include "storage/read_file.h"
 #include "storage/save_file.h"
@@ -30,6 +31,18 @@ std::vector<estimate::ListRow> Rows() {
             unknown};
 }
 
+estimate::PositionList Listed(std::vector<estimate::ListRow> rows) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
+storage::KeptDocument Load(const QString& path,
+                           const QDateTime& now = QDateTime::currentDateTime()) {
+    storage::ReadingProgress progress;
+    return storage::LoadKeptDocument(path, progress, now);
+}
+
 class DocumentFileTest : public testing::Test {
 protected:
     QString path(const char* name) const { return folder.filePath(name); }
@@ -50,12 +63,12 @@ protected:
 
 TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
     const QString file = path("data/Vemlo/smeta.json");
-    EXPECT_EQ(storage::SaveDocument(file, Rows()), std::nullopt);
-    EXPECT_EQ(storage::LoadKeptDocument(file).rows, Rows());
+    EXPECT_EQ(storage::SaveDocument(file, Listed(Rows())), std::nullopt);
+    EXPECT_EQ(Load(file).rows, Rows());
 }
 
 TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
-    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"));
+    const storage::KeptDocument kept = Load(path("smeta.json"));
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_EQ(kept.message, "");
     EXPECT_TRUE(kept.saveAllowed);
@@ -67,7 +80,7 @@ TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
     Write(path("smeta.json"), damaged);
     Write(path("smeta.json.damaged-20240131-154502"), "an earlier one");
 
-    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"), now);
+    const storage::KeptDocument kept = Load(path("smeta.json"), now);
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_TRUE(kept.saveAllowed);
     EXPECT_EQ(kept.setAsidePath, path("smeta.json.damaged-20240131-154502-2"));
@@ -78,10 +91,50 @@ TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
                                 kept.setAsidePath.toStdString() + "; смета начата заново");
 }
 
+// A reading of the kept list stopped half way leaves the file as it is: no
+// list is saved over rows that were never read.
+TEST_F(DocumentFileTest, CancelledReadingOfTheKeptListKeepsItsFile) {
+    const QByteArray bytes = QByteArray::fromStdString(estimate::DocumentBytes(Rows()));
+    Write(path("smeta.json"), bytes);
+    storage::ReadingProgress progress;
+    progress.cancel();
+    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"), progress);
+    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_FALSE(kept.saveAllowed);
+    EXPECT_EQ(kept.message, "Чтение сметы прервано. Файл " + path("smeta.json").toStdString() +
+                                " оставлен как есть; смета начата заново и не будет "
+                                "сохраняться поверх него");
+    EXPECT_EQ(Read(path("smeta.json")), bytes);
+}
+
+// Lists handed over faster than they are written: the last one is the file,
+// whole, once the writer has finished, and each write said how it went.
+TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
+    const QString file = path("kept/smeta.json");
+    std::vector<estimate::ListRow> rows;
+    {
+        storage::BackgroundSave saver(file);
+        for (std::size_t count = 1; count <= 50; ++count) {
+            rows.push_back(Rows()[count % 2]);
+            saver.save(Listed(rows));
+        }
+    }
+    EXPECT_EQ(Load(file).rows, rows);
+
+    Write(path("blocker"), "a file where the folder would be");
+    storage::BackgroundSave failing(path("blocker/smeta.json"));
+    failing.save(Listed(rows));
+    failing.finish();
+    const std::vector<std::optional<std::string>> results = failing.takeResults();
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].has_value());
+    EXPECT_TRUE(results[0]->starts_with("Не удалось записать файл "));
+}
+
 TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
     Write(path("blocker"), "a file where the folder would be");
     const std::optional<std::string> error =
-        storage::SaveDocument(path("blocker/smeta.json"), Rows());
+        storage::SaveDocument(path("blocker/smeta.json"), Listed(Rows()));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, "Не удалось записать файл " + path("blocker/smeta.json").toStdString() +
                           ": не удалось создать папку " + path("blocker").toStdString());
@@ -114,7 +167,7 @@ TEST_P(LeftInPlaceTest, IsRefusedWithItsReasonAndKept) {
     std::string why = GetParam().why; // % stands for the file's path
     if (const std::size_t at = why.find('%'); at != std::string::npos)
         why.replace(at, 1, file.toStdString());
-    const storage::KeptDocument kept = storage::LoadKeptDocument(file);
+    const storage::KeptDocument kept = Load(file);
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_FALSE(kept.saveAllowed);
     EXPECT_EQ(kept.setAsidePath, "");
@@ -194,7 +247,8 @@ TEST_F(DocumentFileTest, FullDiskIsSaidSo) {
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         filler.write(QByteArray(1 << 20, 'x'));
     }
-    const std::optional<std::string> error = storage::SaveDocument(disk + "/smeta.json", Rows());
+    const std::optional<std::string> error =
+        storage::SaveDocument(disk + "/smeta.json", Listed(Rows()));
     ::umount2(native.constData(), MNT_DETACH);
     EXPECT_EQ(error, "Не удалось записать файл " + (disk + "/smeta.json").toStdString() +
                          ": диск заполнен");

@@ -18,6 +18,8 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -81,6 +83,10 @@ private slots:
     void namedDocumentsOpenAndSave();
     void csvExportAndImport();
     void refusedCsvImportsNothing();
+    void cancelledImportLeavesTheListAsItWas();
+    void filesPastTheLimitAreRefusedUnread_data();
+    void filesPastTheLimitAreRefusedUnread();
+    void saveStillRunningIsFinishedAtTheEnd();
     void copyGivesSpreadsheetCells();
     void actionsAndTheirKeys_data();
     void actionsAndTheirKeys();
@@ -140,6 +146,7 @@ void EstimateWindowTest::unreadableKeptListIsSetAsideAndSaid() {
         QVERIFY(message.contains(aside[0]));
 
         window.addPosition(RoundPipe());
+        window.finishSaving();
         QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 1u);
         QCOMPARE(Read(data_.filePath(aside[0])), damaged);
         QVERIFY(window.saveError().isEmpty());
@@ -173,6 +180,7 @@ void EstimateWindowTest::namedDocumentsOpenAndSave() {
     QCOMPARE(window.model().list().size(), 1u);
     window.undoStack().undo(); // the list before the opening comes back
     QCOMPARE(window.model().list().size(), 2u);
+    window.finishSaving();
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 2u);
 
     const QString damaged = data_.filePath("damaged.json");
@@ -214,6 +222,113 @@ void EstimateWindowTest::refusedCsvImportsNothing() {
                      "данные"));
     QCOMPARE(window.model().list().size(), 0u);
     QCOMPARE(window.undoStack().count(), 0);
+}
+
+namespace {
+
+// A CSV list long enough that reading it takes longer than the progress
+// dialog waits before it shows.
+void WriteLongCsv(const QString& path, std::size_t rows) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Позиция;Форма;Размер;Стенка;Длина;Количество;Сплав;Знаков\r\n");
+    QByteArray block;
+    for (std::size_t row = 0; row < 1000; ++row)
+        block += "Труба;круглая;20;2;" + QByteArray::number(1000 + row) + ";1;1560;2\r\n";
+    for (std::size_t written = 0; written < rows; written += 1000)
+        file.write(block);
+}
+
+} // namespace
+
+// The window keeps painting while a long file is read; the progress dialog
+// shows, and its "Отмена" leaves the list, its undo steps and its file as
+// they were.
+void EstimateWindowTest::cancelledImportLeavesTheListAsItWas() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    window.addPosition(RoundPipe("2000"));
+    window.finishSaving();
+    const QByteArray before = Read(kept());
+    const QString csv = data_.filePath("длинная.csv");
+    WriteLongCsv(csv, 1'000'000);
+
+    QString button;
+    AnswerModal([&button](QWidget* dialog) {
+        auto* progress = qobject_cast<QProgressDialog*>(dialog);
+        if (!progress)
+            return;
+        auto* cancel = progress->findChild<QPushButton*>();
+        button = cancel->text();
+        const QDir shots(SCREENSHOT_DIR);
+        shots.mkpath(".");
+        progress->grab().save(shots.filePath("import_progress.png"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    QVERIFY(!window.importCsv(csv));
+    QCOMPARE(button, QString("Отмена"));
+    QCOMPARE(window.model().list().size(), 2u);
+    QCOMPARE(window.undoStack().count(), 2);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QString("Чтение файла длинная.csv отменено; смета не изменилась"));
+    window.finishSaving();
+    QCOMPARE(Read(kept()), before);
+}
+
+// A file larger than a list may be is refused by its size, before it is read
+// (these have a size and hold nothing).
+void EstimateWindowTest::filesPastTheLimitAreRefusedUnread_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("CSV") << "большая.csv" << (qint64{257} << 20)
+                         << "Файл большая.csv не прочитан: файл больше предела в 256 МБ";
+    QTest::newRow("document") << "большая.json" << (qint64{513} << 20)
+                              << "Файл большая.json не прочитан: Не удалось прочитать %: файл "
+                                 "больше предела в 512 МБ";
+}
+
+void EstimateWindowTest::filesPastTheLimitAreRefusedUnread() {
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    const QString path = data_.filePath(file);
+    {
+        QFile sparse(path);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(size));
+    }
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    const bool read = file.endsWith(".csv") ? window.importCsv(path) : window.openDocument(path);
+    QFile::remove(path);
+    QVERIFY(!read);
+    QCOMPARE(window.statusBar()->currentMessage(), QString(message).replace("%", path));
+    QCOMPARE(window.model().list().size(), 1u);
+    QCOMPARE(window.undoStack().count(), 1);
+}
+
+// A save still being written when the window ends is finished first, and the
+// file holds the old list or the new one, whole, at any moment.
+void EstimateWindowTest::saveStillRunningIsFinishedAtTheEnd() {
+    std::vector<estimate::ListRow> rows(100'000);
+    for (estimate::ListRow& row : rows)
+        row.position = RoundPipe();
+    QFile::remove(kept());
+    Write(kept(), QByteArray::fromStdString(estimate::DocumentBytes(rows)));
+    FakeCalculator calculator;
+    {
+        ui::estimate::EstimateWindow window(calculator, kept());
+        QCOMPARE(window.model().list().size(), rows.size());
+        window.addPosition(RoundPipe("7777"));
+        const std::size_t now = estimate::ReadDocument(Read(kept()).toStdString()).rows.size();
+        QVERIFY2(now == rows.size() || now == rows.size() + 1, qPrintable(QString::number(now)));
+    }
+    const estimate::DocumentReading saved = estimate::ReadDocument(Read(kept()).toStdString());
+    QCOMPARE(saved.rows.size(), rows.size() + 1);
+    QVERIFY(saved.rows.back().position == RoundPipe("7777"));
 }
 
 void EstimateWindowTest::copyGivesSpreadsheetCells() {
@@ -292,6 +407,7 @@ void EstimateWindowTest::rowsActions() {
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 2000 3000"));
+    window.finishSaving();
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 3u);
 }
 

@@ -15,6 +15,19 @@ namespace {
 
 using Row = estimate::ListRow;
 using ui::estimate::ListColumn;
+
+std::vector<Row> RowsOf(const estimate::PositionList& list) {
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        rows.push_back(list.row(i));
+    return rows;
+}
+
+estimate::PositionList Listed(std::vector<Row> rows) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
 using ui::estimate::PositionModel;
 
 Row Pipe(calc::ShapeKind shape, std::array<std::string, 6> inputs, std::string decimals = "2") {
@@ -141,19 +154,21 @@ void PositionModelTest::invalidRowIsMarkedAndCountsInNoTotal() {
 
 void PositionModelTest::undoAndRedoWalkEveryChange() {
     Fixture f;
-    const std::vector<Row> start(f.model.list().rows().begin(), f.model.list().rows().end());
+    const std::vector<Row> start = RowsOf(f.model.list());
     using namespace ui::estimate;
     QVERIFY(Edit(f.model, 0, ListColumn::Length, "2000"));
     f.undo.push(new InsertPositions(f.model, 1, {start[1]}, Insertion::Addition));
     f.undo.push(new MovePositions(f.model, {0, 1}, +1));
     f.undo.push(new RemovePositions(f.model, {0, 2}));
-    f.undo.push(new ReplaceList(f.model, {start[0]}, "open"));
+    f.undo.push(new ImportPositions(f.model, Listed(start), "трубы.csv"));
+    f.undo.push(new ReplaceList(f.model, Listed({start[0]}), "open"));
     QCOMPARE(f.model.list().size(), 1u);
-    const std::vector<Row> end(f.model.list().rows().begin(), f.model.list().rows().end());
+    const std::vector<Row> end = RowsOf(f.model.list());
 
     while (f.undo.canUndo())
         f.undo.undo();
-    QVERIFY(std::equal(start.begin(), start.end(), f.model.list().rows().begin(),
+    const std::vector<Row> undone = RowsOf(f.model.list());
+    QVERIFY(std::equal(start.begin(), start.end(), undone.begin(),
                        [](const Row& a, const Row& b) { return a.position == b.position; }));
     QCOMPARE(f.model.list().size(), start.size());
     while (f.undo.canRedo())
@@ -219,10 +234,10 @@ void PositionModelTest::commandsNameThemselves() {
     const std::vector<Row> rows = {f.model.list().row(0)};
     f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Addition));
     f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Duplication));
-    f.undo.push(new InsertPositions(f.model, 0, rows, Insertion::Import, "трубы.csv"));
+    f.undo.push(new ImportPositions(f.model, Listed(rows), "трубы.csv"));
     f.undo.push(new MovePositions(f.model, {0}, +1));
     f.undo.push(new RemovePositions(f.model, {0}));
-    f.undo.push(new ReplaceList(f.model, rows, "смета.json"));
+    f.undo.push(new ReplaceList(f.model, Listed(rows), "смета.json"));
     const QStringList names = {"изменение: Длина, мм", "добавление",  "дублирование",
                                "импорт трубы.csv",     "перемещение", "удаление",
                                "открытие смета.json"};
@@ -254,7 +269,7 @@ void PositionModelTest::removingScatteredRowsIsOneChange() {
     model.insertPositions(0, rows);
     const auto names = [&model] {
         std::vector<std::string> names;
-        for (const Row& row : model.list().rows())
+        for (const Row& row : RowsOf(model.list()))
             names.push_back(row.position.name);
         return names;
     };

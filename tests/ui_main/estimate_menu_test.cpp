@@ -213,7 +213,6 @@ void EstimateMenuTest::emptyResultsAddNothingAndSayWhy() {
 void EstimateMenuTest::failedSaveIsShownWhereTheUserIs() {
     ShownForm shown(RoundPipe());
     ui::main::EstimateMenu& menu = Menu(shown);
-    menu.window();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir().mkpath(folder));
     QTemporaryDir elsewhere;
@@ -222,10 +221,14 @@ void EstimateMenuTest::failedSaveIsShownWhereTheUserIs() {
         ReadOnlyPlaces places;
         if (const QString why = places.make(folder); !why.isEmpty())
             QSKIP(qPrintable(why));
+        // The window's writer thread, made after the places, sees them as
+        // the test does (for root they are mounts of this thread's own).
+        menu.window();
         shown.form.findChild<QAction*>("addToEstimate")->trigger();
-        QVERIFY2(Notice(shown).startsWith("Добавлено в смету: позиция 1, но не сохранено: "
-                                          "Не удалось записать файл "),
-                 qPrintable(Notice(shown)));
+        // The list is written in the background: the failure comes a moment later.
+        QTRY_VERIFY2(Notice(shown).startsWith("Добавлено в смету: позиция 1, но не сохранено: "
+                                              "Не удалось записать файл "),
+                     qPrintable(Notice(shown)));
         auto* warning = shown.form.findChild<QMessageBox*>("unsavedWarning");
         QVERIFY(warning && warning->isVisible());
         QVERIFY2(warning->text().startsWith("Смета не сохранена: Не удалось записать файл "),

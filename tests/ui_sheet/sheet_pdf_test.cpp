@@ -7,6 +7,7 @@
 #include "calc/pipe.h"
 #include "encoding/utf8.h"
 #include "estimate/sheet_content.h"
+#include "storage/save_file.h"
 #include "tests/estimate/sheet_positions.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/sheet/pdf_author.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 namespace {
 
@@ -62,6 +64,7 @@ private slots:
     void pagesRendered();
     void unwritableFileIsAnErrorValue_data();
     void unwritableFileIsAnErrorValue();
+    void fileTooLargeForTheDiskSaysWhy();
     void saveDialogWritesTheChosenFile();
     void printPreviewShowsEveryPage();
 
@@ -212,6 +215,31 @@ void SheetPdfTest::unwritableFileIsAnErrorValue() {
     QVERIFY(error.has_value());
     QVERIFY2(error->startsWith("Не удалось"), qPrintable(*error));
     QVERIFY(QFileInfo(path).isDir() || !QFileInfo::exists(path));
+}
+
+// Past the size a file may have (ulimit -f, where a full disk ends a write
+// as well), the sheet is not saved and the message says why; an older file of
+// that name stays whole.
+void SheetPdfTest::fileTooLargeForTheDiskSaysWhy() {
+    storage::FailWritesPastTheSizeLimit();
+    const QString path = folder_.filePath("полный.pdf");
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("старый");
+    }
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(path, ListOf(list_), date_);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    QCOMPARE(error, QString("Не удалось записать файл " + path +
+                            ": файл больше, чем позволено программе"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("старый"));
 }
 
 void SheetPdfTest::saveDialogWritesTheChosenFile() {

@@ -2,6 +2,7 @@
 
 #include "encoding/utf8.h"
 #include "storage/kept_document.h"
+#include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_delegate.h"
 #include "ui/toolkit/picture.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<int, ListColumnCount> ColumnWidths = {5,  24, 16, 16, 10, 8
 
 EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath, QWidget* parent)
     : QMainWindow(parent), calculator_(calculator), documentPath_(std::move(documentPath)),
-      model_(undoStack_) {
+      saver_(documentPath_), model_(undoStack_) {
     setObjectName("EstimateWindow");
     setWindowTitle(QStringLiteral("Смета"));
     setWindowIcon(toolkit::PictureIcon(QStringLiteral(":/icon.svg")));
@@ -70,13 +71,20 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     createSectionPreview();
     restoreLayout();
 
-    const storage::KeptDocument kept = storage::LoadKeptDocument(documentPath_);
+    storage::KeptDocument kept;
+    ::estimate::PositionList list;
+    ReadWithProgress(nullptr, QStringLiteral("Читается смета…"),
+                     [&](storage::ReadingProgress& progress) {
+                         kept = storage::LoadKeptDocument(documentPath_, progress);
+                         list.assign(std::move(kept.rows));
+                     });
     saveAllowed_ = kept.saveAllowed;
-    model_.resetPositions(kept.rows);
+    model_.swapList(list);
     if (!kept.message.empty())
         statusBar()->showMessage(encoding::FromUtf8(kept.message));
     // One save for each action, undo and redo, however many rows it changed.
     connect(&undoStack_, &QUndoStack::indexChanged, this, [this] { save(); });
+    saver_.whenWritten([this] { takeSaveResults(); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateActions(); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -227,33 +235,55 @@ void EstimateWindow::showAndRaise() {
     activateWindow();
 }
 
+// From the selection's ranges rather than its rows: it changes with every
+// click, and a million rows just imported are one range.
 void EstimateWindow::updateActions() {
-    const std::vector<std::size_t> selected = selectedRows();
-    const bool any = !selected.empty();
+    int first = -1;
+    int last = -1;
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
+        const int bottom = std::min(range.bottom(), model_.totalsRow() - 1);
+        if (range.top() > bottom)
+            continue;
+        first = first < 0 ? range.top() : std::min(first, range.top());
+        last = std::max(last, bottom);
+    }
+    const bool any = first >= 0;
     duplicateAction_->setEnabled(any);
     removeAction_->setEnabled(any);
     copyAction_->setEnabled(any);
-    upAction_->setEnabled(any && selected.front() > 0);
-    downAction_->setEnabled(any && selected.back() + 1 < model_.list().size());
+    upAction_->setEnabled(any && first > 0);
+    downAction_->setEnabled(any && last + 1 < model_.totalsRow());
     toCalculatorAction_->setEnabled(model_.isPosition(table_->currentIndex()));
 }
 
+// The list goes to the writer as a copy, a pointer a row: the window goes on
+// at once, whatever the length of the list.
 void EstimateWindow::save() {
     if (!saveAllowed_) {
         saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
     }
-    const auto error = storage::SaveDocument(documentPath_, model_.list().rows());
-    if (!error) {
-        saveError_.clear();
-        return;
+    saver_.save(model_.list());
+}
+
+void EstimateWindow::takeSaveResults() {
+    for (const std::optional<std::string>& error : saver_.takeResults()) {
+        if (!error) {
+            saveError_.clear();
+            continue;
+        }
+        const bool wasSaved = saveError_.isEmpty();
+        saveError_ = encoding::FromUtf8(*error);
+        statusBar()->showMessage(saveError_);
+        // Once for each run of failures, not at every change.
+        if (wasSaved)
+            emit saveFailed(saveError_);
     }
-    const bool wasSaved = saveError_.isEmpty();
-    saveError_ = encoding::FromUtf8(*error);
-    statusBar()->showMessage(saveError_);
-    // Once for each run of failures, not at every change.
-    if (wasSaved)
-        emit saveFailed(saveError_);
+}
+
+void EstimateWindow::finishSaving() {
+    saver_.finish();
+    takeSaveResults();
 }
 
 void EstimateWindow::tell(const QString& message) {

@@ -6,6 +6,8 @@
 // can be driven without them.
 
 #include "estimate/position.h"
+#include "storage/background_save.h"
+#include "storage/list_reading.h"
 #include "ui/estimate/calculator_link.h"
 #include "ui/estimate/position_model.h"
 
@@ -41,8 +43,12 @@ public:
     bool importCsv(const QString& path);
     bool exportCsv(const QString& path);
 
-    // Why the list's last change is not kept; empty when it is.
+    // Why the list's last change is not kept; empty when it is, or while it
+    // is being saved (in the background: see finishSaving()).
     const QString& saveError() const { return saveError_; }
+    // Waits until every change is written where the list is kept, or has
+    // failed to be, and takes what each write gave.
+    void finishSaving();
     // Offers to save rows that are not kept into a file of the user's choice
     // before they are lost; false when the user would rather stay.
     bool keepUnsaved();
@@ -81,7 +87,11 @@ private:
     void printSheet();
     void exportSheetPdf();
 
+    // estimate_window_files.cpp
+    bool loadingSucceeded(const QString& path, const storage::ListReading& reading);
+
     void save();
+    void takeSaveResults();
     void tell(const QString& message);
     std::vector<std::size_t> selectedRows() const;
     void selectRows(std::size_t first, std::size_t count);
@@ -90,6 +100,7 @@ private:
     QString documentPath_;
     bool saveAllowed_ = true;
     QString saveError_;
+    storage::BackgroundSave saver_;
     QUndoStack undoStack_;
     PositionModel model_;
     QTableView* table_ = nullptr;

@@ -2,9 +2,10 @@
 #include "encoding/utf8.h"
 #include "estimate/list_csv.h"
 #include "storage/kept_document.h"
-#include "storage/read_file.h"
+#include "storage/list_reading.h"
 #include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_commands.h"
 
 #include <QFile>
@@ -12,15 +13,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <array>
 
 namespace ui::estimate {
 namespace {
 
 const QString DocumentFilter = QStringLiteral("Сметы (*.json);;Все файлы (*)");
 const QString CsvFilter = QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)");
-
-constexpr qint64 ReadPiece = 1 << 16;
 
 QString FileName(const QString& path) {
     return QFileInfo(path).fileName();
@@ -37,18 +35,20 @@ bool EstimateWindow::openDocument(const QString& path) {
         tell(Failure(path, QStringLiteral("его нет")));
         return false;
     }
-    ::estimate::DocumentReading reading = storage::ReadDocumentFile(path);
-    if (!reading.ok()) {
-        statusBar()->showMessage(Failure(path, encoding::FromUtf8(reading.error)));
+    LoadedList loaded =
+        LoadList(this, QStringLiteral("Открывается ") + FileName(path) + QStringLiteral("…"),
+                 [&](storage::ReadingProgress& progress) {
+                     return storage::ReadDocumentFile(path, ::estimate::MaxListRows, progress);
+                 });
+    if (!loadingSucceeded(path, loaded.reading))
         return false;
-    }
-    undoStack_.push(new ReplaceList(model_, std::move(reading.rows), FileName(path)));
+    undoStack_.push(new ReplaceList(model_, std::move(loaded.list), FileName(path)));
     tell(QStringLiteral("Открыт файл ") + FileName(path));
     return true;
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error = storage::SaveDocument(path, model_.list().rows())) {
+    if (const auto error = storage::SaveDocument(path, model_.list())) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
@@ -57,31 +57,32 @@ bool EstimateWindow::saveDocumentAs(const QString& path) {
 }
 
 bool EstimateWindow::importCsv(const QString& path) {
-    QFile file(path);
-    if (const auto why = storage::OpenForReading(file)) {
-        statusBar()->showMessage(Failure(path, encoding::FromUtf8(*why)));
+    const std::size_t room = ::estimate::MaxListRows - model_.list().size();
+    LoadedList loaded =
+        LoadList(this, QStringLiteral("Импортируется ") + FileName(path) + QStringLiteral("…"),
+                 [&](storage::ReadingProgress& progress) {
+                     return storage::ReadCsvFile(path, room, progress);
+                 });
+    if (!loadingSucceeded(path, loaded.reading))
         return false;
-    }
-    std::array<char, ReadPiece> piece{};
-    ::estimate::CsvImport import = ::estimate::ImportCsv(::estimate::csv::Reader([&] {
-        const qint64 read = file.read(piece.data(), ReadPiece);
-        return std::string_view(piece.data(), static_cast<std::size_t>(std::max<qint64>(read, 0)));
-    }));
-    if (import.error) {
-        statusBar()->showMessage(
-            Failure(path, QStringLiteral("строка ") +
-                              encoding::FromUtf8(calc::TextFromCount(import.error->line)) +
-                              QStringLiteral(": ") + encoding::FromUtf8(import.error->message)));
-        return false;
-    }
     const std::size_t at = model_.list().size();
-    const std::size_t count = import.rows.size();
-    undoStack_.push(
-        new InsertPositions(model_, at, std::move(import.rows), Insertion::Import, FileName(path)));
+    const std::size_t count = loaded.list.size();
+    undoStack_.push(new ImportPositions(model_, std::move(loaded.list), FileName(path)));
     selectRows(at, count);
     tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(" добавлено позиций: ") +
          encoding::FromUtf8(calc::TextFromCount(count)));
     return true;
+}
+
+// A reading that was cancelled or failed changes nothing; the status bar
+// says which.
+bool EstimateWindow::loadingSucceeded(const QString& path, const storage::ListReading& reading) {
+    if (reading.cancelled)
+        tell(QStringLiteral("Чтение файла ") + FileName(path) +
+             QStringLiteral(" отменено; смета не изменилась"));
+    else if (!reading.ok())
+        statusBar()->showMessage(Failure(path, encoding::FromUtf8(reading.error)));
+    return reading.ok();
 }
 
 bool EstimateWindow::exportCsv(const QString& path) {
@@ -94,6 +95,7 @@ bool EstimateWindow::exportCsv(const QString& path) {
 }
 
 bool EstimateWindow::keepUnsaved() {
+    finishSaving();
     while (!saveError_.isEmpty()) {
         QMessageBox question(QMessageBox::Warning, QStringLiteral("Смета не сохранена"),
                              QStringLiteral("Изменения сметы не сохранены: ") + saveError_ +

@@ -8,14 +8,12 @@ namespace ui::estimate {
 namespace {
 
 // The undo menu reads «Отменить добавление», so the names are lower case.
-QString NameOf(Insertion insertion, const QString& source) {
+QString NameOf(Insertion insertion) {
     switch (insertion) {
     case Insertion::Addition:
         return QStringLiteral("добавление");
     case Insertion::Duplication:
         return QStringLiteral("дублирование");
-    case Insertion::Import:
-        return QStringLiteral("импорт ") + source;
     }
     return {};
 }
@@ -23,9 +21,8 @@ QString NameOf(Insertion insertion, const QString& source) {
 } // namespace
 
 InsertPositions::InsertPositions(PositionModel& model, std::size_t at,
-                                 std::vector<::estimate::ListRow> rows, Insertion insertion,
-                                 const QString& source)
-    : QUndoCommand(NameOf(insertion, source)), model_(model), at_(at), rows_(std::move(rows)) {}
+                                 std::vector<::estimate::ListRow> rows, Insertion insertion)
+    : QUndoCommand(NameOf(insertion)), model_(model), at_(at), rows_(std::move(rows)) {}
 
 void InsertPositions::redo() {
     model_.insertPositions(at_, rows_);
@@ -33,6 +30,19 @@ void InsertPositions::redo() {
 
 void InsertPositions::undo() {
     model_.removePositions(at_, rows_.size());
+}
+
+ImportPositions::ImportPositions(PositionModel& model, ::estimate::PositionList rows,
+                                 const QString& fileName)
+    : QUndoCommand(QStringLiteral("импорт ") + fileName), model_(model), at_(model.list().size()),
+      rows_(std::move(rows)) {}
+
+void ImportPositions::redo() {
+    model_.appendList(std::move(rows_));
+}
+
+void ImportPositions::undo() {
+    rows_ = model_.takeTail(at_);
 }
 
 RemovePositions::RemovePositions(PositionModel& model, std::vector<std::size_t> rows)
@@ -91,17 +101,17 @@ void MovePositions::undo() {
     moveAll(moved, -step_);
 }
 
-ReplaceList::ReplaceList(PositionModel& model, std::vector<::estimate::ListRow> rows,
+ReplaceList::ReplaceList(PositionModel& model, ::estimate::PositionList list,
                          const QString& fileName)
-    : QUndoCommand(QStringLiteral("открытие ") + fileName), model_(model),
-      before_(model.list().rows().begin(), model.list().rows().end()), after_(std::move(rows)) {}
+    : QUndoCommand(QStringLiteral("открытие ") + fileName), model_(model), other_(std::move(list)) {
+}
 
 void ReplaceList::redo() {
-    model_.resetPositions(after_);
+    model_.swapList(other_);
 }
 
 void ReplaceList::undo() {
-    model_.resetPositions(before_);
+    model_.swapList(other_);
 }
 
 } // namespace ui::estimate

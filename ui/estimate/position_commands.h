@@ -5,6 +5,7 @@
 
 #include "estimate/list_row.h"
 #include "estimate/list_table.h"
+#include "estimate/position_list.h"
 
 #include <QUndoCommand>
 #include <cstdint>
@@ -15,13 +16,12 @@ namespace ui::estimate {
 class PositionModel;
 
 // How rows come into the list; the command's name in the undo menu says it.
-enum class Insertion : std::uint8_t { Addition, Duplication, Import };
+enum class Insertion : std::uint8_t { Addition, Duplication };
 
 class InsertPositions : public QUndoCommand {
 public:
-    // `source` names the file of an import.
     InsertPositions(PositionModel& model, std::size_t at, std::vector<::estimate::ListRow> rows,
-                    Insertion insertion, const QString& source = {});
+                    Insertion insertion);
     void redo() override;
     void undo() override;
 
@@ -29,6 +29,20 @@ private:
     PositionModel& model_;
     std::size_t at_;
     std::vector<::estimate::ListRow> rows_;
+};
+
+// Adds the rows of a CSV file, read and computed in another thread, after
+// the last row; they move between the list and the command, never copied.
+class ImportPositions : public QUndoCommand {
+public:
+    ImportPositions(PositionModel& model, ::estimate::PositionList rows, const QString& fileName);
+    void redo() override;
+    void undo() override;
+
+private:
+    PositionModel& model_;
+    std::size_t at_;
+    ::estimate::PositionList rows_; // while they are not in the list
 };
 
 // Removes rows that need not stand together.
@@ -75,18 +89,16 @@ private:
 };
 
 // Puts another list in place of the whole list: the document of the file
-// `fileName` opened.
+// `fileName` opened. The two lists change places, never copied.
 class ReplaceList : public QUndoCommand {
 public:
-    ReplaceList(PositionModel& model, std::vector<::estimate::ListRow> rows,
-                const QString& fileName);
+    ReplaceList(PositionModel& model, ::estimate::PositionList list, const QString& fileName);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
-    std::vector<::estimate::ListRow> before_;
-    std::vector<::estimate::ListRow> after_;
+    ::estimate::PositionList other_; // the list that is not shown
 };
 
 } // namespace ui::estimate

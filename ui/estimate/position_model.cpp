@@ -298,9 +298,29 @@ void PositionModel::movePosition(std::size_t from, std::size_t to) {
     totalsChanged();
 }
 
-void PositionModel::resetPositions(std::vector<ListRow> rows) {
+void PositionModel::appendList(::estimate::PositionList&& rows) {
+    if (rows.size() == 0)
+        return;
+    const int first = totalsRow();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    list_.append(std::move(rows));
+    endInsertRows();
+    totalsChanged();
+}
+
+::estimate::PositionList PositionModel::takeTail(std::size_t from) {
+    if (from >= list_.size())
+        return {};
+    beginRemoveRows({}, static_cast<int>(from), totalsRow() - 1);
+    ::estimate::PositionList tail = list_.takeTail(from);
+    endRemoveRows();
+    totalsChanged();
+    return tail;
+}
+
+void PositionModel::swapList(::estimate::PositionList& other) {
     beginResetModel();
-    list_.assign(std::move(rows));
+    std::swap(list_, other);
     endResetModel();
     emit listChanged();
 }

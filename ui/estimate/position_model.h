@@ -52,7 +52,12 @@ public:
     void insertEach(std::span<const std::size_t> at, std::span<const ::estimate::ListRow> rows);
     void replacePosition(std::size_t at, ::estimate::ListRow row);
     void movePosition(std::size_t from, std::size_t to);
-    void resetPositions(std::vector<::estimate::ListRow> rows);
+    // A list read and computed elsewhere: moved in, as the rows after the
+    // last, and out again; or put in place of the whole list, which `other`
+    // then holds.
+    void appendList(::estimate::PositionList&& rows);
+    ::estimate::PositionList takeTail(std::size_t from);
+    void swapList(::estimate::PositionList& other);
 
 signals:
     // Once after every change of the list, however many rows it touched.

@@ -104,6 +104,7 @@ void EstimateMenu::addResultBoxMenu(QLineEdit& box) {
 // Over the results, which the message is about; it goes by itself. Made on
 // first use, so that the window as created has only its own controls.
 void EstimateMenu::notify(const QString& text) {
+    addition_.clear();
     if (!notice_) {
         notice_ = new QLabel(&form_);
         notice_->setObjectName("estimateNotice");
@@ -137,6 +138,8 @@ estimate::EstimateWindow& EstimateMenu::window() {
 // In front of the calculator, where the user is, without stopping the action
 // that failed to save: the list window may well be hidden.
 void EstimateMenu::warnUnsaved(const QString& why) {
+    if (!addition_.isEmpty() && noticeTimer_.isActive())
+        notify(addition_ + QStringLiteral(", но не сохранено: ") + why);
     auto* warning =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("Смета не сохранена"),
                         QStringLiteral("Смета не сохранена: ") + why, QMessageBox::Ok, &form_);
@@ -161,6 +164,7 @@ void EstimateMenu::addToEstimate() {
                           encoding::FromUtf8(calc::TextFromCount(row + 1));
     const QString& unsaved = window().saveError();
     notify(unsaved.isEmpty() ? added : added + QStringLiteral(", но не сохранено: ") + unsaved);
+    addition_ = added;
 }
 
 void EstimateMenu::showEstimate() {

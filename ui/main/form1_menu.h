@@ -54,6 +54,9 @@ private:
     QList<QAction*> actions_;
     QLabel* notice_ = nullptr;
     QTimer noticeTimer_;
+    // "Добавлено в смету: …" while the notice shows it: the list is saved in
+    // the background, and a failure that comes after is added to it.
+    QString addition_;
     std::unique_ptr<estimate::EstimateWindow> window_;
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+
+// The kept list is written in a thread of its own, so that a change of a long
+// list never waits for its document to be made and reach the disk. A list
+// handed over while a write runs waits for it; a later one takes its place,
+// so that a run of quick changes costs one more write, not one each. Every
+// write is one QSaveFile commit: the file holds the old list or the new one.
+
+#include "estimate/position_list.h"
+
+#include <QObject>
+#include <QString>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace storage {
+
+class BackgroundSave : public QObject {
+public:
+    explicit BackgroundSave(QString path);
+    // Writes a list still waiting before it ends.
+    ~BackgroundSave() override;
+    BackgroundSave(const BackgroundSave&) = delete;
+    BackgroundSave& operator=(const BackgroundSave&) = delete;
+
+    // A copy of a list costs little and stays as it was (position_list.h).
+    void save(estimate::PositionList list);
+    // Waits until every list handed over is written.
+    void finish();
+
+    // What the writes that ended since the last call gave, oldest first:
+    // nothing for a saved list, or why it was not saved, in Russian.
+    std::vector<std::optional<std::string>> takeResults();
+    // Runs `written` in this object's thread after each write.
+    void whenWritten(std::function<void()> written);
+
+private:
+    void run();
+
+    const QString path_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<estimate::PositionList> waiting_;
+    bool writing_ = false;
+    bool ending_ = false;
+    std::vector<std::optional<std::string>> results_;
+    std::function<void()> written_;
+    std::thread writer_; // last: it starts once the rest is made
+};
+
+} // namespace storage

@@ -1,0 +1,52 @@
+#pragma once
+
+// Reading a list's file in a thread of its own while the window goes on
+// answering: the reading says how far it is and stops when asked, through a
+// ReadingProgress it shares with the window. A file past the list's limits
+// (estimate/list_limits.h) is refused by its size before it is read.
+
+#include "estimate/list_row.h"
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace storage {
+
+class ReadingProgress {
+public:
+    // The bytes read so far, and of the whole file: 0 until it is open.
+    std::uint64_t done() const { return done_; }
+    std::uint64_t total() const { return total_; }
+    // Asks the reading to stop; it then gives nothing.
+    void cancel() { cancelled_ = true; }
+    bool cancelled() const { return cancelled_; }
+
+    // For the reading.
+    void start(std::uint64_t total) { total_ = total; }
+    void advance(std::uint64_t bytes) { done_ += bytes; }
+
+private:
+    std::atomic<std::uint64_t> done_ = 0;
+    std::atomic<std::uint64_t> total_ = 0;
+    std::atomic<bool> cancelled_ = false;
+};
+
+struct ListReading {
+    std::vector<estimate::ListRow> rows;
+    std::string error;      // Russian, for "Файл … не прочитан: "; empty when read
+    bool newer = false;     // a newer program's document: see DocumentReading
+    bool cancelled = false; // stopped when asked: no rows, no error
+    bool ok() const { return error.empty() && !cancelled; }
+};
+
+// The rows of a CSV file, at most `room` of them.
+ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& progress);
+
+// The rows of a list's document, at most `room` of them; a missing file reads
+// as an empty list.
+ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgress& progress);
+
+} // namespace storage
