@@ -105,6 +105,28 @@ void PositionList::replace(std::size_t at, ListRow row) {
     sum();
 }
 
+void PositionList::replaceEach(std::span<const std::size_t> at, std::span<const ListRow> rows) {
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        values_[at[i]] = EvaluatePosition(rows[i].position);
+        rows_[at[i]] = rows[i];
+    }
+    sum();
+}
+
+void PositionList::reorder(std::span<const std::size_t> order) {
+    std::vector<ListRow> rows;
+    std::vector<PositionValues> values;
+    rows.reserve(order.size());
+    values.reserve(order.size());
+    for (const std::size_t from : order) {
+        rows.push_back(std::move(rows_[from]));
+        values.push_back(std::move(values_[from]));
+    }
+    rows_ = std::move(rows);
+    values_ = std::move(values);
+    sum();
+}
+
 void PositionList::move(std::size_t from, std::size_t to) {
     const auto rotate = [&](auto& items) {
         const auto at = [&](std::size_t i) {

@@ -16,6 +16,8 @@ QString NameOf(Insertion insertion, const QString& source) {
         return QStringLiteral("дублирование");
     case Insertion::Import:
         return QStringLiteral("импорт ") + source;
+    case Insertion::Paste:
+        return QStringLiteral("вставка");
     }
     return {};
 }
@@ -63,6 +65,38 @@ void EditPosition::undo() {
     model_.replacePosition(at_, before_);
 }
 
+ReplacePositions::ReplacePositions(PositionModel& model, std::vector<std::size_t> at,
+                                   std::vector<::estimate::ListRow> after, const QString& name)
+    : QUndoCommand(name), model_(model), at_(std::move(at)), after_(std::move(after)) {
+    before_.reserve(at_.size());
+    for (const std::size_t row : at_)
+        before_.push_back(model.list().row(row));
+}
+
+void ReplacePositions::redo() {
+    model_.replaceEach(at_, after_);
+}
+
+void ReplacePositions::undo() {
+    model_.replaceEach(at_, before_);
+}
+
+ReorderPositions::ReorderPositions(PositionModel& model, std::vector<std::size_t> order,
+                                   const QString& columnTitle)
+    : QUndoCommand(QStringLiteral("сортировка: ") + columnTitle), model_(model),
+      order_(std::move(order)), back_(order_.size()) {
+    for (std::size_t to = 0; to < order_.size(); ++to)
+        back_[order_[to]] = to;
+}
+
+void ReorderPositions::redo() {
+    model_.reorder(order_);
+}
+
+void ReorderPositions::undo() {
+    model_.reorder(back_);
+}
+
 MovePositions::MovePositions(PositionModel& model, std::vector<std::size_t> rows, int step)
     : QUndoCommand(QStringLiteral("перемещение")), model_(model), rows_(std::move(rows)),
       step_(step) {
@@ -92,8 +126,8 @@ void MovePositions::undo() {
 }
 
 ReplaceList::ReplaceList(PositionModel& model, std::vector<::estimate::ListRow> rows,
-                         const QString& fileName)
-    : QUndoCommand(QStringLiteral("открытие ") + fileName), model_(model),
+                         const QString& name)
+    : QUndoCommand(name), model_(model),
       before_(model.list().rows().begin(), model.list().rows().end()), after_(std::move(rows)) {}
 
 void ReplaceList::redo() {
