@@ -237,18 +237,22 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("add") << "addFromCalculator" << QKeySequence("Ctrl+D");
     QTest::newRow("duplicate") << "duplicate" << QKeySequence("Ctrl+Shift+D");
-    QTest::newRow("remove") << "remove" << QKeySequence(QKeySequence::Delete);
+    QTest::newRow("remove") << "remove" << QKeySequence("Ctrl+Del");
+    QTest::newRow("clear") << "clear" << QKeySequence("Del");
+    QTest::newRow("paste") << "paste" << QKeySequence("Ctrl+V");
     QTest::newRow("up") << "moveUp" << QKeySequence("Ctrl+Up");
     QTest::newRow("down") << "moveDown" << QKeySequence("Ctrl+Down");
     QTest::newRow("to calculator") << "toCalculator" << QKeySequence("Ctrl+Return");
-    QTest::newRow("open") << "open" << QKeySequence(QKeySequence::Open);
-    QTest::newRow("save as") << "saveAs" << QKeySequence(QKeySequence::SaveAs);
+    QTest::newRow("new") << "new" << QKeySequence("Ctrl+N");
+    QTest::newRow("open") << "open" << QKeySequence("Ctrl+O");
+    QTest::newRow("save") << "save" << QKeySequence("Ctrl+S");
+    // Qt's standard key for "Save As" is none without GNOME's or KDE's theme.
+    QTest::newRow("save as") << "saveAs" << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("import") << "importCsv" << QKeySequence("Ctrl+I");
     QTest::newRow("export") << "exportCsv" << QKeySequence("Ctrl+E");
-    QTest::newRow("copy") << "copy" << QKeySequence(QKeySequence::Copy);
-    QTest::newRow("undo") << "undo" << QKeySequence(QKeySequence::Undo);
-    QTest::newRow("redo") << "redo" << QKeySequence(QKeySequence::Redo);
-    QTest::newRow("print") << "print" << QKeySequence(QKeySequence::Print);
+    QTest::newRow("copy") << "copy" << QKeySequence("Ctrl+C");
+    QTest::newRow("undo") << "undo" << QKeySequence("Ctrl+Z");
+    QTest::newRow("print") << "print" << QKeySequence("Ctrl+P");
     QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
 }
 
@@ -284,7 +288,7 @@ void EstimateWindowTest::rowsActions() {
     QCOMPARE(lengths(), QString("1000 3000 3000 2000"));
     QTest::keyClick(&window.table(), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 3000 2000 3000"));
-    QTest::keyClick(&window.table(), Qt::Key_Delete);
+    QTest::keyClick(&window.table(), Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 3000 2000"));
     QTest::keyClick(&window.table(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 3000 2000 1000"));

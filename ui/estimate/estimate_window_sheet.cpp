@@ -13,10 +13,10 @@ namespace ui::estimate {
 
 void EstimateWindow::createSectionPreview() {
     auto* preview = new sheet::SectionPreview;
-    auto* dock = new QDockWidget(QStringLiteral("Сечение"), this);
-    dock->setObjectName("sectionDock");
-    dock->setWidget(preview);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    sectionDock_ = new QDockWidget(QStringLiteral("Сечение"), this);
+    sectionDock_->setObjectName("sectionDock");
+    sectionDock_->setWidget(preview);
+    addDockWidget(Qt::RightDockWidgetArea, sectionDock_);
     const auto show = [this, preview] {
         const QModelIndex current = table_->currentIndex();
         if (model_.isPosition(current))
