@@ -308,13 +308,14 @@ void EstimateWindow::adoptDocument(const QString& path) {
     updateTitle();
 }
 
+// A click on the header of the column sorted last reverses its order; the
+// header has flipped its indicator already.
 void EstimateWindow::sortByHeader(int section) {
     QHeaderView& header = *table_->horizontalHeader();
-    const Qt::SortOrder order = header.isSortIndicatorShown() &&
-                                        header.sortIndicatorSection() == section &&
-                                        header.sortIndicatorOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
+    const Qt::SortOrder order =
+        header.isSortIndicatorShown() && header.sortIndicatorSection() == section
+            ? header.sortIndicatorOrder()
+            : Qt::AscendingOrder;
     model_.sortRows(static_cast<ListColumn>(section), order);
     sortedAt_ = undoStack_.index();
     header.setSortIndicator(section, order);
