@@ -73,9 +73,9 @@ void EstimateWindow::removeSelected() {
     if (selected.empty())
         return;
     undoStack_.push(new RemovePositions(model_, selected));
-    const std::size_t next = std::min(selected.front(), model_.list().size());
-    if (next < model_.list().size())
-        selectRows(next, 1);
+    // The row that took the first one's place, or the new last row.
+    if (model_.list().size() > 0)
+        selectRows(std::min(selected.front(), model_.list().size() - 1), 1);
 }
 
 // Empties the selected cells, as a spreadsheet's Delete does; the rows stay.
