@@ -39,7 +39,10 @@ members() { # file, member
 print(" ".join(p.get(sys.argv[2], "") for p in json.load(open(sys.argv[1]))["positions"]))' "$1" "$2"
 }
 kept_is() { [ "$(members "$kept" "$1")" = "$2" ]; }
-positions() { members "$kept" count | wc -w; }
+positions() {
+    [ -f "$kept" ] || { echo 0; return; }
+    python3 -c 'import json, sys; print(len(json.load(open(sys.argv[1]))["positions"]))' "$kept"
+}
 has_positions() { [ "$(positions)" -eq "$1" ]; }
 clipboard_has() { "$x11_tool" paste text/plain 2>/dev/null | grep -qF -- "$1"; }
 clipboard_lacks() { ! clipboard_has "$1"; }
@@ -111,7 +114,11 @@ press ctrl+shift+e
 wait_for_window '— Смета$' "Ctrl+Shift+E"
 estimate=$found
 focus "$estimate"
-"$XDOTOOL" windowsize --sync "$estimate" 1024 768 2>/dev/null || true
+# The whole screen, its frame included.
+"$XDOTOOL" windowmove --sync "$estimate" 0 0 2>/dev/null || true
+read -r _ _ frame_width frame_height < <("$x11_tool" frame "$estimate")
+"$XDOTOOL" windowsize --sync "$estimate" $((1024 - frame_width + $("$XDOTOOL" getwindowgeometry --shell "$estimate" | sed -n 's/^WIDTH=//p'))) \
+    $((768 - frame_height + $("$XDOTOOL" getwindowgeometry --shell "$estimate" | sed -n 's/^HEIGHT=//p'))) 2>/dev/null || true
 
 # Rows: add the calculator's pipe, duplicate it, paste a column of lengths
 # as a spreadsheet copies it (with a decimal point), type one price into
@@ -201,6 +208,21 @@ choose_file "Открыть смету" "$work/order.json" "Ctrl+O"
 wait_for "the title does not name the opened file" title_is "order.json — Смета"
 [ "$(members "$work/imported.json" length)" = "1500 2500,5" ] || fail "the question's Сохранить saved nothing"
 
+# A long name and a row that is no pipe, pasted below the list (the opening
+# left nothing selected): at 1024×768 the number stands beside the warning,
+# the totals' label is whole, and the name's tool-tip shows all of it.
+"$x11_tool" copy $'Стойка ограждения лестничного марша, секция 3, левое крыло здания\t40×2×3\nРама\t20×15\n' &
+copier_pid=$!
+wait_for "the pasted rows did not reach the clipboard" clipboard_has Рама
+focus "$estimate"
+press ctrl+v
+wait_for "Ctrl+V below the list added no rows" has_positions 4
+stop_copier
+"$XDOTOOL" mousemove --window "$estimate" 100 150 # the long name, the third row
+sleep 2
+"$x11_tool" grab 0 "$shots_dir/estimate_1024x768_tooltip.png" || true
+"$x11_tool" grab "$estimate" "$shots_dir/estimate_1024x768.png" || true
+
 press ctrl+p
 wait_for_window '^Расчётный лист' "Ctrl+P in the list window"
 "$x11_tool" close "$found"
@@ -217,7 +239,7 @@ click 150 175
 press ctrl+shift+Delete
 press ctrl+d
 sleep 1
-has_positions 2 || fail "Ctrl+Shift+Delete left a pipe in the calculator"
+has_positions 4 || fail "Ctrl+Shift+Delete left a pipe in the calculator"
 
 focus "$estimate"
 press ctrl+w

@@ -648,7 +648,7 @@ void EstimateWindowTest::headerClicksSortAndUndoTakesItBack() {
     QVERIFY(header.isSortIndicatorShown());
     click();
     QCOMPARE(lengths(), QString("10000 2000 900"));
-    QCOMPARE(window.undoStack().undoText(), QString("сортировка: Длина, мм"));
+    QCOMPARE(window.undoStack().undoText(), QString("сортировку: Длина, мм"));
     window.undoStack().undo();
     window.undoStack().undo();
     QCOMPARE(lengths(), QString("2000 900 10000"));

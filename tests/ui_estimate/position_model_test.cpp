@@ -221,7 +221,7 @@ void PositionModelTest::manyCellsChangeAsOneStep() {
                                             {1, ListColumn::Alloy},
                                             {1, ListColumn::Mass},   // computed: stays
                                             {2, ListColumn::Name}}), // the totals: stay
-                            QVariant(), "очистка"));
+                            QVariant(), "очистку"));
     QCOMPARE(Inputs(f.model), QString("|Ø×|1010 (АД00)||1|; |□40×2 R3||6000|10|"));
     QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 0, с ошибками: 2"));
     QVERIFY(f.model.setEach(Cells(f.model, {{0, ListColumn::Price}, {1, ListColumn::Price}}),
@@ -356,7 +356,7 @@ void PositionModelTest::commandsNameThemselves() {
     f.undo.push(new ReorderPositions(f.model, {1, 0}, HeaderText(ListColumn::Length)));
     const QStringList names = {
         "изменение: Длина, мм", "добавление", "дублирование", "импорт трубы.csv",
-        "перемещение",          "удаление",   "вставка",      "сортировка: Длина, мм"};
+        "перемещение",          "удаление",   "вставку",      "сортировку: Длина, мм"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(f.undo.text(i), names[i]);
 }

@@ -81,7 +81,7 @@ void EstimateWindow::removeSelected() {
 // Empties the selected cells, as a spreadsheet's Delete does; the rows stay.
 void EstimateWindow::clearSelected() {
     model_.setEach(table_->selectionModel()->selectedIndexes(), QVariant(),
-                   QStringLiteral("очистка"));
+                   QStringLiteral("очистку"));
 }
 
 void EstimateWindow::paste() {

@@ -7,7 +7,8 @@
 namespace ui::estimate {
 namespace {
 
-// The undo menu reads «Отменить добавление», so the names are lower case.
+// The undo menu reads «Отменить добавление», «Отменить вставку»: the names are
+// lower case, in the accusative.
 QString NameOf(Insertion insertion, const QString& source) {
     switch (insertion) {
     case Insertion::Addition:
@@ -17,7 +18,7 @@ QString NameOf(Insertion insertion, const QString& source) {
     case Insertion::Import:
         return QStringLiteral("импорт ") + source;
     case Insertion::Paste:
-        return QStringLiteral("вставка");
+        return QStringLiteral("вставку");
     }
     return {};
 }
@@ -83,7 +84,7 @@ void ReplacePositions::undo() {
 
 ReorderPositions::ReorderPositions(PositionModel& model, std::vector<std::size_t> order,
                                    const QString& columnTitle)
-    : QUndoCommand(QStringLiteral("сортировка: ") + columnTitle), model_(model),
+    : QUndoCommand(QStringLiteral("сортировку: ") + columnTitle), model_(model),
       order_(std::move(order)), back_(order_.size()) {
     for (std::size_t to = 0; to < order_.size(); ++to)
         back_[order_[to]] = to;

@@ -359,7 +359,7 @@ bool PositionModel::paste(const QModelIndexList& selected,
     }
     if (changed.empty() && added.empty())
         return false;
-    const QString name = QStringLiteral("вставка");
+    const QString name = QStringLiteral("вставку");
     undoStack_.beginMacro(name);
     if (!changed.empty())
         undoStack_.push(
