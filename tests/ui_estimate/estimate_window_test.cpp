@@ -568,6 +568,10 @@ void EstimateWindowTest::fileDialogsStartInTheLastFolderWithTheListsName() {
     Action(window, "exportCsv")->trigger();
     QCOMPARE(proposed, QDir(folder.path()).absolutePath() + " | Рама.csv");
     QVERIFY(QFile::exists(folder.filePath("Рама.csv")));
+    ChooseFileLater(folder.filePath("Рама.pdf"), &proposed);
+    Action(window, "exportPdf")->trigger();
+    QCOMPARE(proposed, QDir(folder.path()).absolutePath() + " | Рама.pdf");
+    QVERIFY(Read(folder.filePath("Рама.pdf")).startsWith("%PDF-"));
 }
 
 void EstimateWindowTest::deleteTypingAndPasteWorkOnTheSelectedCells() {

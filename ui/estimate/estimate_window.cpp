@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
@@ -30,6 +31,7 @@ const QString GeometryKey = QStringLiteral("geometry");
 const QString StateKey = QStringLiteral("state");
 const QString ColumnsKey = QStringLiteral("columns");
 const QString DocumentKey = QStringLiteral("document");
+const QString FolderKey = QStringLiteral("folder");
 
 // The window's layout is kept apart from the calculator's own settings file.
 QSettings LayoutSettings() {
@@ -306,6 +308,19 @@ void EstimateWindow::adoptDocument(const QString& path) {
     QSettings settings = LayoutSettings();
     settings.setValue(SettingsGroup + QChar('/') + DocumentKey, documentFile_);
     updateTitle();
+}
+
+QString EstimateWindow::lastFolder() const {
+    const QString folder =
+        LayoutSettings().value(SettingsGroup + QChar('/') + FolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void EstimateWindow::rememberFolder(const QString& file) {
+    LayoutSettings().setValue(SettingsGroup + QChar('/') + FolderKey,
+                              QFileInfo(file).absolutePath());
 }
 
 // A click on the header of the column sorted last reverses its order; the

@@ -86,6 +86,9 @@ private:
     QString chooseFile(const QString& title, const QString& filter, const QString& proposedName,
                        bool saving);
     QString proposedName(const QString& suffix) const;
+    // The folder of the file chosen last, and remembering it.
+    QString lastFolder() const;
+    void rememberFolder(const QString& file);
     void sortByHeader(int section);
     void keepNumbersAndTotalsInView();
 

@@ -12,8 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <array>
 
@@ -111,12 +109,7 @@ QString EstimateWindow::proposedName(const QString& suffix) const {
 
 QString EstimateWindow::chooseFile(const QString& title, const QString& filter,
                                    const QString& proposedName, bool saving) {
-    QSettings settings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo"));
-    const QString folderKey = QStringLiteral("EstimateWindow/folder");
-    QString folder = settings.value(folderKey).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, title, folder, filter);
+    QFileDialog dialog(this, title, lastFolder(), filter);
     dialog.setObjectName("fileDialog");
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -125,7 +118,7 @@ QString EstimateWindow::chooseFile(const QString& title, const QString& filter,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = dialog.selectedFiles().constFirst();
-    settings.setValue(folderKey, QFileInfo(path).absolutePath());
+    rememberFolder(path);
     return path;
 }
 
