@@ -1,10 +1,13 @@
 #include "estimate/list_table.h"
 
 #include "calc/count_text.h"
+#include "calc/number_text.h"
 #include "estimate/section_text.h"
 #include "estimate/value_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace estimate {
 namespace {
@@ -12,21 +15,26 @@ namespace {
 struct ColumnTraits {
     std::string_view title;
     bool number;
+    std::string_view description;
 };
 
 constexpr std::array<ColumnTraits, ListColumnCount> Columns = {{
-    {"№", true},
-    {"Позиция", false},
-    {"Сечение", false},
-    {"Сплав", false},
-    {"Длина, мм", true},
-    {"Кол-во, шт", true},
-    {"S бок, м²", true},
-    {"Масса, кг", true},
-    {"Цена, руб/кг", true},
-    {"Покрытие, руб/м²", true},
-    {"Стоимость, руб", true},
-    {"S бок, мм²", true},
+    {"№", true, "Номер позиции в смете"},
+    {"Позиция", false, "Название позиции: любой текст"},
+    {"Сечение", false,
+     "Сечение трубы в миллиметрах: Ø диаметр×стенка, □ сторона×стенка R радиус, ▭ "
+     "ширина×высота×стенка R радиус, F площадь сечения"},
+    {"Сплав", false, "Марка сплава, по плотности которой считается масса (ГОСТ 4784-97)"},
+    {"Длина, мм", true, "Длина одной трубы"},
+    {"Кол-во, шт", true, "Число труб в позиции"},
+    {"S бок, м²", true, "Наружная боковая поверхность всех труб позиции"},
+    {"Масса, кг", true, "Масса всех труб позиции"},
+    {"Цена, руб/кг", true, "Цена металла за килограмм массы"},
+    {"Покрытие, руб/м²", true, "Цена покрытия за квадратный метр боковой поверхности"},
+    {"Стоимость, руб", true,
+     "Стоимость позиции: масса по цене металла и поверхность по цене покрытия"},
+    {"S бок, мм²", true,
+     "Наружная боковая поверхность всех труб позиции, как её показывает окно калькулятора"},
 }};
 
 const ColumnTraits& TraitsOf(ListColumn column) {
@@ -39,8 +47,45 @@ std::string_view ColumnTitle(ListColumn column) {
     return TraitsOf(column).title;
 }
 
+std::string_view ColumnDescription(ListColumn column) {
+    return TraitsOf(column).description;
+}
+
 bool IsNumberColumn(ListColumn column) {
     return TraitsOf(column).number;
+}
+
+std::vector<std::size_t> SortedRows(const PositionList& list, ListColumn column, bool descending) {
+    struct Key {
+        std::size_t row;
+        std::string text;
+        std::optional<double> number;
+    };
+    const bool numbers = IsNumberColumn(column);
+    std::vector<Key> keys;
+    keys.reserve(list.size());
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        std::string text = CellText(list, row, column);
+        const std::optional<double> number =
+            numbers ? calc::NumberFromText(text) : std::optional<double>();
+        keys.push_back({row, std::move(text), number});
+    }
+    const auto empty = [numbers](const Key& key) {
+        return numbers ? !key.number.has_value() : key.text.empty();
+    };
+    const auto before = [&](const Key& a, const Key& b) {
+        if (empty(a) || empty(b))
+            return !empty(a) && empty(b);
+        if (numbers)
+            return descending ? *b.number < *a.number : *a.number < *b.number;
+        return descending ? b.text < a.text : a.text < b.text;
+    };
+    std::stable_sort(keys.begin(), keys.end(), before);
+    std::vector<std::size_t> rows;
+    rows.reserve(keys.size());
+    for (const Key& key : keys)
+        rows.push_back(key.row);
+    return rows;
 }
 
 std::string CellText(const PositionList& list, std::size_t row, ListColumn column) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace estimate {
 
@@ -31,6 +32,9 @@ inline constexpr std::size_t ListColumnCount = 12;
 
 std::string_view ColumnTitle(ListColumn column);
 
+// What the column holds, in a sentence: the header's tool-tip.
+std::string_view ColumnDescription(ListColumn column);
+
 // Columns of numbers: they stand to the right, and a spreadsheet takes them
 // as numbers.
 bool IsNumberColumn(ListColumn column);
@@ -38,6 +42,11 @@ bool IsNumberColumn(ListColumn column);
 // The text of a position's cell. The values of a row that is no pipe are
 // empty, and so is the lateral area of a given-area profile, which has none.
 std::string CellText(const PositionList& list, std::size_t row, ListColumn column);
+
+// The rows in the order of the column's cells, ascending or descending: as
+// numbers in a column of numbers, as texts in the others. Rows with an empty
+// cell come last either way, and equal cells keep their order.
+std::vector<std::size_t> SortedRows(const PositionList& list, ListColumn column, bool descending);
 
 // The totals in the columns of values, and "Итого, позиций: …" in the name's.
 std::string TotalsCellText(const PositionList& list, ListColumn column);

@@ -103,6 +103,21 @@ void PositionList::replace(std::size_t at, ListRow row) {
     sum();
 }
 
+void PositionList::replaceEach(std::span<const std::size_t> at, std::span<const ListRow> rows) {
+    for (std::size_t i = 0; i < at.size(); ++i)
+        entries_[at[i]] = std::make_shared<const Entry>(rows[i]);
+    sum();
+}
+
+void PositionList::reorder(std::span<const std::size_t> order) {
+    std::vector<Shared> entries;
+    entries.reserve(order.size());
+    for (const std::size_t from : order)
+        entries.push_back(std::move(entries_[from]));
+    entries_ = std::move(entries);
+    sum();
+}
+
 void PositionList::move(std::size_t from, std::size_t to) {
     const auto at = [&](std::size_t i) {
         return entries_.begin() + static_cast<std::ptrdiff_t>(i);

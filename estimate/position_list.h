@@ -47,6 +47,12 @@ public:
     std::vector<ListRow> removeEach(std::span<const std::size_t> at);
     void insertEach(std::span<const std::size_t> at, std::span<const ListRow> rows);
     void replace(std::size_t at, ListRow row);
+    // Rows anywhere in the list, with one sum of the totals: `at` without
+    // repeats, each row going where `at` says.
+    void replaceEach(std::span<const std::size_t> at, std::span<const ListRow> rows);
+    // The list in another order: `order[i]` is the row that comes to stand
+    // at i, each row once.
+    void reorder(std::span<const std::size_t> order);
     // Moves one row so that it stands at `to` afterwards.
     void move(std::size_t from, std::size_t to);
     void assign(std::vector<ListRow> rows);

@@ -14,7 +14,7 @@ readonly REQUIRED_PACKAGES=(
     desktop-file-utils appstream dpkg-dev lintian
     xvfb xdotool libx11-dev openbox
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    qt6-translations-l10n
+    qt6-translations-l10n shared-mime-info
     libreoffice-calc-nogui
     libcli11-dev man-db mawk time
     libfast-float-dev libfmt-dev nlohmann-json3-dev

@@ -72,7 +72,7 @@ click 150 247
 "$XDOTOOL" key ctrl+shift+e
 estimate=
 for _ in $(seq 50); do
-    estimate=$("$XDOTOOL" search --onlyvisible --name '^Смета$' 2>/dev/null | head -n 1 || true)
+    estimate=$("$XDOTOOL" search --onlyvisible --name '— Смета$' 2>/dev/null | head -n 1 || true)
     [ -n "$estimate" ] && break
     sleep 0.1
 done

@@ -88,7 +88,7 @@ save_pdf "$work/pipe.pdf" "Ctrl+Shift+P in the diameter box"
 "$XDOTOOL" windowfocus --sync "$window"
 click 150 247 # the length box
 "$XDOTOOL" key ctrl+d ctrl+shift+e
-wait_for_dialog '^Смета$' "Ctrl+Shift+E"
+wait_for_dialog '— Смета$' "Ctrl+Shift+E"
 estimate=$dialog
 "$XDOTOOL" windowfocus --sync "$estimate"
 sleep 0.5
@@ -99,7 +99,7 @@ close_preview
 "$XDOTOOL" key ctrl+shift+p
 save_pdf "$work/list.pdf" "Ctrl+Shift+P in the list window"
 "$x11_tool" close "$estimate"
-wait_until_closed '^Смета$'
+wait_until_closed '— Смета$'
 
 close_program
 echo "passed: Ctrl+P and Ctrl+Shift+P printed and saved the sheet from the calculator and the list"

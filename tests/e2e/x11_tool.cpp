@@ -1,8 +1,9 @@
 // What the end-to-end tests need of the X server beyond xdotool: asking a
 // window to close as its close button would (WM_DELETE_WINDOW, which no
-// window manager sends for us here), a screenshot of one window, what the
-// clipboard holds in one format, and where the frame that the window manager
-// drew around a window lies.
+// window manager sends for us here), a screenshot of one window (0: the
+// screen), what the clipboard holds in one format, a text put on the
+// clipboard as a spreadsheet puts its cells, and where the frame that the
+// window manager drew around a window lies.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -93,6 +94,20 @@ int paste(int argc, char* argv[], const char* format) {
     return 0;
 }
 
+// Owns the clipboard with the text until another program takes it over, as
+// the program a user copied from does; run it in the background.
+int copy(int argc, char* argv[], const char* text) {
+    QGuiApplication app(argc, argv);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QString::fromUtf8(text));
+    QObject::connect(clipboard, &QClipboard::changed, &app,
+                     [clipboard, &app](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+                             app.quit();
+                     });
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -102,10 +117,12 @@ int main(int argc, char* argv[]) {
         return grab(argc, argv, std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (argc >= 3 && std::strcmp(argv[1], "paste") == 0)
         return paste(argc, argv, argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "copy") == 0)
+        return copy(argc, argv, argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "frame") == 0)
         return printFrame(std::strtoul(argv[2], nullptr, 0));
     std::fputs("usage: x11_tool close WINDOW | x11_tool grab WINDOW FILE.png | "
-               "x11_tool paste MIME | x11_tool frame WINDOW\n",
-        stderr);
+               "x11_tool paste MIME | x11_tool copy TEXT | x11_tool frame WINDOW\n",
+               stderr);
     return 2;
 }

@@ -2,7 +2,8 @@
 # LibreOffice Calc reads the list's CSV export, and the table the clipboard
 # carries, as cells with numbers where the window shows numbers: converts both
 # headless, in a profile of its own, with the Russian language a user's Calc
-# has, and checks every cell of the conversions.
+# has, and checks every cell of the conversions; and the list window's paste
+# reads the cells that Calc gives back as text.
 # Exits 77 (skipped) only where LibreOffice is not installed.
 set -euo pipefail
 
@@ -26,4 +27,11 @@ convert() { # input filter, file
 # they are, numbers recognised.
 convert "Text - txt - csv (StarCalc):59,34,76,1,,1049,false,true" "$work/list.csv"
 convert "HTML (StarCalc)" "$work/rows.html"
+# The sheet's cells as Calc gives them to other programs on the clipboard:
+# tab-separated, UTF-8, in English (a decimal point), at full precision.
+"$soffice" -env:UserInstallation="file://$work/profile" --headless --norestore \
+    --convert-to 'txt:Text - txt - csv (StarCalc):9,34,76,1,,1033,false,false,false' \
+    --outdir "$work/pasted" "$work/list.fods" >"$work/soffice.log" 2>&1 ||
+    { cat "$work/soffice.log"; exit 1; }
+mv "$work/pasted/list.txt" "$work/pasted.txt"
 "$check" check "$work"

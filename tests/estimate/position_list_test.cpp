@@ -66,6 +66,12 @@ TEST(PositionList, KeepsEachRowsValuesInStepWithItsRow) {
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0].position.name, "b");
     list.replace(0, PipeRow("e", ShapeKind::Round, {"30", "", "3", "", "1000", "2"}, "1"));
+    list.reorder(std::vector<std::size_t>{2, 0, 1});
+    list.replaceEach(
+        std::vector<std::size_t>{2, 0},
+        std::vector{PipeRow("f", ShapeKind::Round, {"25", "", "1", "", "500", "4"}, "2"),
+                    PipeRow("g", ShapeKind::Square, {"30", "", "2", "", "700", "1"}, "2")});
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"g", "e", "f"}));
 
     ASSERT_EQ(list.size(), 3u);
     for (std::size_t i = 0; i < list.size(); ++i) {

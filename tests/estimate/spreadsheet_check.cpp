@@ -2,13 +2,17 @@
 // reads them. `write FOLDER` writes list.csv and rows.html for a list of
 // tricky rows; `check FOLDER` reads Calc's conversions of them, list.fods and
 // rows.fods, and checks every cell: numbers where the window shows a number,
-// with the window's value, and texts, unchanged, everywhere else.
+// with the window's value, and texts, unchanged, everywhere else. It also
+// reads the list's cells as Calc gives them to other programs (pasted.txt:
+// tab-separated, numbers with an English decimal point) the way the list
+// window pastes them: every number is the window's.
 
 #include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/clipboard_table.h"
 #include "estimate/csv_columns.h"
 #include "estimate/list_csv.h"
+#include "estimate/pasted_table.h"
 #include "pipe_row.h"
 
 #include <QFile>
@@ -219,6 +223,45 @@ int Compare(const char* what, const std::vector<std::vector<Cell>>& cells,
     return faults;
 }
 
+int ComparePasted(const QString& file, const std::vector<estimate::csv::Record>& records) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fputs("cannot read Calc's tab-separated text\n", stderr);
+        return 1;
+    }
+    const QByteArray bytes = in.readAll();
+    const std::vector<estimate::PastedRow> rows = estimate::ReadPastedTable(
+        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    int faults = 0;
+    int numbers = 0;
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        for (std::size_t c = 0; c < records[r].size(); ++c) {
+            const std::string& expected = records[r][c];
+            const std::string pasted =
+                r + 1 < rows.size() && c < rows[r + 1].size() ? rows[r + 1][c] : std::string();
+            const auto fault = [&](const std::string& why) {
+                std::fprintf(stderr, "pasted cells, row %zu, column %zu (\"%s\"): %s\n", r + 1,
+                             c + 1, expected.c_str(), why.c_str());
+                ++faults;
+            };
+            if (!expected.empty() && IsNumberColumn(static_cast<Column>(c))) {
+                const std::optional<double> value =
+                    calc::NumberFromText(estimate::PastedNumberText(pasted));
+                const double wanted = *calc::NumberFromText(expected);
+                if (!value || std::fabs(*value - wanted) > std::fabs(wanted) * 1e-15)
+                    fault("not the number; Calc gave \"" + pasted + "\"");
+                ++numbers;
+            } else if (!LooksLikeANumber(expected) && pasted != expected &&
+                       pasted != Unmarked(expected)) {
+                fault("not the text; Calc gave \"" + pasted + "\"");
+            }
+        }
+    }
+    std::printf("pasted cells: %d numbers and the texts read as the window shows them\n", numbers);
+    std::fflush(stdout);
+    return faults;
+}
+
 int Check(const QString& folder) {
     const std::vector<estimate::csv::Record> records = Records(TrickyList());
     const auto list = ReadCells(folder + "/list.fods");
@@ -229,7 +272,8 @@ int Check(const QString& folder) {
     }
     const int faults =
         Compare("CSV export", *list, records, 1, Texts::LookingLikeNumbersBecomeNumbers) +
-        Compare("clipboard table", *html, records, 0, Texts::StayTexts);
+        Compare("clipboard table", *html, records, 0, Texts::StayTexts) +
+        ComparePasted(folder + "/pasted.txt", records);
     return faults == 0 ? 0 : 1;
 }
 

@@ -12,18 +12,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -97,6 +102,13 @@ private slots:
     void sizeAndColumnsAreRemembered();
     void sheetPrintsAndExportsTheWholeList();
     void currentRowsSectionIsDrawnBesideTheTable();
+    void titleNamesTheDocumentAndMarksChanges();
+    void replacingUnsavedWorkAsksFirst();
+    void fileDialogsStartInTheLastFolderWithTheListsName();
+    void deleteTypingAndPasteWorkOnTheSelectedCells();
+    void headerClicksSortAndUndoTakesItBack();
+    void sectionDockComesBackFromTheViewMenu();
+    void rowNumberAndTotalsKeepTheirRoom();
 
 private:
     QString kept() const { return data_.filePath("smeta.json"); }
@@ -112,6 +124,8 @@ void EstimateWindowTest::initTestCase() {
 
 void EstimateWindowTest::init() {
     QFile::remove(kept());
+    // The user's file and the last folder of another test's.
+    QSettings(QStringLiteral("Vemlo"), QStringLiteral("Vemlo")).remove("EstimateWindow");
 }
 
 void EstimateWindowTest::everyChangeIsKeptForTheNextRun() {
@@ -352,18 +366,22 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::newRow("add") << "addFromCalculator" << QKeySequence("Ctrl+D");
     QTest::newRow("duplicate") << "duplicate" << QKeySequence("Ctrl+Shift+D");
-    QTest::newRow("remove") << "remove" << QKeySequence(QKeySequence::Delete);
+    QTest::newRow("remove") << "remove" << QKeySequence("Ctrl+Del");
+    QTest::newRow("clear") << "clear" << QKeySequence("Del");
+    QTest::newRow("paste") << "paste" << QKeySequence("Ctrl+V");
     QTest::newRow("up") << "moveUp" << QKeySequence("Ctrl+Up");
     QTest::newRow("down") << "moveDown" << QKeySequence("Ctrl+Down");
     QTest::newRow("to calculator") << "toCalculator" << QKeySequence("Ctrl+Return");
-    QTest::newRow("open") << "open" << QKeySequence(QKeySequence::Open);
-    QTest::newRow("save as") << "saveAs" << QKeySequence(QKeySequence::SaveAs);
+    QTest::newRow("new") << "new" << QKeySequence("Ctrl+N");
+    QTest::newRow("open") << "open" << QKeySequence("Ctrl+O");
+    QTest::newRow("save") << "save" << QKeySequence("Ctrl+S");
+    // Qt's standard key for "Save As" is none without GNOME's or KDE's theme.
+    QTest::newRow("save as") << "saveAs" << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("import") << "importCsv" << QKeySequence("Ctrl+I");
     QTest::newRow("export") << "exportCsv" << QKeySequence("Ctrl+E");
-    QTest::newRow("copy") << "copy" << QKeySequence(QKeySequence::Copy);
-    QTest::newRow("undo") << "undo" << QKeySequence(QKeySequence::Undo);
-    QTest::newRow("redo") << "redo" << QKeySequence(QKeySequence::Redo);
-    QTest::newRow("print") << "print" << QKeySequence(QKeySequence::Print);
+    QTest::newRow("copy") << "copy" << QKeySequence("Ctrl+C");
+    QTest::newRow("undo") << "undo" << QKeySequence("Ctrl+Z");
+    QTest::newRow("print") << "print" << QKeySequence("Ctrl+P");
     QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
 }
 
@@ -399,7 +417,7 @@ void EstimateWindowTest::rowsActions() {
     QCOMPARE(lengths(), QString("1000 3000 3000 2000"));
     QTest::keyClick(&window.table(), Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 3000 2000 3000"));
-    QTest::keyClick(&window.table(), Qt::Key_Delete);
+    QTest::keyClick(&window.table(), Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 3000 2000"));
     QTest::keyClick(&window.table(), Qt::Key_D, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 3000 2000 1000"));
@@ -407,6 +425,13 @@ void EstimateWindowTest::rowsActions() {
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lengths(), QString("1000 2000 3000"));
+    // Both of the desktops' keys redo.
+    QTest::keyClick(&window.table(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(lengths(), QString("1000 3000 2000"));
+    QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(lengths(), QString("1000 3000 3000 2000"));
+    QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     window.finishSaving();
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 3u);
 }
@@ -531,6 +556,279 @@ void EstimateWindowTest::currentRowsSectionIsDrawnBesideTheTable() {
     QVERIFY(Drawn(*preview));
     window.undoStack().undo();
     QVERIFY(!Drawn(*preview));
+}
+
+namespace {
+
+// Answers the question that the next call asks with the button of `answer`.
+void Answer(QMessageBox::StandardButton answer, QString* asked = nullptr) {
+    AnswerModal([answer, asked](QWidget* dialog) {
+        auto* question = qobject_cast<QMessageBox*>(dialog);
+        if (!question) {
+            qobject_cast<QDialog*>(dialog)->reject();
+            return;
+        }
+        if (asked)
+            *asked = question->text() + " [" + question->button(answer)->text() + "]";
+        question->button(answer)->click();
+    });
+}
+
+// Chooses `file` in the next file dialog, after whatever comes before it;
+// gives what the dialog proposed: its folder and the file's name.
+void ChooseFileLater(const QString& file, QString* proposed = nullptr) {
+    QTimer::singleShot(10, [file, proposed] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files) {
+            ChooseFileLater(file, proposed);
+            return;
+        }
+        auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+        if (proposed)
+            *proposed = files->directory().absolutePath() + " | " + name->text();
+        name->setText(file); // as typed: selectFile() may lose to the folder's loading
+        static_cast<QDialog*>(files)->accept();
+    });
+}
+
+} // namespace
+
+void EstimateWindowTest::titleNamesTheDocumentAndMarksChanges() {
+    FakeCalculator calculator;
+    const QString named = data_.filePath("Заказ 12.json");
+    QFile::remove(named);
+    {
+        ui::estimate::EstimateWindow window(calculator, kept());
+        QCOMPARE(window.windowTitle(), QString("Без имени[*] — Смета"));
+        QVERIFY(!window.isWindowModified());
+        window.addPosition(RoundPipe());
+        QVERIFY(window.isWindowModified());
+
+        // Сохранить without a file asks for one, then writes it.
+        ChooseFileLater(named);
+        Action(window, "save")->trigger();
+        QCOMPARE(window.documentFile(), named);
+        QCOMPARE(window.windowTitle(), QString("Заказ 12.json[*] — Смета"));
+        QVERIFY(!window.isWindowModified());
+        window.addPosition(RoundPipe("2000"));
+        QVERIFY(window.isWindowModified());
+        Action(window, "save")->trigger(); // a dialog now would wait for ever
+        QCOMPARE(estimate::ReadDocument(Read(named).toStdString()).rows.size(), 2u);
+        QVERIFY(!window.isWindowModified());
+        window.undoStack().undo(); // back before the save: differs from the file
+        QVERIFY(window.isWindowModified());
+        window.undoStack().redo();
+        QVERIFY(!window.isWindowModified());
+    }
+    {
+        // The next run names the file, and knows the list is the file's.
+        ui::estimate::EstimateWindow next(calculator, kept());
+        QCOMPARE(next.windowTitle(), QString("Заказ 12.json[*] — Смета"));
+        QVERIFY(!next.isWindowModified());
+        next.addPosition(RoundPipe("3000"));
+    }
+    ui::estimate::EstimateWindow changed(calculator, kept());
+    QVERIFY(changed.isWindowModified()); // changed after the last save
+    QCOMPARE(estimate::ReadDocument(Read(named).toStdString()).rows.size(), 2u);
+}
+
+void EstimateWindowTest::replacingUnsavedWorkAsksFirst() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+
+    QString asked;
+    Answer(QMessageBox::Cancel, &asked);
+    Action(window, "new")->trigger();
+    QCOMPARE(asked, QString("Сохранить изменения в смете «Без имени»? [Отмена]"));
+    QCOMPARE(window.model().list().size(), 1u);
+
+    Answer(QMessageBox::Discard, &asked);
+    Action(window, "new")->trigger();
+    QCOMPARE(asked, QString("Сохранить изменения в смете «Без имени»? [Не сохранять]"));
+    QCOMPARE(window.model().list().size(), 0u);
+    QVERIFY(!window.isWindowModified());
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 0u);
+
+    // "Сохранить" saves into a file of the user's choice before the opening.
+    const QString other = data_.filePath("other.json");
+    window.addPosition(RoundPipe("2000"));
+    QVERIFY(window.saveDocumentAs(other));
+    window.addPosition(RoundPipe("3000"));
+    const QString saved = data_.filePath("saved.json");
+    ChooseFileLater(saved);
+    Action(window, "saveAs")->trigger(); // no question: nothing is replaced
+    QCOMPARE(estimate::ReadDocument(Read(saved).toStdString()).rows.size(), 2u);
+    window.addPosition(RoundPipe("4000"));
+    Answer(QMessageBox::Save, &asked);
+    ChooseFileLater(other);
+    Action(window, "open")->trigger();
+    QCOMPARE(asked, QString("Сохранить изменения в смете «saved.json»? [Сохранить]"));
+    QCOMPARE(estimate::ReadDocument(Read(saved).toStdString()).rows.size(), 3u);
+    QCOMPARE(window.documentFile(), other);
+    QCOMPARE(window.model().list().size(), 1u);
+    QVERIFY(!window.isWindowModified());
+}
+
+void EstimateWindowTest::fileDialogsStartInTheLastFolderWithTheListsName() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    QTemporaryDir folder;
+    QString proposed;
+    ChooseFileLater(folder.filePath("Рама.json"), &proposed);
+    Action(window, "saveAs")->trigger();
+    QVERIFY2(proposed.endsWith(" | Смета.json"), qPrintable(proposed));
+    ChooseFileLater(folder.filePath("Рама.csv"), &proposed);
+    Action(window, "exportCsv")->trigger();
+    QCOMPARE(proposed, QDir(folder.path()).absolutePath() + " | Рама.csv");
+    QVERIFY(QFile::exists(folder.filePath("Рама.csv")));
+    ChooseFileLater(folder.filePath("Рама.pdf"), &proposed);
+    Action(window, "exportPdf")->trigger();
+    QCOMPARE(proposed, QDir(folder.path()).absolutePath() + " | Рама.pdf");
+    QVERIFY(Read(folder.filePath("Рама.pdf")).startsWith("%PDF-"));
+}
+
+void EstimateWindowTest::deleteTypingAndPasteWorkOnTheSelectedCells() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    for (const char* length : {"1000", "2000", "3000"})
+        window.addPosition(RoundPipe(length));
+    QTableView& table = window.table();
+    table.setFocus();
+    const auto column = [&](ListColumn which) {
+        QStringList texts;
+        for (int row = 0; row < static_cast<int>(window.model().list().size()); ++row)
+            texts << Cell(window, row, which);
+        return texts.join(' ');
+    };
+    const auto select = [&](int top, int bottom, ListColumn which) {
+        const QModelIndex first = window.model().index(top, static_cast<int>(which));
+        table.setCurrentIndex(first);
+        table.selectionModel()->select(
+            QItemSelection(first, window.model().index(bottom, static_cast<int>(which))),
+            QItemSelectionModel::ClearAndSelect);
+    };
+
+    // Delete empties the cells and keeps the rows; one undo brings them back.
+    select(0, 1, ListColumn::Length);
+    QTest::keyClick(&table, Qt::Key_Delete);
+    QCOMPARE(column(ListColumn::Length), QString("  3000"));
+    QCOMPARE(window.model().list().size(), 3u);
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(column(ListColumn::Length), QString("1000 2000 3000"));
+
+    // Typing with three rows selected sets the price in all of them.
+    select(0, 2, ListColumn::Price);
+    QTest::keyClick(&table, Qt::Key_3);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "85");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(column(ListColumn::Price), QString("385 385 385"));
+    const int steps = window.undoStack().index();
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(column(ListColumn::Price), QString("  "));
+    QCOMPARE(window.undoStack().index(), steps - 1);
+
+    // Ctrl+V: a column of lengths as LibreOffice copies it, the last one
+    // a new row; one undo takes it all back.
+    select(1, 1, ListColumn::Length);
+    QApplication::clipboard()->setText("2500.5\n4000\n6000\n");
+    QTest::keyClick(&table, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(column(ListColumn::Length), QString("1000 2500,5 4000 6000"));
+    QTest::keyClick(&table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(column(ListColumn::Length), QString("1000 2000 3000"));
+}
+
+void EstimateWindowTest::headerClicksSortAndUndoTakesItBack() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const char* length : {"2000", "900", "10000"})
+        window.addPosition(RoundPipe(length));
+    QHeaderView& header = *window.table().horizontalHeader();
+    const int length = static_cast<int>(ListColumn::Length);
+    const auto click = [&] {
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionViewportPosition(length) + 5, header.height() / 2));
+    };
+    const auto lengths = [&] {
+        return QStringList{Cell(window, 0, ListColumn::Length), Cell(window, 1, ListColumn::Length),
+                           Cell(window, 2, ListColumn::Length)}
+            .join(' ');
+    };
+    click();
+    QCOMPARE(lengths(), QString("900 2000 10000"));
+    QVERIFY(header.isSortIndicatorShown());
+    click();
+    QCOMPARE(lengths(), QString("10000 2000 900"));
+    QCOMPARE(window.undoStack().undoText(), QString("сортировку: Длина, мм"));
+    window.undoStack().undo();
+    window.undoStack().undo();
+    QCOMPARE(lengths(), QString("2000 900 10000"));
+    QVERIFY(!header.isSortIndicatorShown()); // the order is the user's again
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString())
+                 .rows[0]
+                 .position.input(calc::PipeInput::Length),
+             "2000");
+}
+
+void EstimateWindowTest::sectionDockComesBackFromTheViewMenu() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* dock = window.findChild<QDockWidget*>("sectionDock");
+    dock->close();
+    QVERIFY(!dock->isVisible());
+    QAction* show = Action(window, "showSection");
+    QVERIFY(show);
+    QCOMPARE(show->text(), QString("Сечение"));
+    const QList<QObject*> menus = show->associatedObjects();
+    QVERIFY(std::any_of(menus.begin(), menus.end(), [](QObject* menu) {
+        return qobject_cast<QMenu*>(menu) && qobject_cast<QMenu*>(menu)->title() == "&Вид";
+    }));
+    show->trigger();
+    QVERIFY(dock->isVisible());
+}
+
+// At 1024×768 nothing is cut: the number beside a warning icon, and the
+// totals' label of a list with faults.
+void EstimateWindowTest::rowNumberAndTotalsKeepTheirRoom() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.resize(1024, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::vector<estimate::ListRow> rows(1234);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].position = RoundPipe(i % 2 ? "1000" : "-1"); // every other one a fault
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    window.model().swapList(list);
+    window.addPosition(RoundPipe("-1"));
+    window.table().scrollToBottom();
+    QCoreApplication::processEvents();
+
+    const QTableView& table = window.table();
+    const int number = static_cast<int>(ListColumn::Number);
+    const QModelIndex last = window.model().index(1234, number);
+    QVERIFY(!last.data(Qt::DecorationRole).isNull());
+    const int icon = table.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    QVERIFY2(table.columnWidth(number) >= icon + table.fontMetrics().horizontalAdvance("1235"),
+             qPrintable(QString::number(table.columnWidth(number))));
+
+    QFont bold = table.font();
+    bold.setBold(true);
+    const QString totals = Cell(window, 1235, ListColumn::Name);
+    QCOMPARE(totals, QString("Итого, позиций: 617, с ошибками: 618"));
+    QVERIFY(table.columnWidth(static_cast<int>(ListColumn::Name)) >
+            QFontMetrics(bold).horizontalAdvance(totals));
 }
 
 QTEST_MAIN(EstimateWindowTest)

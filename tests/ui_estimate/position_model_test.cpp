@@ -2,6 +2,7 @@
 // place and their undo and redo.
 
 #include "calc/pipe.h"
+#include "estimate/pasted_table.h"
 #include "estimate/position_list.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/position_model.h"
@@ -29,6 +30,7 @@ estimate::PositionList Listed(std::vector<Row> rows) {
     return list;
 }
 using ui::estimate::PositionModel;
+using SelectedCells = QList<QPair<int, ListColumn>>;
 
 Row Pipe(calc::ShapeKind shape, std::array<std::string, 6> inputs, std::string decimals = "2") {
     Row row;
@@ -79,6 +81,11 @@ private slots:
     void commandsNameThemselves();
     void removingScatteredRowsIsOneChange_data();
     void removingScatteredRowsIsOneChange();
+    void manyCellsChangeAsOneStep();
+    void pasteFromASpreadsheet_data();
+    void pasteFromASpreadsheet();
+    void sortingIsAnUndoableReorder();
+    void headersAndLongNamesHaveToolTips();
 };
 
 void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
@@ -194,6 +201,129 @@ void PositionModelTest::onlyPositionsInputsAreEditable() {
     QCOMPARE(f.undo.count(), 0);
 }
 
+namespace {
+
+// The inputs of every row, "name|section|alloy|length|count|price" joined by "; ".
+QString Inputs(const PositionModel& model) {
+    QStringList rows;
+    for (int row = 0; row < static_cast<int>(model.list().size()); ++row) {
+        QStringList cells;
+        for (const ListColumn column : {ListColumn::Name, ListColumn::Section, ListColumn::Alloy,
+                                        ListColumn::Length, ListColumn::Count, ListColumn::Price})
+            cells << Cell(model, row, column);
+        rows << cells.join('|');
+    }
+    return rows.join("; ");
+}
+
+QModelIndexList Cells(const PositionModel& model, const SelectedCells& cells) {
+    QModelIndexList indexes;
+    for (const auto& [row, column] : cells)
+        indexes << model.index(row, static_cast<int>(column));
+    return indexes;
+}
+
+} // namespace
+
+// Delete empties cells and a value typed with many rows selected goes into
+// all of them: one command, which undo takes back whole.
+void PositionModelTest::manyCellsChangeAsOneStep() {
+    Fixture f;
+    const QString start = Inputs(f.model);
+    QCOMPARE(start, QString("|Ø20×2|1010 (АД00)|1000|1|; |□40×2 R3|1010 (АД00)|6000|10|"));
+    QVERIFY(f.model.setEach(Cells(f.model, {{0, ListColumn::Section},
+                                            {0, ListColumn::Length},
+                                            {1, ListColumn::Alloy},
+                                            {1, ListColumn::Mass},   // computed: stays
+                                            {2, ListColumn::Name}}), // the totals: stay
+                            QVariant(), "очистку"));
+    QCOMPARE(Inputs(f.model), QString("|Ø×|1010 (АД00)||1|; |□40×2 R3||6000|10|"));
+    QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 0, с ошибками: 2"));
+    QVERIFY(f.model.setEach(Cells(f.model, {{0, ListColumn::Price}, {1, ListColumn::Price}}),
+                            "350,5", "цена"));
+    QCOMPARE(f.undo.count(), 2);
+    f.undo.undo();
+    f.undo.undo();
+    QCOMPARE(Inputs(f.model), start);
+    // Nothing that changes is no command.
+    QVERIFY(!f.model.setEach(Cells(f.model, {{0, ListColumn::Price}}), "", "цена"));
+    QCOMPARE(f.undo.index(), 0);
+}
+
+void PositionModelTest::pasteFromASpreadsheet_data() {
+    QTest::addColumn<SelectedCells>("selected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inputs");
+
+    QTest::newRow("a column of lengths, with a decimal point")
+        << SelectedCells{{0, ListColumn::Length}} << "1500\n2500.5\n"
+        << "|Ø20×2|1010 (АД00)|1500|1|; |□40×2 R3|1010 (АД00)|2500,5|10|";
+    QTest::newRow("rows past the end are added")
+        << SelectedCells{{1, ListColumn::Length}} << "3000\t7\r\n4000\t8\r\n"
+        << "|Ø20×2|1010 (АД00)|1000|1|; |□40×2 R3|1010 (АД00)|3000|7|; |Ø×||4000|8|";
+    QTest::newRow("one value into every selected cell, grouped")
+        << SelectedCells{{0, ListColumn::Price}, {1, ListColumn::Price}}
+        << QString::fromUtf8("1\u00A0234,5")
+        << "|Ø20×2|1010 (АД00)|1000|1|1234,5; |□40×2 R3|1010 (АД00)|6000|10|1234,5";
+    QTest::newRow("the list's own header: columns by their titles")
+        << SelectedCells{{0, ListColumn::Count}}
+        << "№\tПозиция\tСплав\tДлина, мм\tМасса, кг\n1\tСтойка\tАД31\t1100\t999\n"
+        << "Стойка|Ø20×2|АД31 (1310)|1100|1|; |□40×2 R3|1010 (АД00)|6000|10|";
+    QTest::newRow("an alloy the catalogue lacks is left as it was")
+        << SelectedCells{{0, ListColumn::Alloy}} << "Сталь 20\tx"
+        << "|Ø20×2|1010 (АД00)|x|1|; |□40×2 R3|1010 (АД00)|6000|10|";
+    QTest::newRow("below the list without a selection, from the name")
+        << SelectedCells{} << "Рама\t25x2"
+        << "|Ø20×2|1010 (АД00)|1000|1|; |□40×2 R3|1010 (АД00)|6000|10|; Рама|Ø25×2||||";
+}
+
+void PositionModelTest::pasteFromASpreadsheet() {
+    QFETCH(SelectedCells, selected);
+    QFETCH(QString, text);
+    QFETCH(QString, inputs);
+    Fixture f;
+    const QString start = Inputs(f.model);
+    QVERIFY(f.model.paste(Cells(f.model, selected), estimate::ReadPastedTable(text.toStdString())));
+    QCOMPARE(Inputs(f.model), inputs);
+    QCOMPARE(f.undo.count(), 1);
+    f.undo.undo();
+    QCOMPARE(Inputs(f.model), start);
+}
+
+void PositionModelTest::sortingIsAnUndoableReorder() {
+    Fixture f;
+    f.model.insertPositions(
+        2, std::vector{Pipe(calc::ShapeKind::Round, {"30", "", "2", "", "500", "1"})});
+    f.model.sortRows(ListColumn::Length, Qt::AscendingOrder);
+    QCOMPARE(Inputs(f.model), QString("|Ø30×2|1010 (АД00)|500|1|; |Ø20×2|1010 (АД00)|1000|1|; "
+                                      "|□40×2 R3|1010 (АД00)|6000|10|"));
+    QCOMPARE(Cell(f.model, 0, ListColumn::Number), QString("1")); // numbers follow the order
+    f.model.sortRows(ListColumn::Length, Qt::AscendingOrder);     // sorted: no command
+    f.model.sortRows(ListColumn::Mass, Qt::DescendingOrder);
+    QCOMPARE(Cell(f.model, 0, ListColumn::Section), QString("□40×2 R3"));
+    QCOMPARE(f.undo.count(), 2);
+    f.undo.undo();
+    f.undo.undo();
+    QCOMPARE(Cell(f.model, 0, ListColumn::Length), QString("1000"));
+    QCOMPARE(Cell(f.model, 2, ListColumn::Length), QString("500"));
+}
+
+void PositionModelTest::headersAndLongNamesHaveToolTips() {
+    Fixture f;
+    for (int column = 0; column < ui::estimate::ListColumnCount; ++column) {
+        const QString tip = f.model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QCOMPARE(tip, QString::fromStdString(std::string(
+                          estimate::ColumnDescription(static_cast<ListColumn>(column)))));
+        QVERIFY(tip.size() > 10);
+    }
+    const QString name = QString("Стойка ограждения лестничного марша, секция ").repeated(3);
+    QVERIFY(Edit(f.model, 0, ListColumn::Name, name));
+    QCOMPARE(Cell(f.model, 0, ListColumn::Name, Qt::ToolTipRole), name);
+    QVERIFY(Edit(f.model, 0, ListColumn::Section, "20×11"));
+    QCOMPARE(Cell(f.model, 0, ListColumn::Name, Qt::ToolTipRole),
+             name + "\nСтенка больше половины диаметра");
+}
+
 // The rows that a change touches, as the view is told of them: first and last
 // row and column of every dataChanged.
 QList<QList<int>> Signalled(PositionModel& model, const std::function<void()>& change) {
@@ -237,10 +367,13 @@ void PositionModelTest::commandsNameThemselves() {
     f.undo.push(new ImportPositions(f.model, Listed(rows), "трубы.csv"));
     f.undo.push(new MovePositions(f.model, {0}, +1));
     f.undo.push(new RemovePositions(f.model, {0}));
-    f.undo.push(new ReplaceList(f.model, Listed(rows), "смета.json"));
-    const QStringList names = {"изменение: Длина, мм", "добавление",  "дублирование",
-                               "импорт трубы.csv",     "перемещение", "удаление",
-                               "открытие смета.json"};
+    f.undo.push(new InsertPositions(f.model, 0, {rows[0], rows[0]}, Insertion::Paste));
+    f.undo.push(new ReorderPositions(f.model, {1, 0}, HeaderText(ListColumn::Length)));
+    f.undo.push(new ReplaceList(f.model, Listed(rows), "открытие смета.json"));
+    const QStringList names = {
+        "изменение: Длина, мм", "добавление", "дублирование", "импорт трубы.csv",
+        "перемещение",          "удаление",   "вставку",      "сортировку: Длина, мм",
+        "открытие смета.json"};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(f.undo.text(i), names[i]);
 }

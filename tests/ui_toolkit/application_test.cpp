@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileIconProvider>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -63,6 +65,16 @@ void ApplicationTest::qtOwnTextsAreRussian() {
         QSKIP("Qt's Russian translations are not installed");
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("В&ставить"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
+    // What a file dialog lists: folders, and files by their type.
+    const QFileIconProvider kinds;
+    QCOMPARE(kinds.type(QFileInfo(translations.path())), QString("Папка"));
+    QTemporaryDir folder;
+    QFile list(folder.filePath("смета.json"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("{}");
+    list.close();
+    QCOMPARE(kinds.type(QFileInfo(list.fileName())), QString("Документ JSON"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("&Имя файла:"));
 }
 
 int main(int argc, char** argv) {

@@ -4,19 +4,25 @@
 #include "storage/kept_document.h"
 #include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_delegate.h"
+#include "ui/estimate/position_table.h"
 #include "ui/toolkit/picture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QUndoStack>
+#include <algorithm>
 
 namespace ui::estimate {
 namespace {
@@ -25,6 +31,9 @@ const QString SettingsGroup = QStringLiteral("EstimateWindow");
 const QString GeometryKey = QStringLiteral("geometry");
 const QString StateKey = QStringLiteral("state");
 const QString ColumnsKey = QStringLiteral("columns");
+const QString DocumentKey = QStringLiteral("document");
+const QString FolderKey = QStringLiteral("folder");
+const QString ModifiedKey = QStringLiteral("documentModified");
 
 // The window's layout is kept apart from the calculator's own settings file.
 QSettings LayoutSettings() {
@@ -43,14 +52,13 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     : QMainWindow(parent), calculator_(calculator), documentPath_(std::move(documentPath)),
       saver_(documentPath_), model_(undoStack_) {
     setObjectName("EstimateWindow");
-    setWindowTitle(QStringLiteral("Смета"));
     setWindowIcon(toolkit::PictureIcon(QStringLiteral(":/icon.svg")));
 
-    table_ = new QTableView(this);
+    table_ = new PositionTable(model_, undoStack_, this);
     table_->setObjectName("table");
-    table_->setModel(&model_);
     table_->setItemDelegate(new PositionDelegate(table_));
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Cells, as in a spreadsheet: Delete empties them, a paste fills them.
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -64,11 +72,14 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
         table_->setColumnWidth(column,
                                std::max(ColumnWidths[static_cast<std::size_t>(column)] * character,
                                         table_->horizontalHeader()->sectionSizeHint(column)));
+    table_->horizontalHeader()->setSectionsClickable(true);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &EstimateWindow::sortByHeader);
     setCentralWidget(table_);
 
     createActions();
-    createMenus();
     createSectionPreview();
+    createMenus();
     restoreLayout();
 
     storage::KeptDocument kept;
@@ -89,8 +100,32 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
             [this] { updateActions(); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { updateActions(); });
-    connect(&model_, &PositionModel::listChanged, this, [this] { updateActions(); });
+    connect(&model_, &PositionModel::listChanged, this, [this] {
+        updateActions();
+        keepNumbersAndTotalsInView();
+    });
     updateActions();
+    keepNumbersAndTotalsInView();
+
+    // The user's file of the list, as the last run left it, and whether the
+    // list was changed after its last save then: remembered rather than read
+    // again, which would keep a long list's window waiting.
+    QSettings settings = LayoutSettings();
+    documentFile_ = settings.value(SettingsGroup + QChar('/') + DocumentKey).toString();
+    if (documentFile_.isEmpty()
+            ? model_.list().size() > 0
+            : !QFileInfo::exists(documentFile_) ||
+                  settings.value(SettingsGroup + QChar('/') + ModifiedKey, true).toBool())
+        undoStack_.resetClean();
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        LayoutSettings().setValue(SettingsGroup + QChar('/') + ModifiedKey, !clean);
+        updateTitle();
+    });
+    connect(&undoStack_, &QUndoStack::indexChanged, this, [this](int index) {
+        if (index != sortedAt_)
+            table_->horizontalHeader()->setSortIndicatorShown(false);
+    });
+    updateTitle();
 }
 
 // The undo stack, cleared as it goes, would save a list already gone.
@@ -107,6 +142,9 @@ void EstimateWindow::createActions() {
         QStyle::StandardPixmap icon;
         void (EstimateWindow::*slot)();
     };
+    // Keys are given as keys: Qt's standard ones follow the desktop's theme,
+    // and with none (openbox, a bare X session) it binds no key to "Save As"
+    // and only Ctrl+Shift+Z to "Redo".
     const auto up = [this] { moveSelected(-1); };
     const auto down = [this] { moveSelected(+1); };
     const ActionRow rows[] = {
@@ -116,8 +154,12 @@ void EstimateWindow::createActions() {
         {duplicateAction_, "duplicate", "Д&ублировать",
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), QStyle::SP_FileDialogDetailedView,
          &EstimateWindow::duplicate},
-        {removeAction_, "remove", "&Удалить", QKeySequence::Delete, QStyle::SP_TrashIcon,
-         &EstimateWindow::removeSelected},
+        {removeAction_, "remove", "&Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+         QStyle::SP_TrashIcon, &EstimateWindow::removeSelected},
+        {clearAction_, "clear", "О&чистить", QKeySequence(Qt::Key_Delete),
+         QStyle::SP_DialogResetButton, &EstimateWindow::clearSelected},
+        {pasteAction_, "paste", "Вст&авить", QKeySequence(Qt::CTRL | Qt::Key_V),
+         QStyle::SP_FileDialogToParent, &EstimateWindow::paste},
         {upAction_, "moveUp", "В&верх", QKeySequence(Qt::CTRL | Qt::Key_Up), QStyle::SP_ArrowUp,
          nullptr},
         {downAction_, "moveDown", "В&низ", QKeySequence(Qt::CTRL | Qt::Key_Down),
@@ -125,9 +167,13 @@ void EstimateWindow::createActions() {
         {toCalculatorAction_, "toCalculator", "В &калькулятор",
          QKeySequence(Qt::CTRL | Qt::Key_Return), QStyle::SP_ArrowBack,
          &EstimateWindow::toCalculator},
-        {openAction_, "open", "&Открыть…", QKeySequence::Open, QStyle::SP_DialogOpenButton,
-         &EstimateWindow::chooseAndOpen},
-        {saveAsAction_, "saveAs", "Сохранить &как…", QKeySequence::SaveAs,
+        {newAction_, "new", "&Новая смета", QKeySequence(Qt::CTRL | Qt::Key_N), QStyle::SP_FileIcon,
+         &EstimateWindow::newDocument},
+        {openAction_, "open", "&Открыть…", QKeySequence(Qt::CTRL | Qt::Key_O),
+         QStyle::SP_DialogOpenButton, &EstimateWindow::chooseAndOpen},
+        {saveAction_, "save", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S),
+         QStyle::SP_DialogSaveButton, nullptr},
+        {saveAsAction_, "saveAs", "Сохранить &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          QStyle::SP_DialogSaveButton, &EstimateWindow::chooseAndSaveAs},
         {importAction_, "importCsv", "&Импорт CSV…", QKeySequence(Qt::CTRL | Qt::Key_I),
          QStyle::SP_ArrowRight, &EstimateWindow::chooseAndImport},
@@ -150,22 +196,24 @@ void EstimateWindow::createActions() {
     }
     connect(upAction_, &QAction::triggered, this, up);
     connect(downAction_, &QAction::triggered, this, down);
+    connect(saveAction_, &QAction::triggered, this, [this] { saveDocument(); });
 
     undoAction_ = undoStack_.createUndoAction(this, QStringLiteral("&Отменить"));
     undoAction_->setObjectName("undo");
-    undoAction_->setShortcut(QKeySequence::Undo);
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAction_ = undoStack_.createRedoAction(this, QStringLiteral("&Повторить"));
     redoAction_->setObjectName("redo");
-    redoAction_->setShortcut(QKeySequence::Redo);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     closeAction_ = new QAction(QStringLiteral("&Закрыть"), this);
     closeAction_->setObjectName("close");
-    closeAction_->setShortcut(QKeySequence::Close);
+    closeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);
 }
 
 void EstimateWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
-    file->addActions({openAction_, saveAsAction_});
+    file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
     file->addSeparator();
     file->addActions({importAction_, exportAction_});
     file->addSeparator();
@@ -176,7 +224,7 @@ void EstimateWindow::createMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->addActions({undoAction_, redoAction_});
     edit->addSeparator();
-    edit->addAction(copyAction_);
+    edit->addActions({copyAction_, pasteAction_, clearAction_});
     edit->addSeparator();
     const QList<QAction*> rows = {addAction_, duplicateAction_, removeAction_,
                                   upAction_,  downAction_,      toCalculatorAction_};
@@ -191,7 +239,15 @@ void EstimateWindow::createMenus() {
     tools->addSeparator();
     tools->addAction(printAction_);
 
-    table_->addActions({copyAction_});
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+    QAction* showSection = sectionDock_->toggleViewAction();
+    showSection->setObjectName("showSection");
+    QAction* showTools = tools->toggleViewAction();
+    showTools->setText(QStringLiteral("Панель инструментов"));
+    showTools->setObjectName("showTools");
+    view->addActions({showSection, showTools});
+
+    table_->addActions({copyAction_, pasteAction_, clearAction_});
     auto* separator = new QAction(table_);
     separator->setSeparator(true);
     table_->addAction(separator);
@@ -250,10 +306,74 @@ void EstimateWindow::updateActions() {
     const bool any = first >= 0;
     duplicateAction_->setEnabled(any);
     removeAction_->setEnabled(any);
+    clearAction_->setEnabled(any);
     copyAction_->setEnabled(any);
     upAction_->setEnabled(any && first > 0);
     downAction_->setEnabled(any && last + 1 < model_.totalsRow());
     toCalculatorAction_->setEnabled(model_.isPosition(table_->currentIndex()));
+}
+
+void EstimateWindow::updateTitle() {
+    const QString name =
+        documentFile_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(documentFile_).fileName();
+    setWindowTitle(name + QStringLiteral("[*] — Смета"));
+    setWindowModified(!undoStack_.isClean());
+}
+
+// The list now is the file's: "Сохранить" writes there, and the next run
+// remembers it.
+void EstimateWindow::adoptDocument(const QString& path) {
+    documentFile_ = path;
+    undoStack_.setClean();
+    QSettings settings = LayoutSettings();
+    settings.setValue(SettingsGroup + QChar('/') + DocumentKey, documentFile_);
+    settings.setValue(SettingsGroup + QChar('/') + ModifiedKey, false);
+    updateTitle();
+}
+
+QString EstimateWindow::lastFolder() const {
+    const QString folder =
+        LayoutSettings().value(SettingsGroup + QChar('/') + FolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir()
+               ? folder
+               : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void EstimateWindow::rememberFolder(const QString& file) {
+    LayoutSettings().setValue(SettingsGroup + QChar('/') + FolderKey,
+                              QFileInfo(file).absolutePath());
+}
+
+// A click on the header of the column sorted last reverses its order; the
+// header has flipped its indicator already.
+void EstimateWindow::sortByHeader(int section) {
+    QHeaderView& header = *table_->horizontalHeader();
+    const Qt::SortOrder order =
+        header.isSortIndicatorShown() && header.sortIndicatorSection() == section
+            ? header.sortIndicatorOrder()
+            : Qt::AscendingOrder;
+    model_.sortRows(static_cast<ListColumn>(section), order);
+    sortedAt_ = undoStack_.index();
+    header.setSortIndicator(section, order);
+    header.setSortIndicatorShown(true);
+}
+
+// The row number beside the warning icon, and the totals' label in the name's
+// column, are never cut: those columns grow when they must.
+void EstimateWindow::keepNumbersAndTotalsInView() {
+    const int number = static_cast<int>(ListColumn::Number);
+    table_->setColumnWidth(
+        number, std::max(table_->columnWidth(number),
+                         static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(number)));
+    QFont bold = table_->font();
+    bold.setBold(true);
+    const int name = static_cast<int>(ListColumn::Name);
+    const int margins =
+        4 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
+    const int totals = QFontMetrics(bold).horizontalAdvance(
+                           model_.index(model_.totalsRow(), name).data().toString()) +
+                       margins;
+    table_->setColumnWidth(name, std::max(table_->columnWidth(name), totals));
 }
 
 // The list goes to the writer as a copy, a pointer a row: the window goes on

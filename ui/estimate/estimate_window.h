@@ -4,6 +4,11 @@
 // between runs. Every change is a command on the undo stack and is saved at
 // once; the file operations behind the menu's dialogs take a path, so they
 // can be driven without them.
+//
+// The list is also a document, as in an editor: it may have a file of the
+// user's (Открыть, Сохранить как), which "Сохранить" writes and the title
+// names, with a mark while the list differs from it. Work that no file of the
+// user's holds is not replaced (Новая смета, Открыть) without a question.
 
 #include "estimate/position.h"
 #include "storage/background_save.h"
@@ -17,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QDockWidget;
 class QTableView;
 
 namespace ui::estimate {
@@ -40,6 +46,8 @@ public:
     // could not be used, and the status bar says why.
     bool openDocument(const QString& path);
     bool saveDocumentAs(const QString& path);
+    // The user's file of the list; empty while it has none.
+    const QString& documentFile() const { return documentFile_; }
     bool importCsv(const QString& path);
     bool exportCsv(const QString& path);
 
@@ -72,9 +80,29 @@ private:
     void restoreLayout();
     void updateActions();
 
+    void updateTitle();
+    void adoptDocument(const QString& path);
+    // Whether the list may be replaced: asks first when it has changes that
+    // its file does not hold, and saves them when the user says so.
+    bool askToReplace();
+    void newDocument();
+    bool saveDocument();
+    // A file chosen in a dialog that starts in the folder last used; empty
+    // when cancelled.
+    QString chooseFile(const QString& title, const QString& filter, const QString& proposedName,
+                       bool saving);
+    QString proposedName(const QString& suffix) const;
+    // The folder of the file chosen last, and remembering it.
+    QString lastFolder() const;
+    void rememberFolder(const QString& file);
+    void sortByHeader(int section);
+    void keepNumbersAndTotalsInView();
+
     void addFromCalculator();
     void duplicate();
     void removeSelected();
+    void clearSelected();
+    void paste();
     void moveSelected(int step);
     void toCalculator();
     void copy();
@@ -98,20 +126,27 @@ private:
 
     CalculatorLink& calculator_;
     QString documentPath_;
+    QString documentFile_;
+    int sortedAt_ = -1; // the undo index after the last sort by a header
     bool saveAllowed_ = true;
     QString saveError_;
     storage::BackgroundSave saver_;
     QUndoStack undoStack_;
     PositionModel model_;
     QTableView* table_ = nullptr;
+    QDockWidget* sectionDock_ = nullptr;
 
     QAction* addAction_ = nullptr;
     QAction* duplicateAction_ = nullptr;
     QAction* removeAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
     QAction* upAction_ = nullptr;
     QAction* downAction_ = nullptr;
     QAction* toCalculatorAction_ = nullptr;
+    QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* importAction_ = nullptr;
     QAction* exportAction_ = nullptr;

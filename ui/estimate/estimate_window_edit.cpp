@@ -1,5 +1,6 @@
 #include "encoding/utf8.h"
 #include "estimate/list_table.h"
+#include "estimate/pasted_table.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/table_mime_data.h"
@@ -11,13 +12,16 @@
 
 namespace ui::estimate {
 
+// The rows with a selected cell.
 std::vector<std::size_t> EstimateWindow::selectedRows() const {
     std::vector<std::size_t> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
-        if (model_.isPosition(index))
-            rows.push_back(static_cast<std::size_t>(index.row()));
+    const auto positions = static_cast<int>(model_.list().size());
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= std::min(range.bottom(), positions - 1); ++row)
+            rows.push_back(static_cast<std::size_t>(row));
     }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -69,9 +73,22 @@ void EstimateWindow::removeSelected() {
     if (selected.empty())
         return;
     undoStack_.push(new RemovePositions(model_, selected));
-    const std::size_t next = std::min(selected.front(), model_.list().size());
-    if (next < model_.list().size())
-        selectRows(next, 1);
+    // The row that took the first one's place, or the new last row.
+    if (model_.list().size() > 0)
+        selectRows(std::min(selected.front(), model_.list().size() - 1), 1);
+}
+
+// Empties the selected cells, as a spreadsheet's Delete does; the rows stay.
+void EstimateWindow::clearSelected() {
+    model_.setEach(table_->selectionModel()->selectedIndexes(), QVariant(),
+                   QStringLiteral("очистку"));
+}
+
+void EstimateWindow::paste() {
+    const std::string text = encoding::ToUtf8(QApplication::clipboard()->text());
+    if (!model_.paste(table_->selectionModel()->selectedIndexes(),
+                      ::estimate::ReadPastedTable(text)))
+        tell(QStringLiteral("Ничего не вставлено: в буфере обмена нет значений для этих столбцов"));
 }
 
 // Each selected row moves one place; a block moves as a whole.

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace ui::estimate {
@@ -42,7 +43,9 @@ bool EstimateWindow::openDocument(const QString& path) {
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
-    undoStack_.push(new ReplaceList(model_, std::move(loaded.list), FileName(path)));
+    undoStack_.push(new ReplaceList(model_, std::move(loaded.list),
+                                    QStringLiteral("открытие ") + FileName(path)));
+    adoptDocument(path);
     tell(QStringLiteral("Открыт файл ") + FileName(path));
     return true;
 }
@@ -52,8 +55,71 @@ bool EstimateWindow::saveDocumentAs(const QString& path) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
+    adoptDocument(path);
     tell(QStringLiteral("Смета сохранена в ") + FileName(path));
     return true;
+}
+
+bool EstimateWindow::saveDocument() {
+    if (documentFile_.isEmpty()) {
+        const QString path = chooseFile(QStringLiteral("Сохранить смету"), DocumentFilter,
+                                        proposedName(QStringLiteral(".json")), true);
+        return !path.isEmpty() && saveDocumentAs(path);
+    }
+    return saveDocumentAs(documentFile_);
+}
+
+bool EstimateWindow::askToReplace() {
+    if (!isWindowModified())
+        return true;
+    const QString name =
+        documentFile_.isEmpty() ? QStringLiteral("Без имени") : FileName(documentFile_);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Смета изменена"),
+                         QStringLiteral("Сохранить изменения в смете «") + name +
+                             QStringLiteral("»?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName("replaceQuestion");
+    question.setInformativeText(QStringLiteral("Иначе изменения будут потеряны."));
+    question.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    question.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    question.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    question.setDefaultButton(QMessageBox::Save);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return saveDocument();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EstimateWindow::newDocument() {
+    if (!askToReplace())
+        return;
+    undoStack_.push(new ReplaceList(model_, {}, QStringLiteral("новая смета")));
+    adoptDocument({});
+}
+
+QString EstimateWindow::proposedName(const QString& suffix) const {
+    return (documentFile_.isEmpty() ? QStringLiteral("Смета")
+                                    : QFileInfo(documentFile_).completeBaseName()) +
+           suffix;
+}
+
+QString EstimateWindow::chooseFile(const QString& title, const QString& filter,
+                                   const QString& proposedName, bool saving) {
+    QFileDialog dialog(this, title, lastFolder(), filter);
+    dialog.setObjectName("fileDialog");
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    rememberFolder(path);
+    return path;
 }
 
 bool EstimateWindow::importCsv(const QString& path) {
@@ -104,9 +170,8 @@ bool EstimateWindow::keepUnsaved() {
         question.setObjectName("unsavedQuestion");
         switch (question.exec()) {
         case QMessageBox::Save: {
-            const QString path =
-                QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить смету"),
-                                             QStringLiteral("Смета.json"), DocumentFilter);
+            const QString path = chooseFile(QStringLiteral("Сохранить смету"), DocumentFilter,
+                                            proposedName(QStringLiteral(".json")), true);
             if (!path.isEmpty() && saveDocumentAs(path))
                 return true;
             break;
@@ -121,29 +186,29 @@ bool EstimateWindow::keepUnsaved() {
 }
 
 void EstimateWindow::chooseAndOpen() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть смету"), {}, DocumentFilter);
+    if (!askToReplace())
+        return;
+    const QString path = chooseFile(QStringLiteral("Открыть смету"), DocumentFilter, {}, false);
     if (!path.isEmpty())
         openDocument(path);
 }
 
 void EstimateWindow::chooseAndSaveAs() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить смету"),
-                                                      QStringLiteral("Смета.json"), DocumentFilter);
+    const QString path = chooseFile(QStringLiteral("Сохранить смету как"), DocumentFilter,
+                                    proposedName(QStringLiteral(".json")), true);
     if (!path.isEmpty())
         saveDocumentAs(path);
 }
 
 void EstimateWindow::chooseAndImport() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Импорт из CSV"), {}, CsvFilter);
+    const QString path = chooseFile(QStringLiteral("Импорт из CSV"), CsvFilter, {}, false);
     if (!path.isEmpty())
         importCsv(path);
 }
 
 void EstimateWindow::chooseAndExport() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт в CSV"),
-                                                      QStringLiteral("Смета.csv"), CsvFilter);
+    const QString path = chooseFile(QStringLiteral("Экспорт в CSV"), CsvFilter,
+                                    proposedName(QStringLiteral(".csv")), true);
     if (!path.isEmpty())
         exportCsv(path);
 }

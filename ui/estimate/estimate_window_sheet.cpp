@@ -5,6 +5,7 @@
 #include "ui/sheet/section_preview.h"
 #include "ui/sheet/sheet_dialogs.h"
 
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QTableView>
@@ -13,10 +14,10 @@ namespace ui::estimate {
 
 void EstimateWindow::createSectionPreview() {
     auto* preview = new sheet::SectionPreview;
-    auto* dock = new QDockWidget(QStringLiteral("Сечение"), this);
-    dock->setObjectName("sectionDock");
-    dock->setWidget(preview);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    sectionDock_ = new QDockWidget(QStringLiteral("Сечение"), this);
+    sectionDock_->setObjectName("sectionDock");
+    sectionDock_->setWidget(preview);
+    addDockWidget(Qt::RightDockWidgetArea, sectionDock_);
     const auto show = [this, preview] {
         const QModelIndex current = table_->currentIndex();
         if (model_.isPosition(current))
@@ -34,7 +35,10 @@ void EstimateWindow::printSheet() {
 }
 
 void EstimateWindow::exportSheetPdf() {
-    const sheet::SavedSheet saved = sheet::SaveSheetPdf(this, model_.list());
+    const sheet::SavedSheet saved = sheet::SaveSheetPdf(
+        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))));
+    if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
+        rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
         tell(QStringLiteral("Расчётный лист сохранён в ") + QFileInfo(saved.fileName).fileName());
     else if (saved.outcome == sheet::SavedSheet::Outcome::Failed)

@@ -7,13 +7,16 @@
 namespace ui::estimate {
 namespace {
 
-// The undo menu reads «Отменить добавление», so the names are lower case.
+// The undo menu reads «Отменить добавление», «Отменить вставку»: the names are
+// lower case, in the accusative.
 QString NameOf(Insertion insertion) {
     switch (insertion) {
     case Insertion::Addition:
         return QStringLiteral("добавление");
     case Insertion::Duplication:
         return QStringLiteral("дублирование");
+    case Insertion::Paste:
+        return QStringLiteral("вставку");
     }
     return {};
 }
@@ -73,6 +76,38 @@ void EditPosition::undo() {
     model_.replacePosition(at_, before_);
 }
 
+ReplacePositions::ReplacePositions(PositionModel& model, std::vector<std::size_t> at,
+                                   std::vector<::estimate::ListRow> after, const QString& name)
+    : QUndoCommand(name), model_(model), at_(std::move(at)), after_(std::move(after)) {
+    before_.reserve(at_.size());
+    for (const std::size_t row : at_)
+        before_.push_back(model.list().row(row));
+}
+
+void ReplacePositions::redo() {
+    model_.replaceEach(at_, after_);
+}
+
+void ReplacePositions::undo() {
+    model_.replaceEach(at_, before_);
+}
+
+ReorderPositions::ReorderPositions(PositionModel& model, std::vector<std::size_t> order,
+                                   const QString& columnTitle)
+    : QUndoCommand(QStringLiteral("сортировку: ") + columnTitle), model_(model),
+      order_(std::move(order)), back_(order_.size()) {
+    for (std::size_t to = 0; to < order_.size(); ++to)
+        back_[order_[to]] = to;
+}
+
+void ReorderPositions::redo() {
+    model_.reorder(order_);
+}
+
+void ReorderPositions::undo() {
+    model_.reorder(back_);
+}
+
 MovePositions::MovePositions(PositionModel& model, std::vector<std::size_t> rows, int step)
     : QUndoCommand(QStringLiteral("перемещение")), model_(model), rows_(std::move(rows)),
       step_(step) {
@@ -101,10 +136,8 @@ void MovePositions::undo() {
     moveAll(moved, -step_);
 }
 
-ReplaceList::ReplaceList(PositionModel& model, ::estimate::PositionList list,
-                         const QString& fileName)
-    : QUndoCommand(QStringLiteral("открытие ") + fileName), model_(model), other_(std::move(list)) {
-}
+ReplaceList::ReplaceList(PositionModel& model, ::estimate::PositionList list, const QString& name)
+    : QUndoCommand(name), model_(model), other_(std::move(list)) {}
 
 void ReplaceList::redo() {
     model_.swapList(other_);

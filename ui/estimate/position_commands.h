@@ -16,7 +16,7 @@ namespace ui::estimate {
 class PositionModel;
 
 // How rows come into the list; the command's name in the undo menu says it.
-enum class Insertion : std::uint8_t { Addition, Duplication };
+enum class Insertion : std::uint8_t { Addition, Duplication, Paste };
 
 class InsertPositions : public QUndoCommand {
 public:
@@ -72,6 +72,37 @@ private:
     ::estimate::ListRow after_;
 };
 
+// Changes rows anywhere in the list at once: emptied cells, one value typed
+// into many rows, a paste.
+class ReplacePositions : public QUndoCommand {
+public:
+    ReplacePositions(PositionModel& model, std::vector<std::size_t> at,
+                     std::vector<::estimate::ListRow> after, const QString& name);
+    void redo() override;
+    void undo() override;
+
+private:
+    PositionModel& model_;
+    std::vector<std::size_t> at_;
+    std::vector<::estimate::ListRow> before_;
+    std::vector<::estimate::ListRow> after_;
+};
+
+// Puts the rows in another order: a sort by the column `columnTitle`.
+class ReorderPositions : public QUndoCommand {
+public:
+    // `order[i]` is the row that comes to stand at i.
+    ReorderPositions(PositionModel& model, std::vector<std::size_t> order,
+                     const QString& columnTitle);
+    void redo() override;
+    void undo() override;
+
+private:
+    PositionModel& model_;
+    std::vector<std::size_t> order_;
+    std::vector<std::size_t> back_;
+};
+
 // Moves rows one place up (step -1) or down (+1); rows that stand together
 // move as a block. The rows must have room to move.
 class MovePositions : public QUndoCommand {
@@ -88,11 +119,11 @@ private:
     int step_;
 };
 
-// Puts another list in place of the whole list: the document of the file
-// `fileName` opened. The two lists change places, never copied.
+// Puts another list in place of the whole list: an opened document, or a new
+// empty list; `name` says which. The two lists change places, never copied.
 class ReplaceList : public QUndoCommand {
 public:
-    ReplaceList(PositionModel& model, ::estimate::PositionList list, const QString& fileName);
+    ReplaceList(PositionModel& model, ::estimate::PositionList list, const QString& name);
     void redo() override;
     void undo() override;
 

@@ -1,7 +1,9 @@
 #include "ui/estimate/position_model.h"
 
 #include "alloys/alloy_catalogue.h"
+#include "alloys/alloy_lookup.h"
 #include "encoding/utf8.h"
+#include "estimate/pasted_table.h"
 #include "estimate/section_text.h"
 #include "ui/estimate/position_commands.h"
 
@@ -11,6 +13,7 @@
 #include <QStyle>
 #include <QUndoStack>
 #include <array>
+#include <map>
 
 namespace ui::estimate {
 namespace {
@@ -74,12 +77,16 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         ::estimate::SetSectionFromEditText(position, text);
         break;
     case ListColumn::Alloy: {
+        row.unknownAlloy.clear();
+        if (value.isNull()) { // emptied
+            position.alloy.reset();
+            break;
+        }
         bool ok = false;
         const int alloy = value.toInt(&ok);
         if (!ok || alloy < 0 || alloy >= static_cast<int>(alloys::AlloyCount))
             return std::nullopt;
         position.alloy = static_cast<std::size_t>(alloy);
-        row.unknownAlloy.clear();
         break;
     }
     case ListColumn::Length:
@@ -98,6 +105,45 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         return std::nullopt;
     }
     return row;
+}
+
+// What a pasted cell puts in its column: numbers as the list keeps them, the
+// alloy as its catalogue position; nothing for an alloy the catalogue lacks.
+std::optional<QVariant> PastedValue(ListColumn column, const std::string& text) {
+    switch (column) {
+    case ListColumn::Length:
+    case ListColumn::Count:
+    case ListColumn::Price:
+    case ListColumn::Coating:
+        return QVariant(encoding::FromUtf8(::estimate::PastedNumberText(text)));
+    case ListColumn::Alloy: {
+        if (text.empty())
+            return QVariant();
+        const std::optional<std::size_t> alloy = alloys::FindAlloy(text);
+        if (!alloy)
+            return std::nullopt;
+        return QVariant(static_cast<int>(*alloy));
+    }
+    default:
+        return QVariant(encoding::FromUtf8(text));
+    }
+}
+
+// The list's own header, as its copy puts it first: the columns it names.
+std::optional<std::vector<std::optional<ListColumn>>>
+TitledColumns(const std::vector<std::string>& header) {
+    std::vector<std::optional<ListColumn>> columns;
+    for (const std::string& title : header) {
+        std::optional<ListColumn> found;
+        for (int column = 0; column < ListColumnCount; ++column) {
+            if (::estimate::ColumnTitle(static_cast<ListColumn>(column)) == title)
+                found = static_cast<ListColumn>(column);
+        }
+        if (!found)
+            return std::nullopt;
+        columns.push_back(found);
+    }
+    return columns;
 }
 
 } // namespace
@@ -157,9 +203,17 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
             return bold;
         }
         return {};
-    case Qt::ToolTipRole:
-        return totals ? QVariant()
-                      : encoding::FromUtf8(list_.faultText(static_cast<std::size_t>(index.row())));
+    case Qt::ToolTipRole: {
+        if (totals)
+            return {};
+        // A name too long for its column is read in full here.
+        const std::string fault = list_.faultText(static_cast<std::size_t>(index.row()));
+        if (column != ListColumn::Name)
+            return encoding::FromUtf8(fault);
+        const std::string& name = list_.row(static_cast<std::size_t>(index.row())).position.name;
+        return encoding::FromUtf8(fault.empty() || name.empty() ? name + fault
+                                                                : name + "\n" + fault);
+    }
     case Qt::BackgroundRole:
         if (!totals && !list_.values(static_cast<std::size_t>(index.row())).valid())
             return InvalidBackground;
@@ -179,6 +233,8 @@ QVariant PositionModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return HeaderText(static_cast<ListColumn>(section));
+    if (role == Qt::ToolTipRole)
+        return encoding::FromUtf8(::estimate::ColumnDescription(static_cast<ListColumn>(section)));
     return {};
 }
 
@@ -200,6 +256,127 @@ bool PositionModel::setData(const QModelIndex& index, const QVariant& value, int
         return true;
     undoStack_.push(new EditPosition(*this, at, *edited, ColumnOf(index)));
     return true;
+}
+
+bool PositionModel::setEach(const QModelIndexList& cells, const QVariant& value,
+                            const QString& name) {
+    std::map<std::size_t, ListRow> edited;
+    for (const QModelIndex& cell : cells) {
+        if (!isPosition(cell) || !IsEditable(ColumnOf(cell)))
+            continue;
+        const auto at = static_cast<std::size_t>(cell.row());
+        const auto found = edited.find(at);
+        std::optional<ListRow> row =
+            Edited(found == edited.end() ? list_.row(at) : found->second, ColumnOf(cell), value);
+        if (row)
+            edited.insert_or_assign(at, std::move(*row));
+    }
+    std::vector<std::size_t> at;
+    std::vector<ListRow> rows;
+    for (auto& [row, after] : edited) {
+        if (after == list_.row(row))
+            continue;
+        at.push_back(row);
+        rows.push_back(std::move(after));
+    }
+    if (at.empty())
+        return false;
+    undoStack_.push(new ReplacePositions(*this, std::move(at), std::move(rows), name));
+    return true;
+}
+
+bool PositionModel::paste(const QModelIndexList& selected,
+                          const std::vector<std::vector<std::string>>& cells) {
+    struct Assignment {
+        std::size_t row;
+        ListColumn column;
+        const std::string& text;
+    };
+    std::vector<Assignment> assignments;
+    if (cells.size() == 1 && cells[0].size() == 1 && selected.size() > 1) {
+        // One value into every selected cell.
+        for (const QModelIndex& cell : selected) {
+            if (isPosition(cell))
+                assignments.push_back(
+                    {static_cast<std::size_t>(cell.row()), ColumnOf(cell), cells[0][0]});
+        }
+    } else {
+        // A block from the selection's top left cell, or below the list from
+        // the name's column.
+        int top = totalsRow();
+        int left = static_cast<int>(ListColumn::Name);
+        if (!selected.isEmpty()) {
+            top = std::min(top,
+                           std::min_element(selected.begin(), selected.end(), [](auto& a, auto& b) {
+                               return a.row() < b.row();
+                           })->row());
+            left = std::min_element(selected.begin(), selected.end(), [](auto& a, auto& b) {
+                       return a.column() < b.column();
+                   })->column();
+        }
+        const auto titled = cells.empty() ? std::nullopt : TitledColumns(cells.front());
+        const std::size_t first = titled ? 1 : 0;
+        for (std::size_t line = first; line < cells.size(); ++line) {
+            for (std::size_t cell = 0; cell < cells[line].size(); ++cell) {
+                const int column =
+                    titled ? static_cast<int>((*titled)[cell].value_or(ListColumn::Number))
+                           : left + static_cast<int>(cell);
+                if (column < ListColumnCount)
+                    assignments.push_back({static_cast<std::size_t>(top) + line - first,
+                                           static_cast<ListColumn>(column), cells[line][cell]});
+            }
+        }
+    }
+
+    // The rows as they become: the list's, then new ones after it.
+    std::map<std::size_t, ListRow> edited;
+    for (const Assignment& assignment : assignments) {
+        if (!IsEditable(assignment.column))
+            continue;
+        const std::optional<QVariant> value = PastedValue(assignment.column, assignment.text);
+        if (!value)
+            continue;
+        auto found = edited.find(assignment.row);
+        if (found == edited.end())
+            found =
+                edited
+                    .emplace(assignment.row,
+                             assignment.row < list_.size() ? list_.row(assignment.row) : ListRow())
+                    .first;
+        if (std::optional<ListRow> row = Edited(found->second, assignment.column, *value))
+            found->second = std::move(*row);
+    }
+    std::vector<std::size_t> changedAt;
+    std::vector<ListRow> changed;
+    std::vector<ListRow> added;
+    for (auto& [row, after] : edited) {
+        if (row >= list_.size())
+            added.push_back(std::move(after));
+        else if (!(after == list_.row(row))) {
+            changedAt.push_back(row);
+            changed.push_back(std::move(after));
+        }
+    }
+    if (changed.empty() && added.empty())
+        return false;
+    const QString name = QStringLiteral("вставку");
+    undoStack_.beginMacro(name);
+    if (!changed.empty())
+        undoStack_.push(
+            new ReplacePositions(*this, std::move(changedAt), std::move(changed), name));
+    if (!added.empty())
+        undoStack_.push(
+            new InsertPositions(*this, list_.size(), std::move(added), Insertion::Paste));
+    undoStack_.endMacro();
+    return true;
+}
+
+void PositionModel::sortRows(ListColumn column, Qt::SortOrder order) {
+    std::vector<std::size_t> sorted =
+        ::estimate::SortedRows(list_, column, order == Qt::DescendingOrder);
+    if (std::is_sorted(sorted.begin(), sorted.end()))
+        return;
+    undoStack_.push(new ReorderPositions(*this, std::move(sorted), HeaderText(column)));
 }
 
 void PositionModel::insertPositions(std::size_t at, std::span<const ListRow> rows) {
@@ -278,6 +455,33 @@ void PositionModel::replacePosition(std::size_t at, ListRow row) {
     list_.replace(at, std::move(row));
     const int changed = static_cast<int>(at);
     emit dataChanged(index(changed, 0), index(changed, ListColumnCount - 1));
+    totalsChanged();
+}
+
+void PositionModel::replaceEach(std::span<const std::size_t> at, std::span<const ListRow> rows) {
+    if (at.empty())
+        return;
+    list_.replaceEach(at, rows);
+    const auto [low, high] = std::minmax_element(at.begin(), at.end());
+    emit dataChanged(index(static_cast<int>(*low), 0),
+                     index(static_cast<int>(*high), ListColumnCount - 1));
+    totalsChanged();
+}
+
+void PositionModel::reorder(std::span<const std::size_t> order) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> goesTo(order.size());
+    for (std::size_t to = 0; to < order.size(); ++to)
+        goesTo[order[to]] = static_cast<int>(to);
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    for (const QModelIndex& kept : before)
+        after.push_back(kept.row() < totalsRow()
+                            ? index(goesTo[static_cast<std::size_t>(kept.row())], kept.column())
+                            : kept);
+    list_.reorder(order);
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     totalsChanged();
 }
 

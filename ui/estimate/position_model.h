@@ -42,6 +42,18 @@ public:
     // Pushes the edit as a command: the edit role takes texts, and the alloy
     // column the catalogue position.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // Sets one value in every editable cell of `cells` as one command named
+    // `name`; a null value empties the cells. False when no cell changed.
+    bool setEach(const QModelIndexList& cells, const QVariant& value, const QString& name);
+    // Pastes a spreadsheet's cells (estimate::ReadPastedTable) as one
+    // command: one value into every selected cell, or a block to the right
+    // and down from the selection's top left cell (from the name's column
+    // below the list without a selection), by the columns' titles when the
+    // list's own header comes first. Numbers are read as pasted numbers;
+    // rows past the list's end are added. False when nothing changed.
+    bool paste(const QModelIndexList& selected, const std::vector<std::vector<std::string>>& cells);
+    // Puts the rows in the column's order as one command.
+    void sortRows(ListColumn column, Qt::SortOrder order);
 
     // The changes, for the commands.
     void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);
@@ -51,6 +63,10 @@ public:
     std::vector<::estimate::ListRow> removeEach(std::span<const std::size_t> at);
     void insertEach(std::span<const std::size_t> at, std::span<const ::estimate::ListRow> rows);
     void replacePosition(std::size_t at, ::estimate::ListRow row);
+    // Rows anywhere in the list as one change (`at` without repeats).
+    void replaceEach(std::span<const std::size_t> at, std::span<const ::estimate::ListRow> rows);
+    // `order[i]` is the row that comes to stand at i.
+    void reorder(std::span<const std::size_t> order);
     void movePosition(std::size_t from, std::size_t to);
     // A list read and computed elsewhere: moved in, as the rows after the
     // last, and out again; or put in place of the whole list, which `other`

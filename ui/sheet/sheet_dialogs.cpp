@@ -29,11 +29,15 @@ bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
     return preview.exec() == QDialog::Accepted;
 }
 
-SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list) {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить расчёт в PDF"),
-                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                           .filePath(encoding::FromUtf8(::estimate::SheetTitle) + ".pdf"),
-                       QStringLiteral("Документ PDF (*.pdf)"));
+SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
+                        const QString& proposedPath) {
+    QFileDialog dialog(
+        parent, QStringLiteral("Сохранить расчёт в PDF"),
+        !proposedPath.isEmpty()
+            ? proposedPath
+            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath(encoding::FromUtf8(::estimate::SheetTitle) + ".pdf"),
+        QStringLiteral("Документ PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("sheetPdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -24,7 +24,9 @@ struct SavedSheet {
     QString error;    // why it failed, in Russian, for the user
 };
 
-// Asks for a file name and writes the sheet there as PDF.
-SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list);
+// Asks for a file name, proposing `proposedPath` (by default the sheet's title
+// among the user's documents), and writes the sheet there as PDF.
+SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
+                        const QString& proposedPath = {});
 
 } // namespace ui::sheet

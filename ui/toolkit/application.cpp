@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <cstdlib>
+#include <cstring>
 
 namespace ui::toolkit {
 namespace {
@@ -19,6 +20,36 @@ QString Describe(std::exception_ptr error) {
     }
 }
 
+// Qt's own texts that its Russian translation lacks: the kinds of entry a
+// file dialog lists ("Folder" in its "Type" column).
+struct MissingText {
+    const char* context;
+    const char* source;
+    const char* russian;
+};
+constexpr MissingText MissingTexts[] = {
+    {"QAbstractFileIconProvider", "Folder", "Папка"},
+    {"QAbstractFileIconProvider", "Drive", "Диск"},
+    {"QAbstractFileIconProvider", "Alias", "Ярлык"},
+    {"QAbstractFileIconProvider", "Shortcut", "Ярлык"},
+    {"QAbstractFileIconProvider", "Unknown", "Неизвестно"},
+};
+
+class MissingQtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        for (const MissingText& text : MissingTexts) {
+            if (std::strcmp(context, text.context) == 0 && std::strcmp(source, text.source) == 0)
+                return QString::fromUtf8(text.russian);
+        }
+        return {};
+    }
+};
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -26,10 +57,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Every text the user sees is Russian, Qt's own too (context menus,
     // message box buttons), whatever language the desktop speaks. Without
     // Qt's translations installed they stay English.
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
     auto* qtTexts = new QTranslator(this);
-    if (qtTexts->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts->load(russian, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qtTexts);
+    installTranslator(new MissingQtTexts(this));
+    // The file dialogs name the types of files ("Документ JSON") and write
+    // dates in the default locale's language. No number passes through a
+    // locale (calc's conversions), so this changes no digit.
+    QLocale::setDefault(russian);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

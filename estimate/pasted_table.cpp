@@ -1,0 +1,75 @@
+#include "estimate/pasted_table.h"
+
+#include "calc/number_text.h"
+
+#include <array>
+
+namespace estimate {
+namespace {
+
+// UTF-8 of the blanks a spreadsheet groups thousands with.
+constexpr std::array<std::string_view, 4> GroupingBlanks = {" ", "\u00A0", "\u2009", "\u202F"};
+
+// A quoted cell from its opening quote; gives where the cell ends.
+std::size_t ReadQuoted(std::string_view text, std::size_t at, std::string& cell) {
+    for (++at; at < text.size(); ++at) {
+        if (text[at] != '"') {
+            cell += text[at];
+        } else if (at + 1 < text.size() && text[at + 1] == '"') {
+            cell += '"';
+            ++at;
+        } else {
+            return at + 1;
+        }
+    }
+    return at;
+}
+
+} // namespace
+
+std::vector<PastedRow> ReadPastedTable(std::string_view text) {
+    std::vector<PastedRow> rows;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        PastedRow& row = rows.emplace_back();
+        for (;;) {
+            std::string& cell = row.emplace_back();
+            if (at < text.size() && text[at] == '"')
+                at = ReadQuoted(text, at, cell);
+            while (at < text.size() && text[at] != '\t' && text[at] != '\n' && text[at] != '\r')
+                cell += text[at++];
+            if (at < text.size() && text[at] == '\t') {
+                ++at;
+                continue;
+            }
+            if (at < text.size() && text[at] == '\r')
+                ++at;
+            if (at < text.size() && text[at] == '\n')
+                ++at;
+            break;
+        }
+    }
+    return rows;
+}
+
+std::string PastedNumberText(std::string_view text) {
+    std::string number;
+    for (std::size_t at = 0; at < text.size();) {
+        bool blank = false;
+        for (const std::string_view space : GroupingBlanks) {
+            if (text.substr(at).starts_with(space)) {
+                at += space.size();
+                blank = true;
+                break;
+            }
+        }
+        if (!blank) {
+            number += text[at] == '.' ? ',' : text[at];
+            ++at;
+        }
+    }
+    const std::optional<double> value = calc::NumberFromText(number);
+    return value ? calc::TextFromNumber(*value) : std::string(text);
+}
+
+} // namespace estimate

@@ -1,0 +1,101 @@
+#include "estimate/list_table.h"
+#include "estimate/pasted_table.h"
+#include "tests/estimate/pipe_row.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using estimate::PastedRow;
+
+struct TableCase {
+    const char* name;
+    std::string text;
+    std::vector<PastedRow> rows;
+
+    friend void PrintTo(const TableCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class PastedTableTest : public testing::TestWithParam<TableCase> {};
+
+TEST_P(PastedTableTest, ReadsTheSpreadsheetsCells) {
+    EXPECT_EQ(estimate::ReadPastedTable(GetParam().text), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastedTableTest,
+    testing::Values(
+        TableCase{"OneCell", "385,5\n", {{"385,5"}}},
+        TableCase{"ColumnWithoutLastLineEnd", "1000\n2000\n3000", {{"1000"}, {"2000"}, {"3000"}}},
+        TableCase{
+            "RowsWithCrLf", "Труба\t20×2\r\n\t40×2×3\r\n", {{"Труба", "20×2"}, {"", "40×2×3"}}},
+        TableCase{"EmptyCellsAtTheEnd", "a\t\t\n", {{"a", "", ""}}},
+        TableCase{"QuotedCellWithBreakTabAndQuote",
+                  "\"Труба \"\"А\"\"\n\tвторая\"\t5\n",
+                  {{"Труба \"А\"\n\tвторая", "5"}}},
+        TableCase{"Nothing", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct NumberCase {
+    const char* name;
+    std::string pasted;
+    std::string kept;
+
+    friend void PrintTo(const NumberCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class PastedNumberTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(PastedNumberTest, TakesTheCoresText) {
+    EXPECT_EQ(estimate::PastedNumberText(GetParam().pasted), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PastedNumberTest,
+    testing::Values(NumberCase{"Comma", "385,5", "385,5"}, NumberCase{"Point", "385.5", "385,5"},
+                    NumberCase{"TrailingZeros", "1000.50", "1000,5"},
+                    NumberCase{"GroupedWithSpace", "12 345,6", "12345,6"},
+                    NumberCase{"GroupedWithNoBreakSpace", "12\u00A0345", "12345"},
+                    NumberCase{"GroupedWithThinSpace", "1\u2009234\u202F567", "1234567"},
+                    NumberCase{"Negative", "-3.25", "-3,25"},
+                    NumberCase{"TextStaysAsItIs", "двадцать", "двадцать"},
+                    NumberCase{"TwoPointsStayAsTheyAre", "1.2.3", "1.2.3"},
+                    NumberCase{"EmptyStaysEmpty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SortCase {
+    const char* name;
+    estimate::ListColumn column;
+    bool descending;
+    std::vector<std::size_t> rows;
+
+    friend void PrintTo(const SortCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class SortedRowsTest : public testing::TestWithParam<SortCase> {};
+
+// Lengths 900, 10000, empty, 2000: numbers, not texts ("10000" < "900"); names
+// "б", "а", "", "а" keep the order of equal ones.
+TEST_P(SortedRowsTest, OrdersByTheColumnsCells) {
+    using calc::ShapeKind;
+    using estimate_test::PipeRow;
+    estimate::PositionList list;
+    list.assign({PipeRow("б", ShapeKind::Round, {"20", "", "2", "", "900", "1"}, "2"),
+                 PipeRow("а", ShapeKind::Round, {"20", "", "2", "", "10000", "1"}, "2"),
+                 PipeRow("", ShapeKind::Round, {"20", "", "2", "", "", "1"}, "2"),
+                 PipeRow("а", ShapeKind::Round, {"20", "", "2", "", "2000", "1"}, "2")});
+    EXPECT_EQ(estimate::SortedRows(list, GetParam().column, GetParam().descending),
+              GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, SortedRowsTest,
+    testing::Values(SortCase{"LengthAscending", estimate::ListColumn::Length, false, {0, 3, 1, 2}},
+                    SortCase{"LengthDescending", estimate::ListColumn::Length, true, {1, 3, 0, 2}},
+                    SortCase{"NameAscending", estimate::ListColumn::Name, false, {1, 3, 0, 2}},
+                    SortCase{"NameDescending", estimate::ListColumn::Name, true, {0, 1, 3, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
