@@ -24,8 +24,10 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
         const bool asInTheFile = record.size() == layout.fileWidth();
         layout.arrange(record);
         estimate::csv::RowFromRecord(record, columns, row);
-        estimate::csv::FillOutputs(record, columns, row, estimate::EvaluatePosition(row.position));
-        if (!record[error].empty()) {
+        const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
+        estimate::csv::FillOutputs(record, columns, row, values);
+        // A valid row may carry a note on its cost there too.
+        if (!values.valid()) {
             ++invalidRows;
             invalid(reader.line(), record[error]);
         }

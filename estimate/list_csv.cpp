@@ -2,6 +2,8 @@
 
 #include "estimate/csv_bytes.h"
 #include "estimate/csv_columns.h"
+#include "estimate/list_table.h"
+#include "estimate/value_texts.h"
 
 #include <algorithm>
 
@@ -46,6 +48,9 @@ std::string ExportCsv(const PositionList& list) {
         keep(csv::Column::Shape, row.unknownShape);
         keep(csv::Column::Alloy, row.unknownAlloy);
         record[static_cast<std::size_t>(csv::Column::Error)] = list.faultText(i);
+        // The mass as the list shows it, without its groups.
+        record[static_cast<std::size_t>(csv::Column::Mass)] =
+            Ungrouped(CellText(list, i, ListColumn::Mass));
         for (std::string& field : record)
             ReplaceControlCharacters(field);
         csv::AppendRecord(out, record);

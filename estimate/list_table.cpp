@@ -1,6 +1,7 @@
 #include "estimate/list_table.h"
 
 #include "calc/count_text.h"
+#include "calc/number_text.h"
 #include "estimate/section_text.h"
 #include "estimate/value_texts.h"
 
@@ -23,6 +24,7 @@ constexpr std::array<ColumnTraits, ListColumnCount> Columns = {{
     {"Кол-во, шт", true},
     {"S бок, м²", true},
     {"Масса, кг", true},
+    {"Знаков", true},
     {"Цена, руб/кг", true},
     {"Покрытие, руб/м²", true},
     {"Стоимость, руб", true},
@@ -31,6 +33,16 @@ constexpr std::array<ColumnTraits, ListColumnCount> Columns = {{
 
 const ColumnTraits& TraitsOf(ListColumn column) {
     return Columns[static_cast<std::size_t>(column)];
+}
+
+// The window's digits, or more of them where they would leave fewer than
+// two significant ones.
+std::string MassText(const Position& position, const PositionValues& values) {
+    if (!values.valid())
+        return {};
+    const double decimals = calc::NumberFromText(position.decimals).value_or(0.0);
+    const double shown = ShownDecimals(values.pipe.mass, decimals);
+    return shown == decimals ? values.massText : RoundedText(values.pipe.mass, shown);
 }
 
 } // namespace
@@ -61,17 +73,19 @@ std::string CellText(const PositionList& list, std::size_t row, ListColumn colum
     case ListColumn::Count:
         return position.input(calc::PipeInput::Count);
     case ListColumn::Area:
-        return SquareMetresText(values);
+        return Grouped(SquareMetresText(values));
     case ListColumn::Mass:
-        return values.massText;
+        return Grouped(MassText(position, values));
+    case ListColumn::Decimals:
+        return position.decimals;
     case ListColumn::Price:
         return position.pricePerKilogram;
     case ListColumn::Coating:
         return position.coatingPerSquareMetre;
     case ListColumn::Cost:
-        return values.cost ? MoneyText(*values.cost) : std::string();
+        return values.cost ? Grouped(MoneyText(*values.cost)) : std::string();
     case ListColumn::LateralArea:
-        return values.lateralAreaText;
+        return Grouped(values.lateralAreaText);
     }
     return {};
 }
@@ -96,6 +110,14 @@ std::string TotalsCellText(const PositionList& list, ListColumn column) {
     default:
         return {};
     }
+}
+
+std::string TotalsRuleText(const PositionList& list) {
+    return "Масса и площадь — суммы неокруглённых значений, округлённые один раз (знаков "
+           "после запятой: " +
+           calc::TextFromNumber(list.totalsDecimals()) +
+           ", у массы — не меньше двух значащих цифр); стоимость — сумма стоимостей строк, "
+           "каждая округлена до копеек.";
 }
 
 } // namespace estimate

@@ -34,7 +34,7 @@ constexpr int TellSeconds = 10;
 
 // The widths of the columns until the user changes them, in characters.
 constexpr std::array<int, ListColumnCount> ColumnWidths = {5,  24, 16, 16, 10, 8,
-                                                           12, 11, 11, 14, 14};
+                                                           12, 11, 7,  11, 14, 14};
 
 } // namespace
 

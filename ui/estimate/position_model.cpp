@@ -1,6 +1,7 @@
 #include "ui/estimate/position_model.h"
 
 #include "alloys/alloy_catalogue.h"
+#include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/section_text.h"
 #include "ui/estimate/position_commands.h"
@@ -54,6 +55,7 @@ bool IsEditable(ListColumn column) {
     case ListColumn::Alloy:
     case ListColumn::Length:
     case ListColumn::Count:
+    case ListColumn::Decimals:
     case ListColumn::Price:
     case ListColumn::Coating:
         return true;
@@ -66,6 +68,11 @@ bool IsEditable(ListColumn column) {
 std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& value) {
     ::estimate::Position& position = row.position;
     const std::string text = encoding::ToUtf8(value.toString());
+    // A number's decimal point is its comma.
+    const auto number = [&](std::string& into) {
+        into = text;
+        calc::MakeDecimalComma(into);
+    };
     switch (column) {
     case ListColumn::Name:
         position.name = text;
@@ -83,16 +90,19 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         break;
     }
     case ListColumn::Length:
-        position.input(PipeInput::Length) = text;
+        number(position.input(PipeInput::Length));
         break;
     case ListColumn::Count:
-        position.input(PipeInput::Count) = text;
+        number(position.input(PipeInput::Count));
+        break;
+    case ListColumn::Decimals:
+        number(position.decimals);
         break;
     case ListColumn::Price:
-        position.pricePerKilogram = text;
+        number(position.pricePerKilogram);
         break;
     case ListColumn::Coating:
-        position.coatingPerSquareMetre = text;
+        number(position.coatingPerSquareMetre);
         break;
     default:
         return std::nullopt;
@@ -158,8 +168,8 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     case Qt::ToolTipRole:
-        return totals ? QVariant()
-                      : encoding::FromUtf8(list_.faultText(static_cast<std::size_t>(index.row())));
+        return encoding::FromUtf8(totals ? ::estimate::TotalsRuleText(list_)
+                                         : list_.faultText(static_cast<std::size_t>(index.row())));
     case Qt::BackgroundRole:
         if (!totals && !list_.values(static_cast<std::size_t>(index.row())).valid())
             return InvalidBackground;
