@@ -1,5 +1,6 @@
 #include "estimate/list_csv.h"
 
+#include "calc/count_text.h"
 #include "estimate/csv_bytes.h"
 #include "estimate/csv_columns.h"
 #include "estimate/list_table.h"
@@ -32,7 +33,24 @@ void ReplaceControlCharacters(std::string& text) {
     text = std::move(replaced);
 }
 
+// «Диаметр», «Толщина»
+std::string Quoted(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "«" : ", «") + name + "»";
+    return text;
+}
+
 } // namespace
+
+std::string ImportSummary(const CsvImport& import) {
+    std::string text = "добавлено позиций: " + calc::TextFromCount(import.rows.size());
+    if (import.rowsWithoutSection > 0)
+        text += ", из них без сечения: " + calc::TextFromCount(import.rowsWithoutSection);
+    if (!import.unknownColumns.empty())
+        text += "; не распознаны столбцы: " + Quoted(import.unknownColumns);
+    return text;
+}
 
 std::string ExportCsv(const PositionList& list) {
     std::string out(csv::ByteOrderMark);
@@ -66,11 +84,19 @@ CsvImport ImportCsv(csv::Reader reader) {
         return import;
     }
     const csv::ColumnMap columns(record);
+    import.unknownColumns = columns.unknown();
+    if (!columns.readsPipes()) {
+        import.error = csv::ReadError{1, "ни один столбец не описывает трубу; не распознаны: " +
+                                             Quoted(import.unknownColumns)};
+        return import;
+    }
     while (reader.next(record)) {
         // The export marks texts that would run as formulas: read them back.
         for (std::string& field : record)
             field.erase(0, field.size() - csv::Unmarked(field).size());
-        import.rows.push_back(csv::RowFromRecord(record, columns));
+        ListRow& row = import.rows.emplace_back(csv::RowFromRecord(record, columns));
+        if (!row.position.shape || row.position.input(calc::PipeInput::MainDimension).empty())
+            ++import.rowsWithoutSection;
     }
     if (reader.error()) {
         import.rows.clear();

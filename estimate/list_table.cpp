@@ -112,6 +112,35 @@ std::string TotalsCellText(const PositionList& list, ListColumn column) {
     }
 }
 
+std::string EditRefusal(const Position& position, ListColumn column, std::string_view text) {
+    const auto notANumber = [](std::string number) -> std::string {
+        const std::string typed = number;
+        calc::MakeDecimalComma(number);
+        if (number.empty() || calc::NumberFromText(number))
+            return {};
+        return "«" + typed + "» — не число";
+    };
+    switch (column) {
+    case ListColumn::Section: {
+        Position edited = position;
+        SetSectionFromEditText(edited, text);
+        for (const calc::PipeInput input : calc::AllPipeInputs) {
+            if (std::string why = notANumber(edited.input(input)); !why.empty())
+                return why;
+        }
+        return {};
+    }
+    case ListColumn::Length:
+    case ListColumn::Count:
+    case ListColumn::Decimals:
+    case ListColumn::Price:
+    case ListColumn::Coating:
+        return notANumber(std::string(text));
+    default:
+        return {};
+    }
+}
+
 std::string TotalsRuleText(const PositionList& list) {
     return "Масса и площадь — суммы неокруглённых значений, округлённые один раз (знаков "
            "после запятой: " +

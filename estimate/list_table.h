@@ -45,6 +45,11 @@ std::string CellText(const PositionList& list, std::size_t row, ListColumn colum
 // The totals in the columns of values, and "Итого, позиций: …" in the name's.
 std::string TotalsCellText(const PositionList& list, ListColumn column);
 
+// Why an edited cell's text cannot be taken, in Russian; empty when it can.
+// A number may have a decimal point ("385.5"); an empty one is taken, and the
+// row then says what is missing.
+std::string EditRefusal(const Position& position, ListColumn column, std::string_view text);
+
 // How the totals are made, for the totals row's tool-tip and the sheet.
 std::string TotalsRuleText(const PositionList& list);
 

@@ -1,6 +1,5 @@
 #include "estimate/section_text.h"
 
-#include "calc/key_filter.h"
 #include "calc/number_text.h"
 #include "calc/shape_inputs.h"
 
@@ -169,10 +168,6 @@ std::optional<calc::ShapeKind> ShapeFromSectionText(std::string_view text) {
             return static_cast<calc::ShapeKind>(shape);
     }
     return std::nullopt;
-}
-
-std::u16string SectionEditCharacters() {
-    return std::u16string(calc::DimensionCharacters) + u". ×xXхХ*RrØ□▭Fм²";
 }
 
 } // namespace estimate

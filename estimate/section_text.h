@@ -31,8 +31,4 @@ void SetSectionFromEditText(Position& position, std::string_view text);
 // nothing without one.
 std::optional<calc::ShapeKind> ShapeFromSectionText(std::string_view text);
 
-// The characters an edited section may hold: the dimensions' and every sign
-// the reader takes, for the cell editor to let through.
-std::u16string SectionEditCharacters();
-
 } // namespace estimate

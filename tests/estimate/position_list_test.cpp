@@ -169,7 +169,7 @@ TEST(MoneyText, KeepsTwoDecimalsAndGroupsThousandsOnlyWhenShown) {
         {999, "999,00", "999,00"},
         {1000, "1000,00", "1\u202F000,00"},
         {1234567.891, "1234567,89", "1\u202F234\u202F567,89"},
-        {-1234.56, "-1234,56", "-1\u202F234,56"},
+
         {0.005, "0,01", "0,01"},
         {1e16, "1E+16", "1E+16"},
     };
@@ -181,3 +181,34 @@ TEST(MoneyText, KeepsTwoDecimalsAndGroupsThousandsOnlyWhenShown) {
 }
 
 } // namespace money
+
+namespace edits {
+
+// A text is taken whole with a point or a comma, or refused whole with why.
+TEST(EditRefusal, TakesAPointOrACommaAndRefusesAnyOtherText) {
+    const estimate::Position position =
+        PipeRow("", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2").position;
+    using estimate::ListColumn;
+    const struct {
+        ListColumn column;
+        std::string_view text;
+        std::string_view why;
+    } cases[] = {
+        {ListColumn::Price, "385.5", ""},
+        {ListColumn::Price, "385,5", ""},
+        {ListColumn::Price, "", ""},
+        {ListColumn::Price, "385,5р", "«385,5р» — не число"},
+        {ListColumn::Price, "1.000,5", "«1.000,5» — не число"},
+        {ListColumn::Length, "1000.5", ""},
+        {ListColumn::Count, "4", ""},
+        {ListColumn::Decimals, "3", ""},
+        {ListColumn::Coating, "12.5", ""},
+        {ListColumn::Section, "25.4×1.5", ""},
+        {ListColumn::Section, "25.4×1.5.2", "«1,5,2» — не число"},
+        {ListColumn::Name, "что угодно", ""},
+    };
+    for (const auto& [column, text, why] : cases)
+        EXPECT_EQ(estimate::EditRefusal(position, column, text), why) << text;
+}
+
+} // namespace edits

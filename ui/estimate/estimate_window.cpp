@@ -48,7 +48,9 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     table_ = new QTableView(this);
     table_->setObjectName("table");
     table_->setModel(&model_);
-    table_->setItemDelegate(new PositionDelegate(table_));
+    auto* delegate = new PositionDelegate(table_);
+    connect(delegate, &PositionDelegate::refused, this, &EstimateWindow::tell);
+    table_->setItemDelegate(delegate);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

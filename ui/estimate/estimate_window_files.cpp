@@ -76,11 +76,11 @@ bool EstimateWindow::importCsv(const QString& path) {
     }
     const std::size_t at = model_.list().size();
     const std::size_t count = import.rows.size();
+    const QString summary = encoding::FromUtf8(::estimate::ImportSummary(import));
     undoStack_.push(
         new InsertPositions(model_, at, std::move(import.rows), Insertion::Import, FileName(path)));
     selectRows(at, count);
-    tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(" добавлено позиций: ") +
-         encoding::FromUtf8(calc::TextFromCount(count)));
+    tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(": ") + summary);
     return true;
 }
 

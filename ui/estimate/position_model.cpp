@@ -212,6 +212,14 @@ bool PositionModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
+QString PositionModel::editRefusal(const QModelIndex& index, const QString& text) const {
+    if (!isPosition(index))
+        return {};
+    return encoding::FromUtf8(
+        ::estimate::EditRefusal(list_.row(static_cast<std::size_t>(index.row())).position,
+                                ColumnOf(index), encoding::ToUtf8(text)));
+}
+
 void PositionModel::insertPositions(std::size_t at, std::span<const ListRow> rows) {
     if (rows.empty())
         return;

@@ -42,6 +42,8 @@ public:
     // Pushes the edit as a command: the edit role takes texts, and the alloy
     // column the catalogue position.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // Why an edited text cannot go into the cell; empty when it can.
+    QString editRefusal(const QModelIndex& index, const QString& text) const;
 
     // The changes, for the commands.
     void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);
