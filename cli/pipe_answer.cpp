@@ -1,5 +1,6 @@
 #include "cli/pipe_answer.h"
 
+#include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 #include "estimate/csv_columns.h"
 #include "estimate/json_text.h"
@@ -36,11 +37,19 @@ std::string JsonAnswer(const estimate::Position& pipe, const estimate::PositionV
     return out;
 }
 
+// One pipe is answered with the calculation's own reasons, as the web page
+// answers it; the rows of a list name the input that is missing.
+std::string FaultText(const estimate::Position& pipe, const estimate::PositionValues& values) {
+    if (values.fault == estimate::PositionFault::Pipe)
+        return std::string(calc::PipeFaultText(values.pipe.fault, *pipe.shape));
+    return estimate::PositionFaultText(pipe, values);
+}
+
 } // namespace
 
 PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json) {
     const estimate::PositionValues values = estimate::EvaluatePosition(pipe);
-    PipeAnswer answer{.out = {}, .fault = estimate::PositionFaultText(pipe, values)};
+    PipeAnswer answer{.out = {}, .fault = FaultText(pipe, values)};
     if (json) {
         answer.out = JsonAnswer(pipe, values, answer.fault);
         return answer;
