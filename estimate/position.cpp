@@ -79,7 +79,9 @@ std::string PipeFaultText(const Position& position, calc::PipeFault fault) {
 
 double KopecksOf(double roubles) {
     constexpr double KopecksPerRouble = 100.0;
-    return calc::RoundToScale(roubles, KopecksPerRouble).value_or(roubles);
+    const double magnitude = std::fabs(roubles);
+    const double rounded = calc::RoundToScale(magnitude, KopecksPerRouble).value_or(magnitude);
+    return rounded == 0.0 ? 0.0 : std::copysign(rounded, roubles);
 }
 
 calc::PipeInputs PipeInputsOf(const Position& position) {

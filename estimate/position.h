@@ -75,7 +75,8 @@ PositionValues EvaluatePosition(const Position& position);
 // a valid one the note on its cost where there is one, else empty.
 std::string PositionFaultText(const Position& position, const PositionValues& values);
 
-// An amount rounded to the kopeck, half up.
+// An amount rounded to the kopeck, half away from zero, so that a refund
+// rounds as the same sum charged: -1,006 is -1,01, as 1,006 is 1,01.
 double KopecksOf(double roubles);
 
 // Sums of the unrounded values of the valid positions, and of their line

@@ -27,9 +27,9 @@ std::string RoundedText(double value, double decimals) {
 }
 
 std::string MoneyText(double roubles) {
-    std::string text = RoundedText(roubles, KopecksDecimals);
-    if (text.find('E') != std::string::npos)
-        return text;
+    std::string text = calc::TextFromNumber(KopecksOf(roubles));
+    if (text.empty() || text.find('E') != std::string::npos)
+        return text; // no number, or one too large for kopecks
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos)
         return text + ",00";

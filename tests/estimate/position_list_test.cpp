@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
@@ -153,8 +154,9 @@ TEST(TotalsTexts, CostIsTheSumOfTheLineAmountsShownForAThousandRandomLists) {
             if (positions.values(i).valid())
                 lines += Kopecks(estimate::CellText(positions, i, estimate::ListColumn::Cost));
         }
-        if (lines > 0)
+        if (lines > 0) {
             ASSERT_EQ(Kopecks(positions.totalsTexts().cost), lines) << "list " << list;
+        }
     }
 }
 
@@ -169,8 +171,12 @@ TEST(MoneyText, KeepsTwoDecimalsAndGroupsThousandsOnlyWhenShown) {
         {999, "999,00", "999,00"},
         {1000, "1000,00", "1\u202F000,00"},
         {1234567.891, "1234567,89", "1\u202F234\u202F567,89"},
-
+        {-1234567.891, "-1234567,89", "-1\u202F234\u202F567,89"},
+        {-1.006, "-1,01", "-1,01"},
+        {-0.004, "0,00", "0,00"},
         {0.005, "0,01", "0,01"},
+        {-0.005, "-0,01", "-0,01"},
+        {std::numeric_limits<double>::infinity(), "", ""},
         {1e16, "1E+16", "1E+16"},
     };
     for (const auto& [roubles, text, shown] : cases) {
