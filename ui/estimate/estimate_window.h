@@ -64,6 +64,7 @@ private:
     void createActions();
     void createMenus();
     void restoreLayout();
+    void fitColumns();
     void updateActions();
 
     void addFromCalculator();
