@@ -17,16 +17,6 @@ source "$(dirname "$0")/x_session.sh"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 kept="$XDG_DATA_HOME/Vemlo/smeta.json"
 
-wait_for() { # description, command...: waits up to five seconds for the command to succeed
-    local what=$1
-    shift
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
-
 kept_has() { [ -f "$kept" ] && grep -qF -- "$1" "$kept"; }
 clipboard_has() { "$x11_tool" paste text/plain 2>/dev/null | grep -qF -- "$1"; }
 
@@ -37,13 +27,7 @@ type_round_pipe
 "$XDOTOOL" key ctrl+d
 wait_for "Ctrl+D added nothing to the list" kept_has '"size": "20"'
 "$XDOTOOL" key ctrl+shift+e
-estimate=
-for _ in $(seq 50); do
-    estimate=$("$XDOTOOL" search --onlyvisible --name '^Смета$' 2>/dev/null | head -n 1 || true)
-    [ -n "$estimate" ] && break
-    sleep 0.1
-done
-[ -n "$estimate" ] || fail "Ctrl+Shift+E opened no window \"Смета\""
+estimate=$(shown_window "Смета") || fail "Ctrl+Shift+E opened no window \"Смета\""
 "$XDOTOOL" windowsize --sync "$estimate" 1024 768 windowmove --sync "$estimate" 0 0
 "$XDOTOOL" windowfocus --sync "$estimate"
 sleep 0.3
