@@ -407,6 +407,10 @@ std::optional<double> NumberFromText(std::string_view text) {
     return reading.value;
 }
 
+void MakeDecimalComma(std::string& text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+}
+
 std::string TextFromNumber(double value) {
     if (!std::isfinite(value))
         return {};

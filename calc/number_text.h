@@ -25,6 +25,13 @@ struct NumberReading {
 // to represent becomes zero).
 std::optional<double> NumberFromText(std::string_view text);
 
+// Makes a number text as a person or a spreadsheet writes it one with the
+// decimal comma, every point becoming a comma: "25.4" reads as 25,4. The list's editors, its
+// CSV files and the batch command's options take a point; the calculator
+// window's boxes keep refusing it. A text with both a point and a comma
+// ("1.000,5") gets two commas and so stays no number, never a guess.
+void MakeDecimalComma(std::string& text);
+
 // NumberFromText that tells a text outside the grammar from a number beyond
 // the double range.
 NumberReading ReadNumberText(std::string_view text);

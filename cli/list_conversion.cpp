@@ -27,7 +27,8 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
         estimate::csv::RowFromRecord(fields, columns, row);
         const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
         estimate::csv::FillOutputs(fields, columns, row, values, texts);
-        if (!fields[error].empty()) {
+        // A valid row may carry a note on its cost there too.
+        if (!values.valid()) {
             ++invalidRows;
             invalid(reader.line(), fields[error]);
         }

@@ -8,7 +8,7 @@ namespace {
 using estimate::csv::Column;
 using estimate::csv::Record;
 
-constexpr std::array<Column, 4> OutputColumns = {Column::LateralArea, Column::Mass, Column::Cost,
+constexpr std::array<Column, 4> OutputColumns = {Column::Area, Column::Mass, Column::Cost,
                                                  Column::Error};
 
 // The header with the output columns it lacks; the cost only where the file

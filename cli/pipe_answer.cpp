@@ -1,6 +1,7 @@
 #include "cli/pipe_answer.h"
 
 #include "calc/count_text.h"
+#include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 #include "estimate/csv_columns.h"
 #include "estimate/json_text.h"
@@ -54,6 +55,14 @@ std::string JsonAnswer(const estimate::Position& pipe, const estimate::PositionV
     return out;
 }
 
+// One pipe is answered with the calculation's own reasons, as the web page
+// answers it; the rows of a list name the input that is missing.
+std::string FaultText(const estimate::Position& pipe, const estimate::PositionValues& values) {
+    if (values.fault == estimate::PositionFault::Pipe)
+        return std::string(calc::PipeFaultText(values.pipe.fault, *pipe.shape));
+    return estimate::PositionFaultText(pipe, values);
+}
+
 } // namespace
 
 PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json,
@@ -64,14 +73,16 @@ PipeAnswer AnswerPipe(const estimate::Position& pipe, bool json,
     if (wantedMass) {
         const estimate::MassOrder byMass = estimate::OrderByMass(pipe, *wantedMass);
         values = byMass.values;
-        answer.fault = estimate::MassOrderFaultText(byMass, *wantedMass);
+        answer.fault = byMass.fault == estimate::MassOrderFault::Pipe
+                           ? FaultText(byMass.position, byMass.values)
+                           : estimate::MassOrderFaultText(byMass, *wantedMass);
         if (byMass.fault != estimate::MassOrderFault::None)
             values = {};
         order = OrderTexts{byMass.pieces > 0 ? calc::TextFromCount(byMass.pieces) : std::string(),
                            byMass.metresText};
     } else {
         values = estimate::EvaluatePosition(pipe);
-        answer.fault = estimate::PositionFaultText(pipe, values);
+        answer.fault = FaultText(pipe, values);
     }
     if (json) {
         answer.out = JsonAnswer(pipe, values, answer.fault, order);

@@ -1,5 +1,7 @@
 #include "estimate/clipboard_table.h"
 
+#include "estimate/value_texts.h"
+
 #include <algorithm>
 
 namespace estimate {
@@ -81,9 +83,10 @@ std::string HtmlTable(const std::vector<ClipboardRow>& rows, std::size_t headerR
             out += '<';
             out += cell;
             if (item.number && !item.text.empty()) {
-                out += " sdval=\"" + Escaped(item.text, Place::Attribute) + "\" sdnum=\"" +
+                const std::string value = Ungrouped(item.text);
+                out += " sdval=\"" + Escaped(value, Place::Attribute) + "\" sdnum=\"" +
                        std::string(CalcNumberLanguage) + "\" x:num=\"" +
-                       Escaped(WithDecimalPoint(item.text), Place::Attribute) + '"';
+                       Escaped(WithDecimalPoint(value), Place::Attribute) + '"';
             } else if (!item.number && !item.text.empty()) {
                 out += TextCell;
             }

@@ -4,7 +4,8 @@
 // tab-separated text, and an HTML table whose number cells also carry their
 // value for LibreOffice Calc (sdval, sdnum) and Excel (x:num), which take it
 // as the cell's number whatever their own language, while the cell shows the
-// window's text with its decimal comma. Text cells are marked as text, so
+// window's text with its decimal comma and grouped thousands; the values
+// carry no group separator. Text cells are marked as text, so
 // that a name like "0123" keeps its zero.
 
 #include <string>

@@ -2,34 +2,52 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
+#include "calc/number_text.h"
 #include "estimate/list_table.h"
+#include "estimate/section_text.h"
 #include "estimate/shape_names.h"
 #include "estimate/value_texts.h"
 #include "text/folded.h"
+
+#include <algorithm>
 
 namespace estimate::csv {
 namespace {
 
 // The columns that the list's table also has carry its titles; the inputs
-// are named after the calculator's boxes, and the lateral area in mm² by the
-// calculator window's caption.
-const std::array<std::string_view, ColumnCount> Headers = {
-    ColumnTitle(ListColumn::Name),
-    "Форма",
-    "Размер",
-    "Высота",
-    "Стенка",
-    "Радиус",
-    "Длина",
-    "Количество",
-    ColumnTitle(ListColumn::Alloy),
-    "Знаков",
-    "S бок, мм.кв.",
-    ColumnTitle(ListColumn::Mass),
-    ColumnTitle(ListColumn::Price),
-    ColumnTitle(ListColumn::Coating),
-    ColumnTitle(ListColumn::Cost),
-    "Ошибка",
+// are named after the calculator's boxes, and also read by the table's
+// titles, so that what a spreadsheet saves of a pasted list reads back.
+struct ColumnNames {
+    std::string_view header;
+    std::string_view title; // the list window's, where it differs; else empty
+};
+
+const std::array<ColumnNames, ColumnCount> Names = {{
+    {ColumnTitle(ListColumn::Name), {}},
+    {"Форма", {}},
+    {"Размер", {}},
+    {"Высота", {}},
+    {"Стенка", {}},
+    {"Радиус", {}},
+    {"Длина", ColumnTitle(ListColumn::Length)},
+    {"Количество", ColumnTitle(ListColumn::Count)},
+    {ColumnTitle(ListColumn::Alloy), {}},
+    {"Знаков", ColumnTitle(ListColumn::Decimals)},
+    {ColumnTitle(ListColumn::Area), {}},
+    {ColumnTitle(ListColumn::Mass), {}},
+    {ColumnTitle(ListColumn::Price), {}},
+    {ColumnTitle(ListColumn::Coating), {}},
+    {ColumnTitle(ListColumn::Cost), {}},
+    {"Ошибка", {}},
+    {"S бок, мм.кв.", ColumnTitle(ListColumn::LateralArea)},
+    {ColumnTitle(ListColumn::Section), {}},
+    {ColumnTitle(ListColumn::Number), {}},
+}};
+
+// The columns that give a row something of a pipe.
+constexpr std::array<Column, 10> PipeColumns = {
+    Column::Shape,  Column::Size,  Column::Height, Column::Wall,    Column::Radius,
+    Column::Length, Column::Count, Column::Alloy,  Column::Section, Column::Decimals,
 };
 
 // The input columns, in the order of calc::PipeInput.
@@ -51,21 +69,36 @@ void SetText(std::string& text, std::string_view field) {
 } // namespace
 
 std::string_view ColumnHeader(Column column) {
-    return Headers[static_cast<std::size_t>(column)];
+    return Names[static_cast<std::size_t>(column)].header;
 }
 
 Record ExportHeader() {
-    return Record(Headers.begin(), Headers.end());
+    Record header;
+    for (std::size_t column = 0; column < ExportedColumnCount; ++column)
+        header.emplace_back(Names[column].header);
+    return header;
 }
 
 ColumnMap::ColumnMap(const Record& header) {
-    for (std::size_t column = 0; column < ColumnCount; ++column) {
-        const std::string wanted = text::Folded(Headers[column]);
-        for (std::size_t i = 0; i < header.size() && !columns_[column]; ++i) {
-            if (text::Folded(header[i]) == wanted)
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        const std::string name = text::Folded(header[i]);
+        bool known = false;
+        for (std::size_t column = 0; column < ColumnCount; ++column) {
+            const ColumnNames& names = Names[column];
+            if (name != text::Folded(names.header) &&
+                (names.title.empty() || name != text::Folded(names.title)))
+                continue;
+            known = true;
+            if (!columns_[column])
                 columns_[column] = i;
         }
+        if (!known && !name.empty())
+            unknown_.push_back(header[i]);
     }
+}
+
+bool ColumnMap::readsPipes() const {
+    return std::ranges::any_of(PipeColumns, [&](Column column) { return at(column).has_value(); });
 }
 
 ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns) {
@@ -77,23 +110,35 @@ ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap&
 void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns,
                    ListRow& row) {
     Position& position = row.position;
+    // A number text may have a decimal point, as spreadsheets write it.
+    const auto number = [&](std::string& text, Column column) {
+        SetText(text, Field(fields, columns.at(column)));
+        calc::MakeDecimalComma(text);
+    };
     SetText(position.name, Field(fields, columns.at(Column::Name)));
-    const std::string_view shape = Field(fields, columns.at(Column::Shape));
-    position.shape = ShapeFromName(shape);
-    row.unknownShape = position.shape ? std::string_view() : shape;
     for (const calc::PipeInput input : calc::AllPipeInputs)
-        SetText(position.input(input),
-                Field(fields, columns.at(InputColumns[static_cast<std::size_t>(input)])));
+        number(position.input(input), InputColumns[static_cast<std::size_t>(input)]);
+    if (columns.at(Column::Shape) || !columns.at(Column::Section)) {
+        const std::string_view shape = Field(fields, columns.at(Column::Shape));
+        position.shape = ShapeFromName(shape);
+        row.unknownShape = position.shape ? std::string_view() : shape;
+    } else {
+        const std::string_view section = Field(fields, columns.at(Column::Section));
+        position.shape = ShapeFromSectionText(section);
+        row.unknownShape = position.shape ? std::string_view() : section;
+        if (position.shape)
+            SetSectionFromEditText(position, section);
+    }
     const std::string_view alloy = Field(fields, columns.at(Column::Alloy));
     position.alloy = alloys::FindAlloy(alloy);
     row.unknownAlloy = position.alloy ? std::string_view() : alloy;
-    SetText(position.decimals, Field(fields, columns.at(Column::Decimals)));
-    SetText(position.pricePerKilogram, Field(fields, columns.at(Column::Price)));
-    SetText(position.coatingPerSquareMetre, Field(fields, columns.at(Column::Coating)));
+    number(position.decimals, Column::Decimals);
+    number(position.pricePerKilogram, Column::Price);
+    number(position.coatingPerSquareMetre, Column::Coating);
 }
 
 Record ExportRecord(const Position& position, const PositionValues& values) {
-    Record record(ColumnCount);
+    Record record(ExportedColumnCount);
     const auto set = [&](Column column, std::string text) {
         record[static_cast<std::size_t>(column)] = std::move(text);
     };
@@ -105,7 +150,7 @@ Record ExportRecord(const Position& position, const PositionValues& values) {
     if (position.alloy && *position.alloy < alloys::AlloyCount)
         set(Column::Alloy, std::string(alloys::AlloyCatalogue[*position.alloy].listText));
     set(Column::Decimals, position.decimals);
-    set(Column::LateralArea, values.lateralAreaText);
+    set(Column::Area, SquareMetresText(values));
     set(Column::Mass, values.massText);
     set(Column::Price, position.pricePerKilogram);
     set(Column::Coating, position.coatingPerSquareMetre);
@@ -117,6 +162,7 @@ Record ExportRecord(const Position& position, const PositionValues& values) {
 
 void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
                  const PositionValues& values, OutputTexts& texts) {
+    texts.area = SquareMetresText(values);
     texts.cost = values.cost ? MoneyText(*values.cost) : std::string();
     texts.error = RowFaultText(row, values);
     const auto set = [&](Column column, std::string_view text) {
@@ -127,6 +173,7 @@ void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
             fields.resize(*index + 1);
         fields[*index] = text;
     };
+    set(Column::Area, texts.area);
     set(Column::LateralArea, values.lateralAreaText);
     set(Column::Mass, values.massText);
     set(Column::Cost, texts.cost);

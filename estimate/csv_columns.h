@@ -14,37 +14,47 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace estimate::csv {
 
 enum class Column : std::uint8_t {
-    Name,        // Позиция
-    Shape,       // Форма
-    Size,        // Размер: Текст2
-    Height,      // Высота: Текст3
-    Wall,        // Стенка: Текст4
-    Radius,      // Радиус: Текст5
-    Length,      // Длина: Текст6
-    Count,       // Количество: Текст7
-    Alloy,       // Сплав
-    Decimals,    // Знаков
+    Name,     // Позиция
+    Shape,    // Форма
+    Size,     // Размер: Текст2
+    Height,   // Высота: Текст3
+    Wall,     // Стенка: Текст4
+    Radius,   // Радиус: Текст5
+    Length,   // Длина: Текст6
+    Count,    // Количество: Текст7
+    Alloy,    // Сплав
+    Decimals, // Знаков
+    Area,     // output: the lateral area in m², as the list shows it
+    Mass,     // output: the mass in kg as the window shows it
+    Price,    // руб/кг
+    Coating,  // руб/м²
+    Cost,     // output
+    Error,    // output: why the row is no pipe, or a note on its cost
+    // Read, never exported: the lateral area in mm² that older exports had,
+    // filled where a file has it; and the list window's own columns, which a
+    // spreadsheet saves from what was pasted from it.
     LateralArea, // output: the lateral area in mm² as the window shows it
-    Mass,        // output: the mass in kg as the window shows it
-    Price,       // руб/кг
-    Coating,     // руб/м²
-    Cost,        // output
-    Error,       // output: why the row is no pipe
+    Section,     // Сечение: "Ø20×2", the shape and its dimensions
+    Number,      // №: passed over
 };
-inline constexpr std::size_t ColumnCount = 16;
+inline constexpr std::size_t ColumnCount = 19;
+inline constexpr std::size_t ExportedColumnCount = 16;
 
-// The header names, which are also the export's columns in this order.
+// The header names; the first ExportedColumnCount are the export's columns
+// in this order.
 std::string_view ColumnHeader(Column column);
 
-// The header record of an export: every column.
+// The header record of an export.
 Record ExportHeader();
 
 // Where each known column stands in a file, found by its name in the header
-// record (blanks around a name and the case of its letters do not matter).
+// record (blanks around a name and the case of its letters do not matter),
+// or by the list window's title of the same column ("Длина, мм").
 class ColumnMap {
 public:
     explicit ColumnMap(const Record& header);
@@ -52,9 +62,15 @@ public:
     std::optional<std::size_t> at(Column column) const {
         return columns_[static_cast<std::size_t>(column)];
     }
+    // Whether a column gives a row anything of a pipe: a shape, a dimension,
+    // a length, a count, an alloy or a section.
+    bool readsPipes() const;
+    // The header's names that no known column has, as the file wrote them.
+    const std::vector<std::string>& unknown() const { return unknown_; }
 
 private:
     std::array<std::optional<std::size_t>, ColumnCount> columns_;
+    std::vector<std::string> unknown_;
 };
 
 // A record as a list's row. A shape or an alloy text that names nothing
@@ -71,6 +87,7 @@ Record ExportRecord(const Position& position, const PositionValues& values);
 
 // The texts of a record's outputs that are made for it alone.
 struct OutputTexts {
+    std::string area; // m²
     std::string cost;
     std::string error;
 };

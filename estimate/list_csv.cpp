@@ -1,7 +1,10 @@
 #include "estimate/list_csv.h"
 
+#include "calc/count_text.h"
 #include "estimate/csv_bytes.h"
 #include "estimate/csv_columns.h"
+#include "estimate/list_table.h"
+#include "estimate/value_texts.h"
 
 #include <algorithm>
 
@@ -30,7 +33,24 @@ void ReplaceControlCharacters(std::string& text) {
     text = std::move(replaced);
 }
 
+// «Диаметр», «Толщина»
+std::string Quoted(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "«" : ", «") + name + "»";
+    return text;
+}
+
 } // namespace
+
+std::string ImportSummary(const CsvImport& import) {
+    std::string text = "добавлено позиций: " + calc::TextFromCount(import.rows.size());
+    if (import.rowsWithoutSection > 0)
+        text += ", из них без сечения: " + calc::TextFromCount(import.rowsWithoutSection);
+    if (!import.unknownColumns.empty())
+        text += "; не распознаны столбцы: " + Quoted(import.unknownColumns);
+    return text;
+}
 
 std::string ExportCsv(const PositionList& list) {
     std::string out(csv::ByteOrderMark);
@@ -46,6 +66,9 @@ std::string ExportCsv(const PositionList& list) {
         keep(csv::Column::Shape, row.unknownShape);
         keep(csv::Column::Alloy, row.unknownAlloy);
         record[static_cast<std::size_t>(csv::Column::Error)] = list.faultText(i);
+        // The mass as the list shows it, without its groups.
+        record[static_cast<std::size_t>(csv::Column::Mass)] =
+            Ungrouped(CellText(list, i, ListColumn::Mass));
         for (std::string& field : record)
             ReplaceControlCharacters(field);
         csv::AppendRecord(out, record);
@@ -61,6 +84,12 @@ CsvImport ImportCsv(csv::Reader reader, std::size_t room) {
         return import;
     }
     const csv::ColumnMap columns(record);
+    import.unknownColumns = columns.unknown();
+    if (!columns.readsPipes()) {
+        import.error = csv::ReadError{1, "ни один столбец не описывает трубу; не распознаны: " +
+                                             Quoted(import.unknownColumns)};
+        return import;
+    }
     csv::Fields fields;
     while (reader.next(fields)) {
         if (import.rows.size() == room) {
@@ -71,7 +100,9 @@ CsvImport ImportCsv(csv::Reader reader, std::size_t room) {
         // The export marks texts that would run as formulas: read them back.
         for (std::string_view& field : fields)
             field = csv::Unmarked(field);
-        import.rows.push_back(csv::RowFromRecord(fields, columns));
+        ListRow& row = import.rows.emplace_back(csv::RowFromRecord(fields, columns));
+        if (!row.position.shape || row.position.input(calc::PipeInput::MainDimension).empty())
+            ++import.rowsWithoutSection;
     }
     if (reader.error()) {
         import.rows.clear();

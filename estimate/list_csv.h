@@ -18,11 +18,19 @@ std::string ExportCsv(const PositionList& list);
 
 struct CsvImport {
     std::vector<ListRow> rows;
-    std::optional<csv::ReadError> error; // then rows is empty: nothing is imported
+    std::optional<csv::ReadError> error;     // then rows is empty: nothing is imported
+    std::vector<std::string> unknownColumns; // as the header wrote them
+    std::size_t rowsWithoutSection = 0;      // no shape, or no main dimension
 };
 
-// The first record is the header. More than `room` rows are refused at the
-// first row past it: the list they go into has room for no more.
+// The first record is the header. A header without any column of a pipe
+// imports nothing and says so, naming the columns it did not recognise. More
+// than `room` rows are refused at the first row past it: the list they go
+// into has room for no more.
 CsvImport ImportCsv(csv::Reader reader, std::size_t room = MaxListRows);
+
+// What an import added, in Russian: "добавлено позиций: 12", and how many of
+// them have no section and which columns were passed over.
+std::string ImportSummary(const CsvImport& import);
 
 } // namespace estimate

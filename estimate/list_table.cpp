@@ -29,16 +29,28 @@ constexpr std::array<ColumnTraits, ListColumnCount> Columns = {{
     {"Кол-во, шт", true, "Число труб в позиции"},
     {"S бок, м²", true, "Наружная боковая поверхность всех труб позиции"},
     {"Масса, кг", true, "Масса всех труб позиции"},
+    {"Знаков", true, "Знаков после запятой в массе и поверхности позиции"},
     {"Цена, руб/кг", true, "Цена металла за килограмм массы"},
     {"Покрытие, руб/м²", true, "Цена покрытия за квадратный метр боковой поверхности"},
     {"Стоимость, руб", true,
-     "Стоимость позиции: масса по цене металла и поверхность по цене покрытия"},
+     "Стоимость позиции в рублях с копейками: масса по цене металла и поверхность по "
+     "цене покрытия"},
     {"S бок, мм²", true,
      "Наружная боковая поверхность всех труб позиции, как её показывает окно калькулятора"},
 }};
 
 const ColumnTraits& TraitsOf(ListColumn column) {
     return Columns[static_cast<std::size_t>(column)];
+}
+
+// The window's digits, or more of them where they would leave fewer than
+// two significant ones.
+std::string MassText(const Position& position, const PositionValues& values) {
+    if (!values.valid())
+        return {};
+    const double decimals = calc::NumberFromText(position.decimals).value_or(0.0);
+    const double shown = ShownDecimals(values.pipe.mass, decimals);
+    return shown == decimals ? values.massText : RoundedText(values.pipe.mass, shown);
 }
 
 } // namespace
@@ -106,17 +118,19 @@ std::string CellText(const PositionList& list, std::size_t row, ListColumn colum
     case ListColumn::Count:
         return position.input(calc::PipeInput::Count);
     case ListColumn::Area:
-        return SquareMetresText(values);
+        return Grouped(SquareMetresText(values));
     case ListColumn::Mass:
-        return values.massText;
+        return Grouped(MassText(position, values));
+    case ListColumn::Decimals:
+        return position.decimals;
     case ListColumn::Price:
         return position.pricePerKilogram;
     case ListColumn::Coating:
         return position.coatingPerSquareMetre;
     case ListColumn::Cost:
-        return values.cost ? MoneyText(*values.cost) : std::string();
+        return values.cost ? Grouped(MoneyText(*values.cost)) : std::string();
     case ListColumn::LateralArea:
-        return values.lateralAreaText;
+        return Grouped(values.lateralAreaText);
     }
     return {};
 }
@@ -141,6 +155,43 @@ std::string TotalsCellText(const PositionList& list, ListColumn column) {
     default:
         return {};
     }
+}
+
+std::string EditRefusal(const Position& position, ListColumn column, std::string_view text) {
+    const auto notANumber = [](std::string number) -> std::string {
+        const std::string typed = number;
+        calc::MakeDecimalComma(number);
+        if (number.empty() || calc::NumberFromText(number))
+            return {};
+        return "«" + typed + "» — не число";
+    };
+    switch (column) {
+    case ListColumn::Section: {
+        Position edited = position;
+        SetSectionFromEditText(edited, text);
+        for (const calc::PipeInput input : calc::AllPipeInputs) {
+            if (std::string why = notANumber(edited.input(input)); !why.empty())
+                return why;
+        }
+        return {};
+    }
+    case ListColumn::Length:
+    case ListColumn::Count:
+    case ListColumn::Decimals:
+    case ListColumn::Price:
+    case ListColumn::Coating:
+        return notANumber(std::string(text));
+    default:
+        return {};
+    }
+}
+
+std::string TotalsRuleText(const PositionList& list) {
+    return "Масса и площадь — суммы неокруглённых значений, округлённые один раз (знаков "
+           "после запятой: " +
+           calc::TextFromNumber(list.totalsDecimals()) +
+           ", у массы — не меньше двух значащих цифр); стоимость — сумма стоимостей строк, "
+           "каждая округлена до копеек.";
 }
 
 } // namespace estimate

@@ -23,12 +23,13 @@ enum class ListColumn : std::uint8_t {
     Count,       // Кол-во, шт
     Area,        // S бок, м²: all pipes
     Mass,        // Масса, кг: all pipes
+    Decimals,    // Знаков: the decimals the row is rounded to
     Price,       // Цена, руб/кг
     Coating,     // Покрытие, руб/м²
     Cost,        // Стоимость, руб
     LateralArea, // S бок, мм²: all pipes, as the calculator window shows it
 };
-inline constexpr std::size_t ListColumnCount = 12;
+inline constexpr std::size_t ListColumnCount = 13;
 
 std::string_view ColumnTitle(ListColumn column);
 
@@ -41,6 +42,8 @@ bool IsNumberColumn(ListColumn column);
 
 // The text of a position's cell. The values of a row that is no pipe are
 // empty, and so is the lateral area of a given-area profile, which has none.
+// Computed values and money have their thousands grouped (value_texts.h),
+// and a mass keeps at least two significant digits.
 std::string CellText(const PositionList& list, std::size_t row, ListColumn column);
 
 // The rows in the order of the column's cells, ascending or descending: as
@@ -50,5 +53,13 @@ std::vector<std::size_t> SortedRows(const PositionList& list, ListColumn column,
 
 // The totals in the columns of values, and "Итого, позиций: …" in the name's.
 std::string TotalsCellText(const PositionList& list, ListColumn column);
+
+// Why an edited cell's text cannot be taken, in Russian; empty when it can.
+// A number may have a decimal point ("385.5"); an empty one is taken, and the
+// row then says what is missing.
+std::string EditRefusal(const Position& position, ListColumn column, std::string_view text);
+
+// How the totals are made, for the totals row's tool-tip and the sheet.
+std::string TotalsRuleText(const PositionList& list);
 
 } // namespace estimate

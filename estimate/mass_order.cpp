@@ -40,8 +40,10 @@ PositionValues WithCount(Position& position, std::uint64_t pieces) {
 
 } // namespace
 
-WantedMass ReadWantedMass(std::string_view text) {
-    text = Trimmed(text);
+WantedMass ReadWantedMass(std::string_view given) {
+    std::string number(Trimmed(given));
+    calc::MakeDecimalComma(number);
+    std::string_view text = number;
     double unit = 1.0;
     for (const MassUnit& candidate : MassUnits) {
         if (text.ends_with(candidate.suffix)) {

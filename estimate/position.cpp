@@ -5,7 +5,9 @@
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace estimate {
 namespace {
@@ -28,7 +30,59 @@ bool Negative(const std::string& text) {
     return text.starts_with('-') && calc::NumberFromText(text).value_or(0.0) < 0.0;
 }
 
+constexpr std::string_view CoatingWithoutAreaNote =
+    "Покрытие не посчитано: у профиля с заданной площадью сечения нет боковой поверхности";
+
+// What a list says of an input left empty, by shape where the name differs
+// (in the order of calc::ShapeKind).
+struct MissingInput {
+    calc::PipeFault fault;
+    calc::PipeInput input;
+    std::array<std::string_view, calc::ShapeKindCount> text;
+};
+
+constexpr std::array<MissingInput, 6> MissingInputs = {{
+    {calc::PipeFault::MainDimensionNotANumber,
+     calc::PipeInput::MainDimension,
+     {"Не указан диаметр", "Не указана сторона", "Не указана ширина",
+      "Не указана площадь сечения"}},
+    {calc::PipeFault::HeightNotANumber,
+     calc::PipeInput::Height,
+     {"Не указана высота", "Не указана высота", "Не указана высота", "Не указана высота"}},
+    {calc::PipeFault::WallNotANumber,
+     calc::PipeInput::Wall,
+     {"Не указана стенка", "Не указана стенка", "Не указана стенка", "Не указана стенка"}},
+    {calc::PipeFault::CornerRadiusNotANumber,
+     calc::PipeInput::CornerRadius,
+     {"Не указан радиус", "Не указан радиус: для квадратной трубы допустим R 0",
+      "Не указан радиус: для прямоугольной трубы допустим R 0", "Не указан радиус"}},
+    {calc::PipeFault::LengthNotANumber,
+     calc::PipeInput::Length,
+     {"Не указана длина", "Не указана длина", "Не указана длина", "Не указана длина"}},
+    {calc::PipeFault::CountNotANumber,
+     calc::PipeInput::Count,
+     {"Не указано количество труб", "Не указано количество труб", "Не указано количество труб",
+      "Не указано количество труб"}},
+}};
+
+// The calculation's reason, or the name of the input that was left empty.
+std::string PipeFaultText(const Position& position, calc::PipeFault fault) {
+    const calc::ShapeKind shape = *position.shape;
+    for (const MissingInput& missing : MissingInputs) {
+        if (missing.fault == fault && position.input(missing.input).empty())
+            return std::string(missing.text[static_cast<std::size_t>(shape)]);
+    }
+    return std::string(calc::PipeFaultText(fault, shape));
+}
+
 } // namespace
+
+double KopecksOf(double roubles) {
+    constexpr double KopecksPerRouble = 100.0;
+    const double magnitude = std::fabs(roubles);
+    const double rounded = calc::RoundToScale(magnitude, KopecksPerRouble).value_or(magnitude);
+    return rounded == 0.0 ? 0.0 : std::copysign(rounded, roubles);
+}
 
 calc::PipeInputs PipeInputsOf(const Position& position) {
     calc::PipeInputs inputs;
@@ -69,19 +123,19 @@ PositionValues EvaluatePosition(const Position& position) {
         values.fault = PositionFault::PriceNotANumber;
     else if (coating && std::isnan(*coating))
         values.fault = PositionFault::CoatingPriceNotANumber;
-    else if (coating && !lateralArea)
-        values.fault = PositionFault::CoatingWithoutLateralArea;
     if (!values.valid())
         return values;
+    values.coatingWithoutArea = coating && !lateralArea;
 
     values.massText = calc::TextFromNumber(values.pipe.roundedMass);
     if (lateralArea) {
         values.lateralAreaText = calc::TextFromNumber(values.pipe.roundedLateralArea);
         values.areaSquareMetres = values.pipe.lateralArea / SquareMillimetresPerSquareMetre;
     }
-    if (price || coating) {
-        values.cost = values.pipe.mass * price.value_or(0.0) +
-                      (coating ? values.areaSquareMetres * *coating : 0.0);
+    const bool coated = coating && lateralArea;
+    if (price || coated) {
+        values.cost = KopecksOf(values.pipe.mass * price.value_or(0.0) +
+                                (coated ? values.areaSquareMetres * *coating : 0.0));
     }
     return values;
 }
@@ -89,11 +143,11 @@ PositionValues EvaluatePosition(const Position& position) {
 std::string PositionFaultText(const Position& position, const PositionValues& values) {
     switch (values.fault) {
     case PositionFault::None:
-        return {};
+        return values.coatingWithoutArea ? std::string(CoatingWithoutAreaNote) : std::string();
     case PositionFault::NoShape:
         return "Не задана форма сечения";
     case PositionFault::Pipe:
-        return std::string(calc::PipeFaultText(values.pipe.fault, *position.shape));
+        return PipeFaultText(position, values.pipe.fault);
     case PositionFault::NegativeLength:
         return "Длина не может быть отрицательной";
     case PositionFault::NegativeCount:
@@ -102,8 +156,6 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
         return "Цена не задана числом";
     case PositionFault::CoatingPriceNotANumber:
         return "Цена покрытия не задана числом";
-    case PositionFault::CoatingWithoutLateralArea:
-        return "У профиля с заданной площадью нет боковой поверхности для покрытия";
     }
     return {};
 }

@@ -42,7 +42,6 @@ enum class PositionFault : std::uint8_t {
     NegativeCount,
     PriceNotANumber,
     CoatingPriceNotANumber,
-    CoatingWithoutLateralArea, // a coating price for the given-area shape
 };
 
 struct PositionValues {
@@ -54,10 +53,15 @@ struct PositionValues {
     // given-area shape) and their mass in kg; both empty when invalid.
     std::string lateralAreaText;
     std::string massText;
-    // Unrounded, for sums: the lateral area of all pipes in m², and the cost
-    // in roubles of the mass at its price and the area at its coating price.
+    // Unrounded, for sums: the lateral area of all pipes in m².
     double areaSquareMetres = NotComputed;
-    std::optional<double> cost; // nothing without prices
+    // The line's amount in roubles, rounded to the kopeck as on an invoice:
+    // the mass at its price and the area at its coating price. Nothing
+    // without prices.
+    std::optional<double> cost;
+    // A coating price on a profile without a lateral area (the given-area
+    // shape): the row counts, and its cost leaves the coating out.
+    bool coatingWithoutArea = false;
 
     bool valid() const { return fault == PositionFault::None; }
 };
@@ -67,16 +71,21 @@ calc::PipeInputs PipeInputsOf(const Position& position);
 
 PositionValues EvaluatePosition(const Position& position);
 
-// Why a position describes no pipe, in Russian; empty when it is valid.
+// Why a position describes no pipe, in Russian, naming what is missing; for
+// a valid one the note on its cost where there is one, else empty.
 std::string PositionFaultText(const Position& position, const PositionValues& values);
 
-// Sums of the unrounded values of the valid positions; invalid ones count in
-// no total.
+// An amount rounded to the kopeck, half away from zero, so that a refund
+// rounds as the same sum charged: -1,006 is -1,01, as 1,006 is 1,01.
+double KopecksOf(double roubles);
+
+// Sums of the unrounded values of the valid positions, and of their line
+// amounts as an invoice sums them; invalid ones count in no total.
 struct Totals {
     double areaSquareMetres = 0.0;
     std::optional<double> lateralArea; // mm²; nothing while no valid position has one
     double mass = 0.0;
-    std::optional<double> cost; // nothing while no valid position has a price
+    std::optional<double> cost; // nothing while no valid position has an amount
     std::size_t validCount = 0;
     std::size_t invalidCount = 0;
 

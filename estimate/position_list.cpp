@@ -15,12 +15,15 @@ TotalsTexts TextsOf(const Totals& totals, double decimals) {
     TotalsTexts texts;
     if (totals.validCount == 0)
         return texts;
-    texts.mass = RoundedText(totals.mass, decimals);
+    texts.mass = Grouped(RoundedText(totals.mass, ShownDecimals(totals.mass, decimals)));
     if (totals.lateralArea)
-        texts.lateralArea = RoundedText(*totals.lateralArea, decimals);
-    texts.areaSquareMetres = RoundedText(totals.areaSquareMetres, decimals + SquareMetreDecimals);
+        texts.lateralArea = Grouped(RoundedText(*totals.lateralArea, decimals));
+    texts.areaSquareMetres =
+        Grouped(RoundedText(totals.areaSquareMetres, decimals + SquareMetreDecimals));
+    // The line amounts are kopecks already: the rounding only takes away
+    // what adding doubles leaves in the last digits.
     if (totals.cost)
-        texts.cost = MoneyText(*totals.cost);
+        texts.cost = Grouped(MoneyText(*totals.cost));
     return texts;
 }
 

@@ -15,9 +15,10 @@
 
 namespace estimate {
 
-// The totals as every face shows them: each sum rounded once, the mass and
-// the lateral area to the list's decimals (the area in m² with six more), the
-// cost to the kopeck. Empty while no row is valid, the lateral area also
+// The totals as every face shows them, grouped: each sum rounded once, the
+// mass and the lateral area to the list's decimals (the area in m² with six
+// more; the mass with at least two significant digits), the cost, a sum of
+// line amounts in kopecks, to the kopeck. Empty while no row is valid, the lateral area also
 // while no valid row has one, and the cost while no row has prices.
 struct TotalsTexts {
     std::string mass;

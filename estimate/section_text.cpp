@@ -1,6 +1,6 @@
 #include "estimate/section_text.h"
 
-#include "calc/key_filter.h"
+#include "calc/number_text.h"
 #include "calc/shape_inputs.h"
 
 #include <array>
@@ -23,6 +23,9 @@ constexpr std::string_view Times = "×";
 constexpr std::array<std::string_view, 6> TimesSigns = {"×", "x", "X", "х", "Х", "*"};
 constexpr std::array<std::string_view, 2> RadiusSigns = {"R", "r"};
 constexpr std::array<std::string_view, 5> DescriptionSigns = {"Ø", "□", "▭", "F", "мм²"};
+
+// The signs that begin a description, in the order of calc::ShapeKind.
+constexpr std::array<std::string_view, calc::ShapeKindCount> ShapeSigns = {"Ø", "□", "▭", "F"};
 
 std::vector<PipeInput> DimensionsOf(calc::ShapeKind shape) {
     std::vector<PipeInput> used;
@@ -149,12 +152,22 @@ void SetSectionFromEditText(Position& position, std::string_view text) {
         edited.numbers[edited.numbers.size() - 2] += std::string(Times) + edited.numbers.back();
         edited.numbers.pop_back();
     }
-    for (std::size_t i = 0; i < used.size(); ++i)
-        position.input(used[i]) = i < edited.numbers.size() ? edited.numbers[i] : std::string();
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        std::string& dimension = position.input(used[i]);
+        dimension = i < edited.numbers.size() ? edited.numbers[i] : std::string();
+        calc::MakeDecimalComma(dimension);
+    }
 }
 
-std::u16string SectionEditCharacters() {
-    return std::u16string(calc::DimensionCharacters) + u" ×xXхХ*RrØ□▭Fм²";
+std::optional<calc::ShapeKind> ShapeFromSectionText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    for (std::size_t shape = 0; shape < ShapeSigns.size(); ++shape) {
+        if (text.substr(first).starts_with(ShapeSigns[shape]))
+            return static_cast<calc::ShapeKind>(shape);
+    }
+    return std::nullopt;
 }
 
 } // namespace estimate

@@ -6,6 +6,7 @@
 
 #include "estimate/position.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,13 @@ std::string SectionEditText(const Position& position);
 // Takes an edited text back, or the description itself: the numbers between
 // "×" signs ("×", "x", "х", "*"; blanks where none stands) go to the shape's
 // dimensions in the same order, the number after "R" to the radius, and the
-// description's signs ("Ø", "□", "▭", "F", "мм²") are passed over. A dimension
-// without its number becomes empty, so that the calculation says what is
-// missing.
+// description's signs ("Ø", "□", "▭", "F", "мм²") are passed over. A decimal
+// point is the decimal comma ("25.4×1.5"). A dimension without its number
+// becomes empty, so that the calculation says what is missing.
 void SetSectionFromEditText(Position& position, std::string_view text);
 
-// The characters an edited section may hold: the dimensions' and every sign
-// the reader takes, for the cell editor to let through.
-std::u16string SectionEditCharacters();
+// The shape that a description's first sign names ("Ø20×2" is round);
+// nothing without one.
+std::optional<calc::ShapeKind> ShapeFromSectionText(std::string_view text);
 
 } // namespace estimate

@@ -40,7 +40,7 @@ SheetRow RowOf(const PositionList& list, std::size_t index) {
         row.fault = list.faultText(index);
         return row;
     }
-    row.lateralArea = OrNotApplicable(cell(ListColumn::LateralArea));
+    row.lateralArea = OrNotApplicable(cell(ListColumn::Area));
     row.mass = cell(ListColumn::Mass);
     row.cost = cell(ListColumn::Cost);
     return row;
@@ -58,19 +58,13 @@ std::string AlloysNote(const std::set<std::size_t>& used) {
     return note + ".";
 }
 
-std::string Summary(const PositionList& list, const TotalsTexts& texts) {
+std::string Summary(const PositionList& list) {
     const Totals& totals = list.totals();
     std::string summary = "Позиций: " + calc::TextFromCount(list.size());
     if (totals.invalidCount > 0)
         summary += ", из них без расчёта: " + calc::TextFromCount(totals.invalidCount) +
                    " (в итоги не входят)";
-    summary += ". Итоги сложены из неокруглённых значений и округлены один раз (знаков после "
-               "запятой: " +
-               calc::TextFromNumber(list.totalsDecimals()) + ")";
-    if (!texts.lateralArea.empty())
-        summary +=
-            "; площадь наружной боковой поверхности всех позиций " + texts.areaSquareMetres + " м²";
-    return summary + ".";
+    return summary + ". " + TotalsRuleText(list);
 }
 
 } // namespace
@@ -95,11 +89,12 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date) {
 
     const TotalsTexts& texts = list.totalsTexts();
     content.totals.name = "Итого";
-    content.totals.lateralArea = OrNotApplicable(texts.lateralArea);
+    content.totals.lateralArea =
+        OrNotApplicable(texts.lateralArea.empty() ? std::string() : texts.areaSquareMetres);
     content.totals.mass = OrNotApplicable(texts.mass);
     content.totals.cost = texts.cost;
 
-    content.notes.push_back(Summary(list, texts));
+    content.notes.push_back(Summary(list));
     if (!alloysUsed.empty())
         content.notes.push_back(AlloysNote(alloysUsed));
     content.notes.push_back("Число π в расчёте: " + calc::TextFromNumber(calc::Pi) +

@@ -27,7 +27,7 @@ struct SheetRow {
     std::string alloy;
     std::string length;
     std::string count;
-    std::string lateralArea; // mm², all pipes; "—" for a given area
+    std::string lateralArea; // m², all pipes; "—" for a given area
     std::string mass;        // kg, all pipes
     std::string cost;        // руб; empty without prices
     std::string fault;       // why the position is no pipe; it then shows no values

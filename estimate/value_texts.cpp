@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace estimate {
@@ -9,6 +10,13 @@ namespace {
 
 constexpr double SquareMillimetresPerSquareMetre = 1e6;
 constexpr double KopecksDecimals = 2.0;
+constexpr double SignificantDigitsShown = 2.0;
+constexpr std::size_t GroupDigits = 3;
+constexpr std::size_t SmallestGroupedWhole = 4; // digits
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -19,13 +27,63 @@ std::string RoundedText(double value, double decimals) {
 }
 
 std::string MoneyText(double roubles) {
-    return RoundedText(roubles, KopecksDecimals);
+    std::string text = calc::TextFromNumber(KopecksOf(roubles));
+    if (text.empty() || text.find('E') != std::string::npos)
+        return text; // no number, or one too large for kopecks
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return text + ",00";
+    text.append(static_cast<std::size_t>(KopecksDecimals) - (text.size() - comma - 1), '0');
+    return text;
 }
 
 std::string SquareMetresText(const PositionValues& values) {
     if (!values.valid() || std::isnan(values.pipe.roundedLateralArea))
         return {};
     return calc::TextFromNumber(values.pipe.roundedLateralArea / SquareMillimetresPerSquareMetre);
+}
+
+double ShownDecimals(double value, double decimals) {
+    if (value == 0.0 || !std::isfinite(value))
+        return decimals;
+    const double firstDigit = std::floor(std::log10(std::fabs(value)));
+    return std::max(decimals, SignificantDigitsShown - 1.0 - firstDigit);
+}
+
+std::string Grouped(std::string_view number) {
+    if (number.find('E') != std::string_view::npos)
+        return std::string(number);
+    const std::size_t first = number.find_first_of("0123456789");
+    if (first == std::string_view::npos)
+        return std::string(number);
+    std::size_t end = first;
+    while (end < number.size() && IsDigit(number[end]))
+        ++end;
+    const std::size_t digits = end - first;
+    if (digits < SmallestGroupedWhole)
+        return std::string(number);
+    std::string grouped(number.substr(0, first));
+    for (std::size_t i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % GroupDigits == 0)
+            grouped += GroupSeparator;
+        grouped += number[first + i];
+    }
+    grouped += number.substr(end);
+    return grouped;
+}
+
+std::string Ungrouped(std::string_view number) {
+    std::string plain;
+    plain.reserve(number.size());
+    while (!number.empty()) {
+        if (number.starts_with(GroupSeparator)) {
+            number.remove_prefix(GroupSeparator.size());
+            continue;
+        }
+        plain += number.front();
+        number.remove_prefix(1);
+    }
+    return plain;
 }
 
 } // namespace estimate

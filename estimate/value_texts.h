@@ -1,16 +1,23 @@
 #pragma once
 
 // The texts of a position's computed values that the calculator window does
-// not show itself: its lateral area in m² and money, as every face of the
-// list shows them.
+// not show itself: its lateral area in m², money, and the list's grouping of
+// thousands, as every face of the list shows them.
 
 #include "estimate/position.h"
 
 #include <string>
+#include <string_view>
 
 namespace estimate {
 
-// An amount in roubles: rounded to the kopeck, with a decimal comma.
+// Groups of three digits stand apart by a narrow no-break space, which never
+// breaks a number across lines, in the list window, the clipboard's text and
+// on paper; files and the clipboard's cell values never carry it.
+inline constexpr std::string_view GroupSeparator = "\u202F";
+
+// An amount in roubles: rounded to the kopeck, with a decimal comma and two
+// decimals always ("20898,60"), ungrouped.
 std::string MoneyText(double roubles);
 
 // A valid row's lateral area in m²: the window's mm² digits, moved; empty for
@@ -19,5 +26,17 @@ std::string SquareMetresText(const PositionValues& values);
 
 // A sum rounded once to the given decimals, as every total is.
 std::string RoundedText(double value, double decimals);
+
+// The decimals that a list shows a value with: the given ones, or more where
+// fewer than two significant digits would be left ("0,31" kg, never "0").
+double ShownDecimals(double value, double decimals);
+
+// A number text with its whole part's digits in groups of three from four
+// digits on ("20 898,60"); a text in exponent notation stays as it is.
+std::string Grouped(std::string_view number);
+
+// A grouped text without its group separators, as files and a
+// spreadsheet's cell values take it.
+std::string Ungrouped(std::string_view number);
 
 } // namespace estimate

@@ -62,7 +62,8 @@ ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& 
         reading.error =
             "строка " + calc::TextFromCount(import.error->line) + ": " + import.error->message;
     else
-        reading.rows = std::move(import.rows);
+        reading.summary = estimate::ImportSummary(import);
+    reading.rows = std::move(import.rows);
     return reading;
 }
 

@@ -39,6 +39,7 @@ struct ListReading {
     std::string error;      // Russian, for "Файл … не прочитан: "; empty when read
     bool newer = false;     // a newer program's document: see DocumentReading
     bool cancelled = false; // stopped when asked: no rows, no error
+    std::string summary;    // what an import adds, in Russian (estimate::ImportSummary)
     bool ok() const { return error.empty() && !cancelled; }
 };
 

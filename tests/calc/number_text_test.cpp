@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -93,3 +95,27 @@ INSTANTIATE_TEST_SUITE_P(Table, RoundToDecimalsGives,
                          testing::ValuesIn(ReadTable("round_to_decimals.tsv")), RowName());
 
 } // namespace
+
+// A point is the decimal separator, as the comma is; a text with both stays
+// no number rather than a guess at which one groups thousands.
+TEST(MakeDecimalComma, ReadsAPointAsTheCommaAndRefusesBoth) {
+    const struct {
+        std::string_view typed;
+        std::optional<double> value;
+    } cases[] = {
+        {"25.4", 25.4},
+        {"385.5", 385.5},
+        {"25,4", 25.4},
+        {"1.5E+3", 1500.0},
+        {".5", 0.5},
+        {"1000", 1000.0},
+        {"1.000,5", std::nullopt},
+        {"2.5.1", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& [typed, value] : cases) {
+        std::string text(typed);
+        calc::MakeDecimalComma(text);
+        EXPECT_EQ(calc::NumberFromText(text), value) << typed;
+    }
+}

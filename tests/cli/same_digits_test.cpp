@@ -1,13 +1,17 @@
 // The window's core and vemlo-calc, given the same inputs, show the same
-// texts: one pipe from options, as JSON, and a whole list as CSV.
+// texts: one pipe from options and as JSON; a whole list as CSV shows the
+// list's texts.
 
 #include "alloys/alloy_catalogue.h"
+#include "calc/number_text.h"
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 #include "command_runner.h"
 #include "estimate/csv.h"
+#include "estimate/position.h"
+#include "estimate/value_texts.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -84,15 +88,40 @@ struct WindowTexts {
     std::string fault;
 };
 
+// The texts of the boxes: the command reads a decimal point as the comma,
+// which the window's boxes hold.
+std::array<std::string, calc::PipeInputCount> BoxTexts(const PipeCase& pipe) {
+    std::array<std::string, calc::PipeInputCount> texts;
+    for (std::size_t input = 0; input < texts.size(); ++input) {
+        texts[input] = pipe.inputs[input];
+        calc::MakeDecimalComma(texts[input]);
+    }
+    return texts;
+}
+
 WindowTexts Window(const PipeCase& pipe, const std::string& decimals) {
     calc::PipeInputs inputs{.shape = pipe.shape,
                             .density = alloys::AlloyCatalogue[pipe.alloy].density};
+    const std::array<std::string, calc::PipeInputCount> texts = BoxTexts(pipe);
     for (const calc::PipeInput input : calc::AllPipeInputs)
-        calc::InputText(inputs, input) = pipe.inputs[static_cast<std::size_t>(input)];
+        calc::InputText(inputs, input) = texts[static_cast<std::size_t>(input)];
     inputs.decimals = decimals;
     const calc::PipeResults results = calc::ComputePipe(inputs);
     return {calc::HasLateralArea(pipe.shape) ? results.lateralArea.value() : "", results.mass,
             std::string(calc::PipeFaultText(calc::EvaluatePipe(inputs).fault, pipe.shape))};
+}
+
+// What a list shows of the same pipe: the lateral area in m², and a reason
+// that names the input left empty.
+WindowTexts ListTexts(const PipeCase& pipe, const std::string& decimals) {
+    estimate::Position position;
+    position.shape = pipe.shape;
+    position.inputs = BoxTexts(pipe);
+    position.alloy = pipe.alloy;
+    position.decimals = decimals;
+    const estimate::PositionValues values = estimate::EvaluatePosition(position);
+    return {estimate::SquareMetresText(values), Window(pipe, decimals).mass,
+            estimate::PositionFaultText(position, values)};
 }
 
 std::vector<std::string> Options(const PipeCase& pipe, const std::string& decimals) {
@@ -155,7 +184,7 @@ TEST(SameDigits, AsCsvRows) {
             row.insert(row.end(), pipe.inputs.begin(), pipe.inputs.end());
             row.insert(row.end(), {pipe.alloyText, decimals});
             estimate::csv::AppendRecord(input, row);
-            expected.push_back(Window(pipe, decimals));
+            expected.push_back(ListTexts(pipe, decimals));
         }
     }
 
@@ -165,7 +194,7 @@ TEST(SameDigits, AsCsvRows) {
     Record record;
     ASSERT_TRUE(reader.next(record));
     Record outputHeader = header;
-    outputHeader.insert(outputHeader.end(), {"S бок, мм.кв.", "Масса, кг", "Ошибка"});
+    outputHeader.insert(outputHeader.end(), {"S бок, м²", "Масса, кг", "Ошибка"});
     EXPECT_EQ(record, outputHeader);
 
     std::string expectedErrors;

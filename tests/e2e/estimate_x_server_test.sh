@@ -24,16 +24,6 @@ positions() { # how many positions the kept list holds
     grep -c '^    {"name"' "$kept" || true
 }
 
-wait_for() { # description, command...: waits up to five seconds for the command to succeed
-    local what=$1
-    shift
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
-
 has_positions() { [ "$(positions)" -eq "$1" ]; }
 
 clipboard_has() { # format, text
@@ -70,13 +60,7 @@ mass=$("$x11_tool" paste text/plain | sed -n 's/^Масса, кг\t//p')
 # Ctrl+Shift+E from the length box opens the list window.
 click 150 247
 "$XDOTOOL" key ctrl+shift+e
-estimate=
-for _ in $(seq 50); do
-    estimate=$("$XDOTOOL" search --onlyvisible --name '— Смета$' 2>/dev/null | head -n 1 || true)
-    [ -n "$estimate" ] && break
-    sleep 0.1
-done
-[ -n "$estimate" ] || fail "Ctrl+Shift+E opened no window \"Смета\""
+estimate=$(shown_window ".*— Смета") || fail "Ctrl+Shift+E opened no window \"Смета\""
 "$XDOTOOL" windowfocus --sync "$estimate"
 sleep 0.5
 "$x11_tool" grab "$estimate" "$shots_dir/estimate_window.png" || true

@@ -39,6 +39,26 @@ fail() {
     exit 1
 }
 
+wait_for() { # description, command...: waits up to five seconds for the command to succeed
+    local what=$1
+    shift
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+shown_window() { # title: prints the visible window of that title, waited for up to five seconds
+    local found=
+    for _ in $(seq 50); do
+        found=$("$XDOTOOL" search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Xvfb picks a free display number itself and writes it to the descriptor
 # once it listens: tests that start servers at the same moment, in this
 # build or another, never meet on one display. -noreset: a server resets when

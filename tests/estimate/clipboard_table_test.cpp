@@ -44,3 +44,17 @@ TEST(ClipboardTable, HtmlEscapesEveryValueWhereverItStands) {
 }
 
 } // namespace
+
+namespace grouped {
+
+// A grouped number shows its groups and carries its value without them, so
+// that a spreadsheet takes it as a number.
+TEST(HtmlTable, GivesAGroupedCellsValueWithoutItsGroups) {
+    const std::string html = estimate::HtmlTable({{{"20\u202F898,60", true}}}, 0);
+    EXPECT_NE(html.find("sdval=\"20898,60\""), std::string::npos) << html;
+    EXPECT_NE(html.find("x:num=\"20898.60\""), std::string::npos) << html;
+    EXPECT_NE(html.find(">20\u202F898,60</td>"), std::string::npos) << html;
+    EXPECT_EQ(estimate::TabSeparatedText({{{"20\u202F898,60", true}}}), "20\u202F898,60\n");
+}
+
+} // namespace grouped

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Неизвестный сплав «Сталь 20»"},
         RowFaultCase{"NoAlloy", {"круглая", "20", "2", "1000", "1", "", "2"}, "Не выбран сплав"},
         RowFaultCase{
-            "ShortRowMissesTheCount", {"круглая", "20", "2"}, "Количество труб не задано числом"}),
+            "ShortRowMissesTheCount", {"круглая", "20", "2"}, "Не указано количество труб"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExportRecord, HasEveryColumnInTheHeadersOrder) {
@@ -104,7 +104,7 @@ TEST(ExportRecord, HasEveryColumnInTheHeadersOrder) {
     EXPECT_EQ(estimate::csv::ExportHeader().size(), record.size());
     EXPECT_EQ(record,
               (Record{"Стойка; левая", "квадратная", "40", "", "2", "3", "6000", "10",
-                      "1560 (АМг6)", "3", "9290973,355", "47,066", "350", "", "16473,04", ""}));
+                      "1560 (АМг6)", "3", "9,290973355", "47,066", "350", "", "16473,04", ""}));
 }
 
 } // namespace

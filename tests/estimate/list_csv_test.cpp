@@ -1,4 +1,5 @@
 #include "estimate/list_csv.h"
+#include "estimate/section_text.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,9 +31,9 @@ TEST(ExportCsv, WritesTheHeaderAndTheWindowsTexts) {
     priced.position.pricePerKilogram = "300";
     const std::string csv = estimate::ExportCsv(Listed({priced}));
     EXPECT_EQ(csv, "\xEF\xBB\xBFПозиция;Форма;Размер;Высота;Стенка;Радиус;Длина;Количество;Сплав;"
-                   "Знаков;S бок, мм.кв.;Масса, кг;Цена, руб/кг;Покрытие, руб/м²;Стоимость, "
+                   "Знаков;S бок, м²;Масса, кг;Цена, руб/кг;Покрытие, руб/м²;Стоимость, "
                    "руб;Ошибка\r\n"
-                   "\"Труба; \"\"круглая\"\"\";круглая;20;;2;;1000;1;1560 (АМг6);2;62831,85;0,3;"
+                   "\"Труба; \"\"круглая\"\"\";круглая;20;;2;;1000;1;1560 (АМг6);2;0,06283185;0,3;"
                    "300;;89,57;\r\n");
 }
 
@@ -122,3 +123,45 @@ TEST(ImportCsv, RefusesRowsPastTheRoomOfTheList) {
 }
 
 } // namespace
+
+namespace titles {
+
+// What a spreadsheet saves of rows pasted from the list window, with a
+// decimal point, reads back as the same pipes.
+TEST(ImportCsv, ReadsTheWindowsOwnTitlesAndDecimalPoints) {
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(
+        "№;Позиция;Сечение;Сплав;Длина, мм;Кол-во, шт;S бок, м²;Масса, кг;Знаков;Цена, руб/кг\n"
+        "1;Стойка;▭60×40×2 R3;1560 (АМг6);6000;4;1,2;5;2;385.5\n"
+        "2;Труба;Ø25.4×1.5;АД31;1000.5;1;;;2;\n"));
+    ASSERT_FALSE(import.error.has_value());
+    ASSERT_EQ(import.rows.size(), 2u);
+    EXPECT_TRUE(import.unknownColumns.empty());
+    const estimate::Position& first = import.rows[0].position;
+    EXPECT_EQ(first.shape, calc::ShapeKind::Rectangular);
+    EXPECT_EQ(estimate::SectionText(first), "▭60×40×2 R3");
+    EXPECT_EQ(first.input(calc::PipeInput::Count), "4");
+    EXPECT_EQ(first.pricePerKilogram, "385,5");
+    const estimate::Position& second = import.rows[1].position;
+    EXPECT_EQ(estimate::SectionText(second), "Ø25,4×1,5");
+    EXPECT_EQ(second.input(calc::PipeInput::Length), "1000,5");
+    EXPECT_TRUE(estimate::EvaluatePosition(second).valid());
+    EXPECT_EQ(estimate::ImportSummary(import), "добавлено позиций: 2");
+}
+
+// An import never says only "добавлено позиций: 12" of rows it could not read.
+TEST(ImportCsv, NamesTheColumnsItDidNotRecogniseAndTheRowsWithoutASection) {
+    const estimate::CsvImport none =
+        estimate::ImportCsv(estimate::csv::ReaderOf("Диаметр;Толщина\n20;2\n"));
+    ASSERT_TRUE(none.error.has_value());
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(none.error->message,
+              "ни один столбец не описывает трубу; не распознаны: «Диаметр», «Толщина»");
+
+    const estimate::CsvImport some = estimate::ImportCsv(estimate::csv::ReaderOf(
+        "Позиция;Форма;Диаметр;Длина\nа;круглая;20;1000\nб;круглая;20;1000\n"));
+    ASSERT_FALSE(some.error.has_value());
+    EXPECT_EQ(estimate::ImportSummary(some),
+              "добавлено позиций: 2, из них без сечения: 2; не распознаны столбцы: «Диаметр»");
+}
+
+} // namespace titles

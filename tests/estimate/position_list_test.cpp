@@ -1,10 +1,16 @@
+#include "calc/count_text.h"
 #include "calc/number_text.h"
+#include "estimate/list_table.h"
 #include "estimate/position_list.h"
 #include "estimate/value_texts.h"
 #include "pipe_row.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -132,9 +138,112 @@ TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
     priced.position.pricePerKilogram = "333,333";
     list.insert(0, std::vector{priced, priced});
     const estimate::TotalsTexts texts = list.totalsTexts();
-    EXPECT_EQ(texts.mass, "1"); // 2 × 0,339 kg
-    EXPECT_EQ(texts.cost, calc::TextFromNumber(
-                              *calc::RoundToDecimals(2 * list.values(0).pipe.mass * 333.333, "2")));
+    // 2 × 0,305 kg to no decimals would be 1: two significant digits stay.
+    EXPECT_EQ(texts.mass, "0,61");
+    EXPECT_EQ(estimate::CellText(list, 0, estimate::ListColumn::Cost), "101,79");
+    EXPECT_EQ(texts.cost, "203,58");
 }
 
 } // namespace
+
+namespace money {
+
+// "1 234,50" in kopecks, from the text alone.
+long long Kopecks(const std::string& shown) {
+    const std::string plain = estimate::Ungrouped(shown);
+    EXPECT_EQ(plain.size() - plain.find(','), 3u) << shown; // two decimals, always
+    return std::llround(*calc::NumberFromText(plain) * 100);
+}
+
+// As on an invoice: whatever the prices, the total is the sum of the line
+// amounts that the list shows.
+TEST(TotalsTexts, CostIsTheSumOfTheLineAmountsShownForAThousandRandomLists) {
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<int> rows(1, 30);
+    std::uniform_int_distribution<int> hundredths(1, 99'999);
+    const auto number = [&](int scale) {
+        return calc::TextFromNumber(hundredths(random) / 100.0 * scale);
+    };
+    for (int list = 0; list < 1000; ++list) {
+        std::vector<Row> items;
+        for (int i = rows(random); i > 0; --i) {
+            Row row = PipeRow("", ShapeKind::Round, {"", "", "", "", "", ""}, "2");
+            row.position.inputs = {number(1),   "",
+                                   "0,5",       "",
+                                   number(100), calc::TextFromCount(1 + hundredths(random) % 50)};
+            row.position.pricePerKilogram = number(10);
+            if (i % 3 == 0)
+                row.position.coatingPerSquareMetre = number(1);
+            items.push_back(row);
+        }
+        PositionList positions;
+        positions.assign(std::move(items));
+        long long lines = 0;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            if (positions.values(i).valid())
+                lines += Kopecks(estimate::CellText(positions, i, estimate::ListColumn::Cost));
+        }
+        if (lines > 0) {
+            ASSERT_EQ(Kopecks(positions.totalsTexts().cost), lines) << "list " << list;
+        }
+    }
+}
+
+TEST(MoneyText, KeepsTwoDecimalsAndGroupsThousandsOnlyWhenShown) {
+    const struct {
+        double roubles;
+        std::string_view text;
+        std::string_view shown;
+    } cases[] = {
+        {20898.6, "20898,60", "20\u202F898,60"},
+        {0.5, "0,50", "0,50"},
+        {999, "999,00", "999,00"},
+        {1000, "1000,00", "1\u202F000,00"},
+        {1234567.891, "1234567,89", "1\u202F234\u202F567,89"},
+        {-1234567.891, "-1234567,89", "-1\u202F234\u202F567,89"},
+        {-1.006, "-1,01", "-1,01"},
+        {-0.004, "0,00", "0,00"},
+        {0.005, "0,01", "0,01"},
+        {-0.005, "-0,01", "-0,01"},
+        {std::numeric_limits<double>::infinity(), "", ""},
+        {1e16, "1E+16", "1E+16"},
+    };
+    for (const auto& [roubles, text, shown] : cases) {
+        EXPECT_EQ(estimate::MoneyText(roubles), text) << roubles;
+        EXPECT_EQ(estimate::Grouped(estimate::MoneyText(roubles)), shown) << roubles;
+        EXPECT_EQ(estimate::Ungrouped(shown), text);
+    }
+}
+
+} // namespace money
+
+namespace edits {
+
+// A text is taken whole with a point or a comma, or refused whole with why.
+TEST(EditRefusal, TakesAPointOrACommaAndRefusesAnyOtherText) {
+    const estimate::Position position =
+        PipeRow("", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2").position;
+    using estimate::ListColumn;
+    const struct {
+        ListColumn column;
+        std::string_view text;
+        std::string_view why;
+    } cases[] = {
+        {ListColumn::Price, "385.5", ""},
+        {ListColumn::Price, "385,5", ""},
+        {ListColumn::Price, "", ""},
+        {ListColumn::Price, "385,5р", "«385,5р» — не число"},
+        {ListColumn::Price, "1.000,5", "«1.000,5» — не число"},
+        {ListColumn::Length, "1000.5", ""},
+        {ListColumn::Count, "4", ""},
+        {ListColumn::Decimals, "3", ""},
+        {ListColumn::Coating, "12.5", ""},
+        {ListColumn::Section, "25.4×1.5", ""},
+        {ListColumn::Section, "25.4×1.5.2", "«1,5,2» — не число"},
+        {ListColumn::Name, "что угодно", ""},
+    };
+    for (const auto& [column, text, why] : cases)
+        EXPECT_EQ(estimate::EditRefusal(position, column, text), why) << text;
+}
+
+} // namespace edits

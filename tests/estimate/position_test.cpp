@@ -46,7 +46,10 @@ TEST(EvaluatePosition, CostsTheMassAndTheCoatedArea) {
     const estimate::PositionValues values = estimate::EvaluatePosition(position);
     ASSERT_TRUE(values.valid());
     EXPECT_EQ(values.areaSquareMetres, 62831.8530717958 / 1e6);
-    EXPECT_EQ(values.cost, values.pipe.mass * 300 + values.areaSquareMetres * 150.5);
+    // The line's amount is rounded to the kopeck, as on an invoice.
+    EXPECT_EQ(values.cost,
+              estimate::KopecksOf(values.pipe.mass * 300 + values.areaSquareMetres * 150.5));
+    EXPECT_EQ(*values.cost, 101.07);
 
     position.pricePerKilogram.clear();
     position.coatingPerSquareMetre.clear();
@@ -99,12 +102,42 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CoatingPriceInLetters",
                   With(RoundPipe(), [](Position& p) { p.coatingPerSquareMetre = "дорого"; }),
                   PositionFault::CoatingPriceNotANumber, "Цена покрытия не задана числом"},
-        FaultCase{"CoatingOfAGivenArea",
-                  With(Pipe(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "2"}, 0, "1"),
-                       [](Position& p) { p.coatingPerSquareMetre = "100"; }),
-                  PositionFault::CoatingWithoutLateralArea,
-                  "У профиля с заданной площадью нет боковой поверхности для покрытия"}),
+        FaultCase{"EmptyDiameterIsNamed", With(RoundPipe(), [](Position& p) { p.inputs[0] = ""; }),
+                  PositionFault::Pipe, "Не указан диаметр"},
+        FaultCase{"DiameterInLettersIsNoNumber",
+                  With(RoundPipe(), [](Position& p) { p.inputs[0] = "двадцать"; }),
+                  PositionFault::Pipe, "Диаметр не задан числом"},
+        FaultCase{"EmptyRadiusOfASquareTubeAllowsZero",
+                  Pipe(ShapeKind::Square, {"40", "", "2", "", "6000", "2"}, 0, "1"),
+                  PositionFault::Pipe, "Не указан радиус: для квадратной трубы допустим R 0"},
+        FaultCase{"EmptyRadiusOfARectangularTubeAllowsZero",
+                  Pipe(ShapeKind::Rectangular, {"60", "40", "2", "", "6000", "2"}, 0, "1"),
+                  PositionFault::Pipe, "Не указан радиус: для прямоугольной трубы допустим R 0"},
+        FaultCase{"EmptyCountIsNamed", With(RoundPipe(), [](Position& p) { p.inputs[5] = ""; }),
+                  PositionFault::Pipe, "Не указано количество труб"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A profile without a lateral area takes no coating: the row still counts,
+// its metal is costed, and a note says why the coating is not.
+TEST(EvaluatePosition, CostsTheMetalOfAGivenAreaWithACoatingPriceAndSaysWhy) {
+    Position area = Pipe(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "2"}, 0, "1");
+    area.coatingPerSquareMetre = "100";
+    const estimate::PositionValues coatingOnly = estimate::EvaluatePosition(area);
+    EXPECT_TRUE(coatingOnly.valid());
+    EXPECT_FALSE(coatingOnly.cost.has_value());
+    EXPECT_EQ(estimate::PositionFaultText(area, coatingOnly),
+              "Покрытие не посчитано: у профиля с заданной площадью сечения нет боковой "
+              "поверхности");
+
+    area.pricePerKilogram = "300";
+    const estimate::PositionValues priced = estimate::EvaluatePosition(area);
+    ASSERT_TRUE(priced.cost.has_value());
+    EXPECT_EQ(*priced.cost, estimate::KopecksOf(priced.pipe.mass * 300));
+    estimate::Totals totals;
+    totals.add(priced);
+    EXPECT_EQ(totals.validCount, 1u);
+    EXPECT_EQ(totals.cost, priced.cost);
+}
 
 TEST(Totals, SumUnroundedValuesOfValidPositionsOnly) {
     Position priced = RoundPipe();

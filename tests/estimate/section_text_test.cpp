@@ -1,5 +1,4 @@
 #include "estimate/section_text.h"
-#include "text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -95,7 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
 struct RoundTripCase {
     const char* name;
     Position position;
-    bool typeable = true; // only digits and commas, as the window's boxes take them
 
     friend void PrintTo(const RoundTripCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -104,20 +102,12 @@ class SectionRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(SectionRoundTripTest, ReaderTakesWhatTheWriterWrites) {
     const Position& written = GetParam().position;
-    const std::u16string allowed = estimate::SectionEditCharacters();
     for (const std::string& text :
          {estimate::SectionText(written), estimate::SectionEditText(written)}) {
         Position read = Section(written.shape, {"?", "?", "?", "?"});
         estimate::SetSectionFromEditText(read, text);
         EXPECT_EQ(estimate::SectionText(read), estimate::SectionText(written)) << text;
         EXPECT_EQ(estimate::SectionEditText(read), estimate::SectionEditText(written)) << text;
-        for (std::string_view rest = text; GetParam().typeable && !rest.empty();) {
-            const text::DecodedCodePoint character = text::DecodeUtf8(rest);
-            EXPECT_NE(allowed.find(static_cast<char16_t>(character.codePoint)),
-                      std::u16string::npos)
-                << text << " at " << text.size() - rest.size();
-            rest.remove_prefix(character.size);
-        }
     }
 }
 
@@ -136,8 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"RectangularEmpty", Section(ShapeKind::Rectangular, {"", "", "", ""})},
         RoundTripCase{"GivenArea", Section(ShapeKind::GivenArea, {"113,1", "", "", ""})},
         RoundTripCase{"GivenAreaEmpty", Section(ShapeKind::GivenArea, {"", "", "", ""})},
-        RoundTripCase{"Exponents", Section(ShapeKind::Round, {"1E+3", "", "1,5E-01", ""}), false},
-        RoundTripCase{"Signs", Section(ShapeKind::Square, {"-40", "", "+2", "0"}), false}),
+        RoundTripCase{"Exponents", Section(ShapeKind::Round, {"1E+3", "", "1,5E-01", ""})},
+        RoundTripCase{"Signs", Section(ShapeKind::Square, {"-40", "", "+2", "0"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace points {
+
+// A decimal point is the comma: "25.4×1.5" is Ø25,4×1,5, never Ø254×15.
+TEST(SetSectionFromEditText, ReadsADecimalPointAsTheComma) {
+    Position round = Section(ShapeKind::Round, {"", "", "", ""});
+    estimate::SetSectionFromEditText(round, "25.4×1.5");
+    EXPECT_EQ(estimate::SectionText(round), "Ø25,4×1,5");
+    EXPECT_EQ(estimate::ShapeFromSectionText(" □40×2 R3"), ShapeKind::Square);
+    EXPECT_EQ(estimate::ShapeFromSectionText("F 113,1 мм²"), ShapeKind::GivenArea);
+    EXPECT_EQ(estimate::ShapeFromSectionText("40×2"), std::nullopt);
+}
+
+} // namespace points

@@ -3,6 +3,7 @@
 
 #include "calc/number_text.h"
 #include "calc/pipe.h"
+#include "estimate/list_table.h"
 #include "estimate/sheet_content.h"
 #include "tests/estimate/sheet_positions.h"
 
@@ -28,12 +29,14 @@ TEST(SheetContent, RowsShowTheWindowsDigits) {
         const estimate::SheetRow& row = content.rows[i];
         EXPECT_TRUE(row.fault.empty());
         EXPECT_EQ(row.mass, std::string(window.mass));
+        // The window's mm² digits, as m².
         if (window.lateralArea)
-            EXPECT_EQ(row.lateralArea, std::string(*window.lateralArea));
+            EXPECT_EQ(row.lateralArea,
+                      calc::TextFromNumber(*calc::NumberFromText(*window.lateralArea) / 1e6));
         else
             EXPECT_EQ(row.lateralArea, std::string("—"));
     }
-    EXPECT_EQ(content.rows[0].lateralArea, std::string("62831,85"));
+    EXPECT_EQ(content.rows[0].lateralArea, std::string("0,06283185"));
     EXPECT_EQ(content.rows[1].section, std::string("□40×2 R3"));
     EXPECT_EQ(content.rows[1].alloy, std::string("1560 (АМг6)"));
     EXPECT_EQ(content.rows[2].mass, std::string("45,79"));
@@ -66,7 +69,7 @@ TEST(SheetContent, TotalsAreSumsRoundedOnce) {
     estimate::SheetContent content = SheetContentOf(ListOf(list), AnyDate);
     EXPECT_EQ(content.rows[0].mass, std::string("0,31"));
     EXPECT_EQ(content.totals.mass, std::string("0,92"));
-    EXPECT_EQ(content.totals.lateralArea, std::string("188495,56"));
+    EXPECT_EQ(content.totals.lateralArea, std::string("0,18849556"));
     EXPECT_TRUE(content.totals.cost.empty());
 
     // The most decimals any position shows; an invalid one counts nowhere.
@@ -106,8 +109,8 @@ TEST(SheetContent, ListsOwnReasonsAndTotals) {
 
     const estimate::TotalsTexts totals = list.totalsTexts();
     EXPECT_EQ(content.totals.mass, std::string(totals.mass));
-    EXPECT_TRUE(Contains(content.notes.front(),
-                         "всех позиций " + std::string(totals.areaSquareMetres) + " м²"))
+    EXPECT_EQ(content.totals.lateralArea, std::string(totals.areaSquareMetres));
+    EXPECT_TRUE(Contains(content.notes.front(), estimate::TotalsRuleText(list)))
         << content.notes.front();
 }
 

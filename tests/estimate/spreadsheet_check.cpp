@@ -1,22 +1,27 @@
 // The list's CSV export and the clipboard's HTML table as LibreOffice Calc
 // reads them. `write FOLDER` writes list.csv and rows.html for a list of
-// tricky rows; `check FOLDER` reads Calc's conversions of them, list.fods and
-// rows.fods, and checks every cell: numbers where the window shows a number,
-// with the window's value, and texts, unchanged, everywhere else. It also
-// reads the list's cells as Calc gives them to other programs (pasted.txt:
-// tab-separated, numbers with an English decimal point) the way the list
-// window pastes them: every number is the window's.
+// tricky rows, the table with the cells the list window copies (thousands
+// grouped, money with two decimals); `check FOLDER` reads Calc's conversions
+// of them, list.fods and rows.fods, and checks every cell: numbers where the
+// window shows a number, with the window's value, and texts, unchanged,
+// everywhere else.
+// It also reads the list's cells as Calc gives them to other programs
+// (pasted.txt: tab-separated, numbers with an English decimal point) the way
+// the list window pastes them: every number is the window's.
 
 #include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/clipboard_table.h"
 #include "estimate/csv_columns.h"
 #include "estimate/list_csv.h"
+#include "estimate/list_table.h"
 #include "estimate/pasted_table.h"
+#include "estimate/value_texts.h"
 #include "pipe_row.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +56,7 @@ estimate::PositionList TrickyList() {
     rows[0].position.pricePerKilogram = "350,5";
     rows[0].position.coatingPerSquareMetre = "120";
     rows[2].position.pricePerKilogram = "410";
+    rows[3].position.pricePerKilogram = "1000";
     estimate::PositionList list;
     list.assign(std::move(rows));
     return list;
@@ -65,6 +71,7 @@ bool IsNumberColumn(Column column) {
     case Column::Length:
     case Column::Count:
     case Column::Decimals:
+    case Column::Area:
     case Column::LateralArea:
     case Column::Mass:
     case Column::Price:
@@ -76,16 +83,35 @@ bool IsNumberColumn(Column column) {
     }
 }
 
-// The export's records without its header: what each cell must read as.
-std::vector<estimate::csv::Record> Records(const estimate::PositionList& list) {
-    std::vector<estimate::csv::Record> records;
+// What each cell must read as, and whether it is a number.
+using Table = std::vector<estimate::ClipboardRow>;
+
+// The export's records without its header.
+Table CsvTable(const estimate::PositionList& list) {
+    Table table;
     const std::string csv = estimate::ExportCsv(list);
     estimate::csv::Reader reader = estimate::csv::ReaderOf(csv);
     estimate::csv::Record record;
     reader.next(record);
-    while (reader.next(record))
-        records.push_back(record);
-    return records;
+    while (reader.next(record)) {
+        estimate::ClipboardRow& row = table.emplace_back();
+        for (std::size_t c = 0; c < record.size(); ++c)
+            row.push_back({record[c], IsNumberColumn(static_cast<Column>(c))});
+    }
+    return table;
+}
+
+// The rows as the list window copies them, without the titles.
+Table CopiedTable(const estimate::PositionList& list) {
+    Table table;
+    for (std::size_t r = 0; r < list.size(); ++r) {
+        estimate::ClipboardRow& row = table.emplace_back();
+        for (std::size_t c = 0; c < estimate::ListColumnCount; ++c) {
+            const auto column = static_cast<estimate::ListColumn>(c);
+            row.push_back({estimate::CellText(list, r, column), estimate::IsNumberColumn(column)});
+        }
+    }
+    return table;
 }
 
 bool WriteFile(const QString& path, const std::string& bytes) {
@@ -97,14 +123,8 @@ bool WriteFile(const QString& path, const std::string& bytes) {
 
 int Write(const QString& folder) {
     const estimate::PositionList list = TrickyList();
-    std::vector<estimate::ClipboardRow> table;
-    for (const estimate::csv::Record& record : Records(list)) {
-        estimate::ClipboardRow& row = table.emplace_back();
-        for (std::size_t c = 0; c < record.size(); ++c)
-            row.push_back({record[c], IsNumberColumn(static_cast<Column>(c))});
-    }
     if (!WriteFile(folder + "/list.csv", estimate::ExportCsv(list)) ||
-        !WriteFile(folder + "/rows.html", estimate::HtmlTable(table, 0))) {
+        !WriteFile(folder + "/rows.html", estimate::HtmlTable(CopiedTable(list), 0))) {
         std::fputs("cannot write the files\n", stderr);
         return 1;
     }
@@ -184,13 +204,13 @@ std::string Unmarked(const std::string& text) {
     return text.starts_with('\'') ? text.substr(1) : text;
 }
 
-int Compare(const char* what, const std::vector<std::vector<Cell>>& cells,
-            const std::vector<estimate::csv::Record>& records, std::size_t firstRow, Texts texts) {
+int Compare(const char* what, const std::vector<std::vector<Cell>>& cells, const Table& records,
+            std::size_t firstRow, Texts texts) {
     int faults = 0;
     int numbers = 0;
     for (std::size_t r = 0; r < records.size(); ++r) {
         for (std::size_t c = 0; c < records[r].size(); ++c) {
-            const std::string& expected = records[r][c];
+            const std::string& expected = records[r][c].text;
             const bool inSheet = firstRow + r < cells.size() && c < cells[firstRow + r].size();
             const Cell cell = inSheet ? cells[firstRow + r][c] : Cell{};
             const auto fault = [&](const std::string& why) {
@@ -203,9 +223,9 @@ int Compare(const char* what, const std::vector<std::vector<Cell>>& cells,
             } else if (expected.empty()) {
                 if (cell.number || !cell.text.empty())
                     fault("not empty: \"" + cell.text + "\"");
-            } else if (IsNumberColumn(static_cast<Column>(c))) {
+            } else if (records[r][c].number) {
                 const std::optional<double> value = CalcValue(cell.value);
-                const double wanted = *calc::NumberFromText(expected);
+                const double wanted = *calc::NumberFromText(estimate::Ungrouped(expected));
                 if (!cell.number || !value ||
                     std::fabs(*value - wanted) > std::fabs(wanted) * 1e-15)
                     fault("not the number; Calc has \"" + cell.text + "\" = " + cell.value);
@@ -223,7 +243,7 @@ int Compare(const char* what, const std::vector<std::vector<Cell>>& cells,
     return faults;
 }
 
-int ComparePasted(const QString& file, const std::vector<estimate::csv::Record>& records) {
+int ComparePasted(const QString& file, const Table& records) {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fputs("cannot read Calc's tab-separated text\n", stderr);
@@ -236,7 +256,7 @@ int ComparePasted(const QString& file, const std::vector<estimate::csv::Record>&
     int numbers = 0;
     for (std::size_t r = 0; r < records.size(); ++r) {
         for (std::size_t c = 0; c < records[r].size(); ++c) {
-            const std::string& expected = records[r][c];
+            const std::string& expected = records[r][c].text;
             const std::string pasted =
                 r + 1 < rows.size() && c < rows[r + 1].size() ? rows[r + 1][c] : std::string();
             const auto fault = [&](const std::string& why) {
@@ -263,17 +283,27 @@ int ComparePasted(const QString& file, const std::vector<estimate::csv::Record>&
 }
 
 int Check(const QString& folder) {
-    const std::vector<estimate::csv::Record> records = Records(TrickyList());
-    const auto list = ReadCells(folder + "/list.fods");
+    const estimate::PositionList list = TrickyList();
+    const auto csv = ReadCells(folder + "/list.fods");
     const auto html = ReadCells(folder + "/rows.fods");
-    if (!list || !html) {
+    if (!csv || !html) {
         std::fputs("cannot read Calc's conversions\n", stderr);
         return 1;
     }
+    // The copied rows hold what Calc must read through: a grouped amount
+    // with its two decimals ("1 500,40").
+    const Table copied = CopiedTable(list);
+    const bool grouped = std::ranges::any_of(copied, [](const estimate::ClipboardRow& row) {
+        const std::string& cost = row[static_cast<std::size_t>(estimate::ListColumn::Cost)].text;
+        return cost.find(estimate::GroupSeparator) != std::string::npos &&
+               cost.find(',') + 3 == cost.size();
+    });
+    if (!grouped)
+        std::fputs("the copied rows have no grouped amount with two decimals\n", stderr);
     const int faults =
-        Compare("CSV export", *list, records, 1, Texts::LookingLikeNumbersBecomeNumbers) +
-        Compare("clipboard table", *html, records, 0, Texts::StayTexts) +
-        ComparePasted(folder + "/pasted.txt", records);
+        Compare("CSV export", *csv, CsvTable(list), 1, Texts::LookingLikeNumbersBecomeNumbers) +
+        Compare("clipboard table", *html, copied, 0, Texts::StayTexts) + (grouped ? 0 : 1) +
+        ComparePasted(folder + "/pasted.txt", CsvTable(list));
     return faults == 0 ? 0 : 1;
 }
 

@@ -220,7 +220,7 @@ void EstimateWindowTest::csvExportAndImport() {
     for (int row = 0; row < 2; ++row)
         QVERIFY(window.model().list().row(row + 2).position ==
                 window.model().list().row(row).position);
-    QCOMPARE(window.statusBar()->currentMessage(), QString("Из смета.csv добавлено позиций: 2"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Из смета.csv: добавлено позиций: 2"));
     window.undoStack().undo();
     QCOMPARE(window.model().list().size(), 2u);
 }
@@ -445,23 +445,40 @@ void EstimateWindowTest::editingInPlaceWithKeys() {
     QTableView& table = window.table();
 
     table.setFocus();
-    const auto type = [&](ListColumn column, const QString& keys) {
+    // Types over a cell and presses Enter; gives the editor where it stays open.
+    const auto type = [&](ListColumn column, const QString& keys) -> QLineEdit* {
         table.setCurrentIndex(window.model().index(0, static_cast<int>(column)));
         QTest::keyClick(&table, Qt::Key_F2);
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!editor)
-            QFAIL("F2 opened no editor");
+            return nullptr;
         editor->selectAll();
         QTest::keyClicks(editor, keys);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the delegate commits in a queued call
+        return qobject_cast<QLineEdit*>(QApplication::focusWidget());
     };
-    type(ListColumn::Section, "30x3mm"); // letters other than x and R do not pass
-    QCOMPARE(Cell(window, 0, ListColumn::Section), QString("Ø30×3"));
-    type(ListColumn::Length, "2500,5"); // the length takes no comma
-    QCOMPARE(Cell(window, 0, ListColumn::Length), QString("25005"));
-    type(ListColumn::Price, "12,5 rub");
-    QCOMPARE(Cell(window, 0, ListColumn::Price), QString("12,5"));
+    struct Edit {
+        ListColumn column;
+        const char* keys;
+        const char* cell; // as the list shows it afterwards
+    };
+    for (const Edit& edit : {Edit{ListColumn::Section, "25.4x1.5", "Ø25,4×1,5"},
+                             Edit{ListColumn::Length, "2500,5", "2500,5"},
+                             Edit{ListColumn::Price, "385.5", "385,5"}}) {
+        QVERIFY2(!type(edit.column, edit.keys), edit.keys);
+        QCOMPARE(Cell(window, 0, edit.column), QString(edit.cell));
+    }
+    QCOMPARE(window.undoStack().count(), 4);
+
+    // A text that is no number keeps its editor open with the reason, whole;
+    // the cell keeps its value when the editor goes.
+    QLineEdit* refused = type(ListColumn::Price, "12,5 rub");
+    QVERIFY(refused);
+    QCOMPARE(refused->text(), QString("12,5 rub"));
+    QCOMPARE(refused->toolTip(), QString("«12,5 rub» — не число"));
+    QTest::keyClick(refused, Qt::Key_Escape);
+    QCOMPARE(Cell(window, 0, ListColumn::Price), QString("385,5"));
     QCOMPARE(window.undoStack().count(), 4);
 }
 

@@ -247,11 +247,13 @@ void EstimateMenuTest::failedSaveIsShownWhereTheUserIs() {
     QVERIFY(saved.readAll().contains("\"size\": \"20\""));
 }
 
+// The dimensions under the window's captions; the rest under the list's
+// titles, the lateral area in m² (the window's mm² digits, moved).
 void EstimateMenuTest::copyGivesTextAndSpreadsheetCells() {
     ShownForm shown(SquarePipe());
     shown.form.findChild<QAction*>("copyCalculation")->trigger();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    const QString area = shown.find<QLineEdit>("Текст1")->text();
+    QCOMPARE(shown.find<QLineEdit>("Текст1")->text(), QString("9290973,355"));
     const QString mass = shown.find<QLineEdit>("Текст8")->text();
     const QString alloy = shown.find<QListWidget>("Список1")->currentItem()->text();
     QCOMPARE(data->text(), QString("Сечение\t□40×2 R3\n"
@@ -259,12 +261,12 @@ void EstimateMenuTest::copyGivesTextAndSpreadsheetCells() {
                                    "Стенка, мм\t2\n"
                                    "Радиус, мм\t3\n"
                                    "Длина, мм\t6000\n"
-                                   "Количество труб\t10\n"
+                                   "Кол-во, шт\t10\n"
                                    "Сплав\t%1\n"
                                    "Плотность, г/см³ (ГОСТ 4784-97)\t2,71\n"
-                                   "S бок, мм.кв.\t%2\n"
-                                   "Масса, кг\t%3\n")
-                               .arg(alloy, area, mass));
+                                   "S бок, м²\t9,290973355\n"
+                                   "Масса, кг\t%2\n")
+                               .arg(alloy, mass));
     QVERIFY(data->html().contains(">Масса, кг</th>"));
     QVERIFY(data->html().contains(QString(R"(<td sdval="%1" sdnum="1049;" x:num="%2">%1</td>)")
                                       .arg(mass, QString(mass).replace(',', '.'))));

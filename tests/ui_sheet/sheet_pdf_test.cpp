@@ -1,11 +1,12 @@
 // The sheet as a PDF file, read back with poppler's tools as a reader would:
-// its text with the window's digits, the totals and the page numbers, its
+// its text with the list's digits, the totals and the page numbers, its
 // fonts and metadata; the first pages rendered into the build folder to be
 // looked at. Also the dialogs the windows open, and files that can't be
 // written.
 
 #include "calc/pipe.h"
 #include "encoding/utf8.h"
+#include "estimate/list_table.h"
 #include "estimate/sheet_content.h"
 #include "storage/save_file.h"
 #include "tests/estimate/sheet_positions.h"
@@ -42,6 +43,12 @@ QString PdfText(const QString& file, int first, int last) {
                {"-layout", "-f", QString::number(first), "-l", QString::number(last), file, "-"});
 }
 
+// A text of the list as pdftotext gives it back: the narrow spaces between
+// groups of digits become plain ones.
+QString AsExtracted(const std::string& text) {
+    return encoding::FromUtf8(text).replace(QChar(0x202F), QChar(' '));
+}
+
 int PdfPages(const QString& file) {
     const QRegularExpressionMatch pages =
         QRegularExpression("Pages:\\s+(\\d+)").match(Run(PDFINFO, {file}));
@@ -55,7 +62,7 @@ class SheetPdfTest : public QObject {
 
 private slots:
     void initTestCase();
-    void textHasTheWindowsDigitsTotalsAndPageNumbers();
+    void textHasTheListsDigitsTotalsAndPageNumbers();
     void headerRepeatsOnEveryPageOfTheTable();
     void longNumbersStayWholeAndLongNamesAreShortened();
     void fontsEmbeddedAndMetadataSet();
@@ -86,24 +93,24 @@ void SheetPdfTest::initTestCase() {
     QVERIFY2(pages_ > 3, qPrintable(QString::number(pages_)));
 }
 
-void SheetPdfTest::textHasTheWindowsDigitsTotalsAndPageNumbers() {
+void SheetPdfTest::textHasTheListsDigitsTotalsAndPageNumbers() {
     const QString text = PdfText(pdf_, 1, pages_);
     const estimate::SheetContent content =
         estimate::SheetContentOf(ListOf(list_), {date_.year(), date_.month(), date_.day()});
+    const estimate::PositionList list = ListOf(list_);
     for (std::size_t i = 0; i < 6; ++i) {
-        const calc::PipeResults window = calc::ComputePipe(estimate::PipeInputsOf(list_[i]));
-        if (window.lateralArea && !window.lateralArea->empty())
-            QVERIFY2(text.contains(encoding::FromUtf8(*window.lateralArea)),
-                     window.lateralArea->c_str());
-        if (!window.mass.empty())
-            QVERIFY2(text.contains(encoding::FromUtf8(window.mass)), window.mass.c_str());
+        for (const estimate::ListColumn column :
+             {estimate::ListColumn::Area, estimate::ListColumn::Mass}) {
+            const QString cell = AsExtracted(estimate::CellText(list, i, column));
+            QVERIFY2(text.contains(cell), qPrintable(cell));
+        }
     }
     for (const QString& expected :
-         {QStringLiteral("62831,85"), QStringLiteral("9290973,355"), QStringLiteral("5948495,56"),
+         {QStringLiteral("0,06283185"), QStringLiteral("9,290973355"), QStringLiteral("5,94849556"),
           QStringLiteral("45,79"), QStringLiteral("5,1"),
           QStringLiteral("Стенка больше половины диаметра"), QStringLiteral("Не выбран сплав"),
-          encoding::FromUtf8(content.totals.mass), encoding::FromUtf8(content.totals.lateralArea),
-          encoding::FromUtf8(content.totals.cost), QStringLiteral("ГОСТ 4784-97"),
+          AsExtracted(content.totals.mass), AsExtracted(content.totals.lateralArea),
+          AsExtracted(content.totals.cost), QStringLiteral("ГОСТ 4784-97"),
           QStringLiteral("3,14159265358979"), QStringLiteral("Расчётный лист"),
           QStringLiteral("07.03.2025"), QStringLiteral("М 1:2"), QStringLiteral("R3"),
           QStringLiteral("Ø20")})
@@ -138,7 +145,7 @@ void SheetPdfTest::longNumbersStayWholeAndLongNamesAreShortened() {
     QVERIFY(!ui::sheet::SaveSheetPdfFile(file, ListOf(list), date_));
     const QString text = PdfText(file, 1, PdfPages(file));
     for (const QString& number :
-         {QStringLiteral("3,14159265358979E+15"), QStringLiteral("83974771630,46"),
+         {QStringLiteral("3 141 592 653,58979"), QStringLiteral("83 974 771 630,46"),
           QStringLiteral("М 1:25"), QStringLiteral("М 50:1")})
         QVERIFY2(text.contains(number), qPrintable(number));
     const QString shown = QRegularExpression("x+…").match(text).captured();

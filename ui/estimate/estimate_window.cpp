@@ -42,9 +42,11 @@ QSettings LayoutSettings() {
 
 constexpr int TellSeconds = 10;
 
-// The widths of the columns until the user changes them, in characters.
+// The widths of the columns until the user changes them, in characters; a
+// column grows to its widest text up to WidestColumn.
 constexpr std::array<int, ListColumnCount> ColumnWidths = {5,  24, 16, 16, 10, 8,
-                                                           12, 11, 11, 14, 14};
+                                                           12, 11, 7,  11, 14, 14};
+constexpr int WidestColumn = 40;
 
 } // namespace
 
@@ -56,7 +58,9 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
 
     table_ = new PositionTable(model_, undoStack_, this);
     table_->setObjectName("table");
-    table_->setItemDelegate(new PositionDelegate(table_));
+    auto* delegate = new PositionDelegate(table_);
+    connect(delegate, &PositionDelegate::refused, this, &EstimateWindow::tell);
+    table_->setItemDelegate(delegate);
     // Cells, as in a spreadsheet: Delete empties them, a paste fills them.
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -102,9 +106,11 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
             [this] { updateActions(); });
     connect(&model_, &PositionModel::listChanged, this, [this] {
         updateActions();
+        fitColumns();
         keepNumbersAndTotalsInView();
     });
     updateActions();
+    fitColumns();
     keepNumbersAndTotalsInView();
 
     // The user's file of the list, as the last run left it, and whether the
@@ -261,6 +267,18 @@ void EstimateWindow::restoreLayout() {
     restoreGeometry(settings.value(GeometryKey).toByteArray());
     restoreState(settings.value(StateKey).toByteArray());
     table_->horizontalHeader()->restoreState(settings.value(ColumnsKey).toByteArray());
+}
+
+// Widens the columns whose texts are cut off, never narrows one; the header
+// measures the rows near the visible ones, not a whole long list.
+void EstimateWindow::fitColumns() {
+    const int widest = WidestColumn * fontMetrics().averageCharWidth();
+    const QAbstractItemView& view = *table_; // where the measure is public
+    for (int column = 0; column < ListColumnCount; ++column) {
+        const int wanted = std::min(view.sizeHintForColumn(column), widest);
+        if (wanted > table_->columnWidth(column))
+            table_->setColumnWidth(column, wanted);
+    }
 }
 
 void EstimateWindow::closeEvent(QCloseEvent* event) {

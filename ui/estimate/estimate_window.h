@@ -78,6 +78,7 @@ private:
     void createActions();
     void createMenus();
     void restoreLayout();
+    void fitColumns();
     void updateActions();
 
     void updateTitle();

@@ -133,10 +133,10 @@ bool EstimateWindow::importCsv(const QString& path) {
         return false;
     const std::size_t at = model_.list().size();
     const std::size_t count = loaded.list.size();
+    const QString summary = encoding::FromUtf8(loaded.reading.summary);
     undoStack_.push(new ImportPositions(model_, std::move(loaded.list), FileName(path)));
     selectRows(at, count);
-    tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(" добавлено позиций: ") +
-         encoding::FromUtf8(calc::TextFromCount(count)));
+    tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(": ") + summary);
     return true;
 }
 

@@ -1,52 +1,43 @@
 #include "ui/estimate/position_delegate.h"
 
 #include "alloys/alloy_catalogue.h"
-#include "calc/key_filter.h"
 #include "encoding/utf8.h"
-#include "estimate/section_text.h"
 #include "ui/estimate/position_model.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QValidator>
 #include <string>
 
 namespace ui::estimate {
 namespace {
 
-// Refuses a text with a character outside the set, typed or pasted.
-class CharacterValidator : public QValidator {
+// Lets every character through, so that nothing typed or pasted vanishes
+// unseen, and holds a text that is no number as unfinished: Enter then
+// keeps the editor open, and the editor says why.
+class NumberValidator : public QValidator {
 public:
-    CharacterValidator(std::u16string allowed, QObject* parent)
-        : QValidator(parent), allowed_(std::move(allowed)) {}
+    NumberValidator(const PositionModel& model, QModelIndex index, QLineEdit* editor)
+        : QValidator(editor), model_(model), index_(index), editor_(editor) {}
 
     State validate(QString& text, int&) const override {
-        for (const QChar character : text) {
-            if (calc::KeyFilter(character.unicode(), allowed_) == 0)
-                return Invalid;
+        const QString why = model_.editRefusal(index_, text);
+        editor_->setToolTip(why);
+        if (why.isEmpty()) {
+            QToolTip::hideText();
+            return Acceptable;
         }
-        return Acceptable;
+        if (editor_->isVisible())
+            QToolTip::showText(editor_->mapToGlobal(QPoint(0, editor_->height())), why, editor_);
+        return Intermediate;
     }
 
 private:
-    std::u16string allowed_;
+    const PositionModel& model_;
+    QPersistentModelIndex index_;
+    QLineEdit* editor_;
 };
-
-std::u16string AllowedIn(ListColumn column) {
-    switch (column) {
-    case ListColumn::Section:
-        return ::estimate::SectionEditCharacters();
-    case ListColumn::Length:
-        return std::u16string(calc::AllowedCharacters(calc::PipeInput::Length));
-    case ListColumn::Count:
-        return std::u16string(calc::AllowedCharacters(calc::PipeInput::Count));
-    case ListColumn::Price:
-    case ListColumn::Coating:
-        return std::u16string(calc::DimensionCharacters);
-    default:
-        return {};
-    }
-}
 
 } // namespace
 
@@ -61,9 +52,9 @@ QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         return alloys;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    const std::u16string allowed = AllowedIn(column);
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && !allowed.empty())
-        line->setValidator(new CharacterValidator(allowed, line));
+    const auto* model = qobject_cast<const PositionModel*>(index.model());
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && model && column != ListColumn::Name)
+        line->setValidator(new NumberValidator(*model, index, line));
     return editor;
 }
 
@@ -75,11 +66,17 @@ void PositionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     QStyledItemDelegate::setEditorData(editor, index);
 }
 
+// A text that is no number never reaches the list, also when the editor
+// loses the focus: the list keeps its value and the window says why.
 void PositionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
     if (auto* alloys = qobject_cast<QComboBox*>(editor)) {
         if (alloys->currentIndex() >= 0)
             model->setData(index, alloys->currentIndex(), Qt::EditRole);
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(editor); line && !line->hasAcceptableInput()) {
+        emit refused(QStringLiteral("Не принято: ") + line->toolTip());
         return;
     }
     QStyledItemDelegate::setModelData(editor, model, index);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The editors of the list's cells: the alloy from the catalogue's list, and
-// number texts that take only the characters the calculator window's boxes
-// take, so that a list and the window read the same texts.
+// number texts with a decimal comma or point. A text that is no number is
+// refused whole, with the reason, never shortened by a character.
 
 #include <QStyledItemDelegate>
 
@@ -19,6 +19,10 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+
+signals:
+    // An edit that the list did not take, and why.
+    void refused(const QString& why) const;
 };
 
 } // namespace ui::estimate

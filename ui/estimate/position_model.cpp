@@ -2,6 +2,7 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
+#include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/pasted_table.h"
 #include "estimate/section_text.h"
@@ -57,6 +58,7 @@ bool IsEditable(ListColumn column) {
     case ListColumn::Alloy:
     case ListColumn::Length:
     case ListColumn::Count:
+    case ListColumn::Decimals:
     case ListColumn::Price:
     case ListColumn::Coating:
         return true;
@@ -69,6 +71,11 @@ bool IsEditable(ListColumn column) {
 std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& value) {
     ::estimate::Position& position = row.position;
     const std::string text = encoding::ToUtf8(value.toString());
+    // A number's decimal point is its comma.
+    const auto number = [&](std::string& into) {
+        into = text;
+        calc::MakeDecimalComma(into);
+    };
     switch (column) {
     case ListColumn::Name:
         position.name = text;
@@ -90,16 +97,19 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         break;
     }
     case ListColumn::Length:
-        position.input(PipeInput::Length) = text;
+        number(position.input(PipeInput::Length));
         break;
     case ListColumn::Count:
-        position.input(PipeInput::Count) = text;
+        number(position.input(PipeInput::Count));
+        break;
+    case ListColumn::Decimals:
+        number(position.decimals);
         break;
     case ListColumn::Price:
-        position.pricePerKilogram = text;
+        number(position.pricePerKilogram);
         break;
     case ListColumn::Coating:
-        position.coatingPerSquareMetre = text;
+        number(position.coatingPerSquareMetre);
         break;
     default:
         return std::nullopt;
@@ -205,7 +215,7 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole: {
         if (totals)
-            return {};
+            return encoding::FromUtf8(::estimate::TotalsRuleText(list_));
         // A name too long for its column is read in full here.
         const std::string fault = list_.faultText(static_cast<std::size_t>(index.row()));
         if (column != ListColumn::Name)
@@ -377,6 +387,14 @@ void PositionModel::sortRows(ListColumn column, Qt::SortOrder order) {
     if (std::is_sorted(sorted.begin(), sorted.end()))
         return;
     undoStack_.push(new ReorderPositions(*this, std::move(sorted), HeaderText(column)));
+}
+
+QString PositionModel::editRefusal(const QModelIndex& index, const QString& text) const {
+    if (!isPosition(index))
+        return {};
+    return encoding::FromUtf8(
+        ::estimate::EditRefusal(list_.row(static_cast<std::size_t>(index.row())).position,
+                                ColumnOf(index), encoding::ToUtf8(text)));
 }
 
 void PositionModel::insertPositions(std::size_t at, std::span<const ListRow> rows) {

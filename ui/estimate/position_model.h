@@ -54,6 +54,8 @@ public:
     bool paste(const QModelIndexList& selected, const std::vector<std::vector<std::string>>& cells);
     // Puts the rows in the column's order as one command.
     void sortRows(ListColumn column, Qt::SortOrder order);
+    // Why an edited text cannot go into the cell; empty when it can.
+    QString editRefusal(const QModelIndex& index, const QString& text) const;
 
     // The changes, for the commands.
     void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);

@@ -2,8 +2,8 @@
 
 // What the calculator window shows at one moment, as the list and the
 // clipboard take it: the shape, the texts of the boxes that shape reads, the
-// alloy's catalogue position, the decimals text and the two results exactly
-// as shown, with the captions the window gives them.
+// alloy's catalogue position, the decimals text, the captions the window
+// gives the boxes, and the mass exactly as shown.
 
 #include "calc/pipe.h"
 #include "estimate/position.h"
@@ -17,10 +17,7 @@ struct CalculatorSnapshot {
     ::estimate::Position position;
     // The caption of each box, empty for the boxes the shape does not read.
     std::array<std::string, calc::PipeInputCount> captions;
-    std::string lateralAreaCaption;
-    std::string massCaption;
-    std::string lateralArea; // Текст1; empty for the given-area shape, which has none
-    std::string mass;        // Текст8
+    std::string mass; // Текст8
 
     // Why the window shows no results, in Russian; empty when it shows them.
     std::string fault() const;

@@ -57,10 +57,6 @@ CalculatorSnapshot Форма1::Snapshot() const {
     if (Список1->currentRow() >= 0)
         position.alloy = static_cast<std::size_t>(Список1->currentRow());
     position.decimals = Utf8(Комбо3->currentText());
-    snapshot.lateralAreaCaption = Utf8(Метка1->text());
-    snapshot.massCaption = Utf8(Метка8->text());
-    if (calc::HasLateralArea(shape))
-        snapshot.lateralArea = Utf8(Текст1->text());
     snapshot.mass = Utf8(Текст8->text());
     return snapshot;
 }

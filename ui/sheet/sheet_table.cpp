@@ -40,7 +40,7 @@ const std::array<ColumnText, 9> Columns = {{
     {ListColumn::Alloy, &SheetRow::alloy, true},
     {ListColumn::Length, &SheetRow::length, false},
     {ListColumn::Count, &SheetRow::count, false},
-    {ListColumn::LateralArea, &SheetRow::lateralArea, false},
+    {ListColumn::Area, &SheetRow::lateralArea, false},
     {ListColumn::Mass, &SheetRow::mass, false},
     {ListColumn::Cost, &SheetRow::cost, false},
 }};
