@@ -187,6 +187,7 @@ void EstimateWindowTest::namedDocumentsOpenAndSave() {
     window.addPosition(RoundPipe());
     const QString named = data_.filePath("Заказ 12.json");
     QVERIFY(window.saveDocumentAs(named));
+    window.finishSaving(); // the kept list is written in the background
     QCOMPARE(Read(named), Read(kept()));
 
     window.addPosition(RoundPipe("3000"));
@@ -665,6 +666,7 @@ void EstimateWindowTest::replacingUnsavedWorkAsksFirst() {
     QCOMPARE(asked, QString("Сохранить изменения в смете «Без имени»? [Не сохранять]"));
     QCOMPARE(window.model().list().size(), 0u);
     QVERIFY(!window.isWindowModified());
+    window.finishSaving(); // the kept list is written in the background
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 0u);
 
     // "Сохранить" saves into a file of the user's choice before the opening.
@@ -789,6 +791,7 @@ void EstimateWindowTest::headerClicksSortAndUndoTakesItBack() {
     window.undoStack().undo();
     QCOMPARE(lengths(), QString("2000 900 10000"));
     QVERIFY(!header.isSortIndicatorShown()); // the order is the user's again
+    window.finishSaving(); // the kept list is written in the background
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString())
                  .rows[0]
                  .position.input(calc::PipeInput::Length),
