@@ -411,18 +411,13 @@ void MakeDecimalComma(std::string& text) {
     std::replace(text.begin(), text.end(), '.', ',');
 }
 
-std::string TextFromNumber(double value) {
-    if (!std::isfinite(value))
-        return {};
-    if (value == 0.0)
-        return "0";
+namespace {
 
-    const Decimal rounded = roundToSignificantDigits(std::fabs(value));
-    const std::string_view significant = rounded.significant();
-    const int exponent = rounded.exponent;
-
+// A number's text from its sign, its significant digits (no zero at their
+// end) and the decimal exponent of the first of them.
+std::string FormattedText(bool negative, std::string_view significant, int exponent) {
     TextBuilder text;
-    if (value < 0)
+    if (negative)
         text.put('-');
     if (exponent < LowestFixedExponent || exponent > HighestFixedExponent) {
         text.put(significant[0]);
@@ -446,6 +441,69 @@ std::string TextFromNumber(double value) {
         }
     }
     return text.text();
+}
+
+} // namespace
+
+std::string TextFromNumber(double value) {
+    if (!std::isfinite(value))
+        return {};
+    if (value == 0.0)
+        return "0";
+    const Decimal rounded = roundToSignificantDigits(std::fabs(value));
+    return FormattedText(value < 0, rounded.significant(), rounded.exponent);
+}
+
+namespace {
+
+// The common case of TextTimesPowerOfTen: a text of fixed notation, which
+// stays one, has its comma moved; nothing for any other.
+std::optional<std::string> MovedComma(std::string_view text, int power) {
+    const std::size_t comma = text.find(',');
+    const std::string_view whole = text.substr(0, comma);
+    const std::string_view part = comma == std::string_view::npos ? "" : text.substr(comma + 1);
+    const auto digits = [](std::string_view run) { return std::ranges::all_of(run, isDigit); };
+    const auto shift = static_cast<std::size_t>(-power);
+    // The first digit leads, and the result keeps at most four zeros after
+    // its comma: TextFromNumber writes it without an exponent too.
+    if (power >= 0 || whole.empty() || whole.front() == '0' || whole.size() + 3 < shift ||
+        !digits(whole) || !digits(part))
+        return std::nullopt;
+    std::array<char, 64> buffer{};
+    if (text.size() + shift + 2 > buffer.size())
+        return std::nullopt;
+    char* to = buffer.data();
+    const auto moved = static_cast<std::ptrdiff_t>(std::min(shift, whole.size()));
+    to = whole.size() > shift ? std::copy(whole.begin(), whole.end() - moved, to)
+                              : (*to = '0', to + 1);
+    char* const commaAt = to;
+    *to++ = ',';
+    to = std::fill_n(to, shift - static_cast<std::size_t>(moved), '0');
+    to = std::copy(whole.end() - moved, whole.end(), to);
+    to = std::copy(part.begin(), part.end(), to);
+    while (to[-1] == '0' && to - 1 > commaAt)
+        --to;
+    if (to - 1 == commaAt)
+        --to;
+    return std::string(buffer.data(), to);
+}
+
+} // namespace
+
+std::string TextTimesPowerOfTen(std::string_view text, int power) {
+    if (std::optional<std::string> moved = MovedComma(text, power))
+        return std::move(*moved);
+    const Grammar grammar = check(text);
+    if (!grammar.valid || !grammar.digitsExact || grammar.allDigitsZero)
+        return grammar.valid && grammar.allDigitsZero ? "0" : std::string();
+    std::array<char, 24> digits{};
+    const char* const end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), grammar.digits).ptr;
+    std::string_view significant(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    const auto exponent = static_cast<long long>(significant.size()) - 1 + grammar.exponent + power;
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.remove_suffix(1);
+    return FormattedText(grammar.negative, significant, static_cast<int>(exponent));
 }
 
 std::optional<double> RoundToFifteenDigits(double value) {

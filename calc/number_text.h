@@ -42,6 +42,12 @@ NumberReading ReadNumberText(std::string_view text);
 // Infinity and NaN, which no calculation passes on, give the empty text.
 std::string TextFromNumber(double value);
 
+// A number text of at most fifteen significant digits, as TextFromNumber
+// writes them, times 10^power: the same digits, written by the same rules
+// ("62831,85" and -6 give "0,06283185"). Empty for a text that is no such
+// number.
+std::string TextTimesPowerOfTen(std::string_view text, int power);
+
 // The value that TextFromNumber's text reads back as: the double nearest to
 // the value rounded to fifteen significant digits. Nothing where that lies
 // beyond the largest double, or for infinity and NaN.

@@ -76,7 +76,14 @@ std::string_view ListInput::nextPiece() {
             faultLine_ = lineEnds_ + 1;
         return {};
     }
-    lineEnds_ += static_cast<std::size_t>(std::count(piece_.data(), piece_.data() + size, '\n'));
+    // A line end at a time: they stand a line apart, which memchr passes
+    // faster than a count of every byte.
+    const char* const end = piece_.data() + size;
+    for (const char* at = first; at;
+         at = static_cast<const char*>(std::memchr(at, '\n', end - at))) {
+        ++lineEnds_;
+        ++at;
+    }
     if (first) {
         const char* last = static_cast<const char*>(::memrchr(piece_.data(), '\n', size));
         lineBytes_ = size - static_cast<std::size_t>(last - piece_.data()) - 1;

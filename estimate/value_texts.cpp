@@ -8,7 +8,7 @@
 namespace estimate {
 namespace {
 
-constexpr double SquareMillimetresPerSquareMetre = 1e6;
+constexpr int SquareMetresShift = 6; // 1 m² is 10^6 mm²
 constexpr double KopecksDecimals = 2.0;
 constexpr double SignificantDigitsShown = 2.0;
 constexpr std::size_t GroupDigits = 3;
@@ -40,7 +40,9 @@ std::string MoneyText(double roubles) {
 std::string SquareMetresText(const PositionValues& values) {
     if (!values.valid() || std::isnan(values.pipe.roundedLateralArea))
         return {};
-    return calc::TextFromNumber(values.pipe.roundedLateralArea / SquareMillimetresPerSquareMetre);
+    // The window's digits of the area in mm², six places on: no rounding
+    // of a division can change them.
+    return calc::TextTimesPowerOfTen(values.lateralAreaText, -SquareMetresShift);
 }
 
 double ShownDecimals(double value, double decimals) {

@@ -119,3 +119,30 @@ TEST(MakeDecimalComma, ReadsAPointAsTheCommaAndRefusesBoth) {
         EXPECT_EQ(calc::NumberFromText(text), value) << typed;
     }
 }
+
+// The comma moved where the result keeps fixed notation, and the digits
+// rewritten by TextFromNumber's rules where it does not.
+TEST(TextTimesPowerOfTen, KeepsTheDigitsAndTheNotation) {
+    const struct {
+        const char* text;
+        int power;
+        const char* expected;
+    } cases[] = {
+        {"62831,85", -6, "0,06283185"},
+        {"105557513,161", -6, "105,557513161"},
+        {"1000000", -6, "1"},
+        {"2500000,5", -6, "2,5000005"},
+        {"123", -6, "0,000123"},
+        {"12", -6, "1,2E-05"},
+        {"0,5", -6, "5E-07"},
+        {"1,5E+20", -6, "150000000000000"},
+        {"1,5E+21", -6, "1,5E+15"},
+        {"-62831,85", -6, "-0,06283185"},
+        {"0", -6, "0"},
+        {"", -6, ""},
+        {"много", -6, ""},
+        {"0,06283185", 6, "62831,85"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calc::TextTimesPowerOfTen(c.text, c.power), c.expected) << c.text;
+}
