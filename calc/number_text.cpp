@@ -462,7 +462,9 @@ std::optional<std::string> MovedComma(std::string_view text, int power) {
     const std::size_t comma = text.find(',');
     const std::string_view whole = text.substr(0, comma);
     const std::string_view part = comma == std::string_view::npos ? "" : text.substr(comma + 1);
-    const auto digits = [](std::string_view run) { return std::ranges::all_of(run, isDigit); };
+    const auto digits = [](std::string_view run) {
+        return std::all_of(run.begin(), run.end(), isDigit);
+    };
     const auto shift = static_cast<std::size_t>(-power);
     // The first digit leads, and the result keeps at most four zeros after
     // its comma: TextFromNumber writes it without an exponent too.
