@@ -1,7 +1,7 @@
 // A list of 10 000 pipes: loading its document, computing every row,
 // exporting it to CSV and importing that back must each stay under 100 ms.
 
-#include "calc/number_text.h"
+#include "bench/long_list.h"
 #include "estimate/document.h"
 #include "estimate/list_csv.h"
 #include "estimate/position_list.h"
@@ -14,31 +14,14 @@ namespace {
 
 constexpr std::size_t ListRows = 10000;
 
-// Every shape, with dimensions, lengths and alloys that change from row to row.
-std::vector<estimate::ListRow> LongList() {
-    std::vector<estimate::ListRow> rows(ListRows);
-    const auto text = [](std::size_t n) { return calc::TextFromNumber(static_cast<double>(n)); };
-    for (std::size_t i = 0; i < ListRows; ++i) {
-        estimate::Position& position = rows[i].position;
-        const std::string n = text(i % 97);
-        position.name = "Позиция " + text(i);
-        position.shape = static_cast<calc::ShapeKind>(i % calc::ShapeKindCount);
-        position.inputs = {"4" + n, "2" + n, "1,5", "3", "600" + n, text(1 + i % 9)};
-        position.alloy = i % 82;
-        position.decimals = text(i % 4);
-        position.pricePerKilogram = i % 3 == 0 ? "350,5" : "";
-    }
-    return rows;
-}
-
 estimate::PositionList Listed() {
     estimate::PositionList list;
-    list.assign(LongList());
+    list.assign(LongList(ListRows));
     return list;
 }
 
 void LoadDocument(benchmark::State& state) {
-    const std::string bytes = estimate::DocumentBytes(LongList());
+    const std::string bytes = estimate::DocumentBytes(LongList(ListRows));
     for (auto _ : state) {
         estimate::PositionList list;
         list.assign(estimate::ReadDocument(bytes).rows);
@@ -48,7 +31,7 @@ void LoadDocument(benchmark::State& state) {
 BENCHMARK(LoadDocument)->Unit(benchmark::kMillisecond);
 
 void Recompute(benchmark::State& state) {
-    const std::vector<estimate::ListRow> rows = LongList();
+    const std::vector<estimate::ListRow> rows = LongList(ListRows);
     for (auto _ : state) {
         estimate::PositionList list;
         list.assign(rows);
@@ -72,7 +55,7 @@ void ImportCsv(benchmark::State& state) {
 BENCHMARK(ImportCsv)->Unit(benchmark::kMillisecond);
 
 void SaveDocument(benchmark::State& state) {
-    const std::vector<estimate::ListRow> rows = LongList();
+    const std::vector<estimate::ListRow> rows = LongList(ListRows);
     for (auto _ : state)
         benchmark::DoNotOptimize(estimate::DocumentBytes(rows));
 }

@@ -5,8 +5,8 @@
 // which returns once the list is changed and handed to the writer. Peak
 // memory is the process's, list and undo steps included.
 
+#include "bench/long_list.h"
 #include "calc/count_text.h"
-#include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/document.h"
 #include "estimate/list_csv.h"
@@ -34,22 +34,6 @@ public:
     ui::estimate::CalculatorPipe currentPipe() override { return {}; }
     void showInCalculator(const estimate::Position&) override {}
 };
-
-std::vector<estimate::ListRow> LongList(std::size_t size) {
-    std::vector<estimate::ListRow> rows(size);
-    const auto text = [](std::size_t n) { return calc::TextFromNumber(static_cast<double>(n)); };
-    for (std::size_t i = 0; i < size; ++i) {
-        estimate::Position& position = rows[i].position;
-        const std::string n = text(i % 97);
-        position.name = "Позиция " + text(i);
-        position.shape = static_cast<calc::ShapeKind>(i % calc::ShapeKindCount);
-        position.inputs = {"4" + n, "2" + n, "1,5", "3", "600" + n, text(1 + i % 9)};
-        position.alloy = i % 82;
-        position.decimals = text(i % 4);
-        position.pricePerKilogram = i % 3 == 0 ? "350,5" : "";
-    }
-    return rows;
-}
 
 void Write(const QString& path, const std::string& bytes) {
     QFile file(path);

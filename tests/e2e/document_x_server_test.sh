@@ -22,15 +22,7 @@ copier_pid=
 stop_copier() { [ -z "$copier_pid" ] || stop "$copier_pid"; copier_pid=; }
 trap 'stop_copier; cleanup' EXIT
 
-wait_for() { # description, command...: waits up to five seconds for the command to succeed
-    local what=$1
-    shift
-    for _ in $(seq 50); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    fail "$what; the program said: $(cat "$work/vemlo.log")"
-}
+program_log=$work/vemlo.log # what wait_for shows when it fails
 
 # One member of every position of a JSON list, joined by blanks.
 members() { # file, member

@@ -39,14 +39,16 @@ fail() {
     exit 1
 }
 
-wait_for() { # description, command...: waits up to five seconds for the command to succeed
+# Waits up to five seconds for the command to succeed; a failure shows
+# $program_log, where a test sets it to the program's output.
+wait_for() { # description, command...
     local what=$1
     shift
     for _ in $(seq 50); do
         "$@" && return 0
         sleep 0.1
     done
-    fail "$what"
+    fail "$what${program_log:+; the program said: $(cat "$program_log")}"
 }
 
 shown_window() { # title: prints the visible window of that title, waited for up to five seconds
