@@ -12,7 +12,7 @@ constexpr std::size_t MessagesSize = 1 << 13;
 } // namespace
 
 ListOutput::ListOutput(std::FILE* file, std::FILE* messages) : file_(file), messages_(messages) {
-    buffer_.reserve(2 * WriteSize);
+    buffer_.reserve(WriteSize);
     std::setvbuf(messages_, nullptr, _IOFBF, MessagesSize);
 }
 
@@ -28,14 +28,15 @@ void ListOutput::header(const estimate::csv::Record& header) {
     flushIfLarge();
 }
 
-void ListOutput::record(std::span<const std::string_view> fields) {
-    estimate::csv::AppendRecord(buffer_, fields);
-    flushIfLarge();
-}
-
-void ListOutput::record(std::string_view raw, std::span<const std::string_view> rest) {
-    estimate::csv::AppendRecord(buffer_, raw, rest);
-    flushIfLarge();
+// Bytes that would overfill the buffer first write what it holds, so that it
+// never grows beyond its size.
+void ListOutput::records(std::string_view bytes) {
+    if (buffer_.size() + bytes.size() > WriteSize)
+        flush();
+    if (bytes.size() >= WriteSize)
+        write(bytes);
+    else
+        buffer_ += bytes;
 }
 
 void ListOutput::flushIfLarge() {
@@ -43,12 +44,16 @@ void ListOutput::flushIfLarge() {
         flush();
 }
 
-bool ListOutput::flush() {
+void ListOutput::write(std::string_view bytes) {
     std::fflush(messages_); // a message that cannot be written leaves the list as it is
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
         failed_ = true;
-    buffer_.clear();
     failed_ = std::fflush(file_) != 0 || failed_;
+}
+
+bool ListOutput::flush() {
+    write(buffer_);
+    buffer_.clear();
     return !failed_;
 }
 

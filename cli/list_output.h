@@ -22,15 +22,15 @@ public:
     ListOutput(std::FILE* file, std::FILE* messages);
 
     void header(const estimate::csv::Record& header);
-    void record(std::span<const std::string_view> fields);
-    // A record whose first fields are the bytes that Reader::raw() gave.
-    void record(std::string_view raw, std::span<const std::string_view> rest);
+    // Records already written out, line ends and all.
+    void records(std::string_view bytes);
 
     // Writes what is gathered; false when a write has failed.
     bool flush();
 
 private:
     void flushIfLarge();
+    void write(std::string_view bytes);
 
     std::FILE* file_;
     std::FILE* messages_;

@@ -55,17 +55,20 @@ int ConvertInput(const std::string& path, ListOutput& output) {
         return ExitStatus::Failure;
     }
 
-    estimate::csv::Reader check = input.reader();
-    while (check.skip()) {
-    }
-    if (!input.fault().empty()) {
-        Complain(input.faultLine() > 0 ? At(name, input.faultLine()) : std::string(name),
-                 input.fault());
-        return ExitStatus::Failure;
-    }
-    if (const auto& error = check.error()) {
-        Complain(At(name, error->line), error->message);
-        return ExitStatus::Failure;
+    {
+        // Gone before the conversion, with the memory it read in.
+        estimate::csv::Reader check = input.reader();
+        while (check.skip()) {
+        }
+        if (!input.fault().empty()) {
+            Complain(input.faultLine() > 0 ? At(name, input.faultLine()) : std::string(name),
+                     input.fault());
+            return ExitStatus::Failure;
+        }
+        if (const auto& error = check.error()) {
+            Complain(At(name, error->line), error->message);
+            return ExitStatus::Failure;
+        }
     }
 
     estimate::csv::Reader reader = input.reader();

@@ -179,8 +179,9 @@ TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
 }
 
 // A list longer than the pieces it is read and written in, so that records
-// straddle them: every row comes out in its place, quoted or not, and each
-// row that is no pipe has its message.
+// straddle them, and than the batches that several threads convert: every
+// row comes out in its place, quoted or not, and each row that is no pipe has
+// its message, in the order of the rows.
 struct LongList {
     std::string input = Header + "\r\n";
     std::string out = Mark + OutputHeader + "\r\n";
