@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -38,8 +37,9 @@ public:
     void showInCalculator(const estimate::Position&) override {}
 };
 
+// The text of a result box or of the reason's label.
 QString Shown(const QWidget& dialog, const char* name) {
-    return dialog.findChild<QLabel*>(name)->text();
+    return dialog.findChild<QWidget*>(name)->property("text").toString();
 }
 
 // Types into the dialog's boxes as a user does: the length replaced, the

@@ -236,8 +236,8 @@ void EstimateMenuTest::orderByMassAddsTheCountFound() {
         length->selectAll();
         QTest::keyClicks(length, "6000");
         TypeKeys(dialog->findChild<QLineEdit*>("wantedMass"), "0,5 т");
-        QCOMPARE(dialog->findChild<QLabel*>("pieces")->text(), QString("273"));
-        QCOMPARE(dialog->findChild<QLabel*>("totalMetres")->text(), QString("1638"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("pieces")->text(), QString("273"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("totalMetres")->text(), QString("1638"));
         dialog->findChild<QPushButton*>("acceptOrder")->click();
     });
     shown.form.findChild<QAction*>("orderByMass")->trigger();

@@ -24,13 +24,12 @@ QLineEdit* InputBox(const char* name, std::string_view title, QWidget* parent) {
     return box;
 }
 
-// A result the user may select and copy, named as its caption.
-QLabel* ResultLabel(const char* name, std::string_view title, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAccessibleName(Text(title));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
+// A result as the calculator window shows its own: a box the user may
+// select and copy from, which a screen reader names by its caption.
+QLineEdit* ResultBox(const char* name, std::string_view title, QWidget* parent) {
+    QLineEdit* box = InputBox(name, title, parent);
+    box->setReadOnly(true);
+    return box;
 }
 
 } // namespace
@@ -40,9 +39,9 @@ MassOrderDialog::MassOrderDialog(const ::estimate::Position& position, const QSt
     : QDialog(parent), position_(position),
       mass_(InputBox("wantedMass", ::estimate::WantedMassTitle, this)),
       length_(InputBox("pieceLength", ::estimate::PieceLengthTitle, this)),
-      pieces_(ResultLabel("pieces", ::estimate::PiecesTitle, this)),
-      metres_(ResultLabel("totalMetres", ::estimate::TotalMetresTitle, this)),
-      orderMass_(ResultLabel("orderMass", ::estimate::OrderMassTitle, this)),
+      pieces_(ResultBox("pieces", ::estimate::PiecesTitle, this)),
+      metres_(ResultBox("totalMetres", ::estimate::TotalMetresTitle, this)),
+      orderMass_(ResultBox("orderMass", ::estimate::OrderMassTitle, this)),
       reason_(new QLabel(this)), accept_(new QPushButton(acceptText, this)) {
     setObjectName("massOrderDialog");
     setWindowTitle(Text(::estimate::MassOrderTitle));

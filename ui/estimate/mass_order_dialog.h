@@ -36,9 +36,9 @@ private:
     ::estimate::MassOrder order_;
     QLineEdit* mass_;
     QLineEdit* length_;
-    QLabel* pieces_;
-    QLabel* metres_;
-    QLabel* orderMass_;
+    QLineEdit* pieces_;
+    QLineEdit* metres_;
+    QLineEdit* orderMass_;
     QLabel* reason_;
     QPushButton* accept_;
 };
