@@ -85,12 +85,12 @@ void MassOrderDialogTest::typedMassGivesTheCountAndMetres_data() {
                                           << "1638"
                                           << "500,18"
                                           << "";
-    QTest::newRow("decimal point") << "2.5"
-                                   << "2500"
-                                   << "4"
-                                   << "10"
-                                   << "3,05"
-                                   << "";
+    QTest::newRow("decimal points") << "2.5"
+                                    << "2500.0"
+                                    << "4"
+                                    << "10"
+                                    << "3,05"
+                                    << "";
     QTest::newRow("not a number") << "много"
                                   << ""
                                   << ""
@@ -144,7 +144,7 @@ void MassOrderDialogTest::typedMassGivesTheCountAndMetres() {
         const estimate::Position& ordered = dialog.order().position;
         QCOMPARE(QString::fromStdString(ordered.input(calc::PipeInput::Count)), pieces);
         QCOMPARE(QString::fromStdString(ordered.input(calc::PipeInput::Length)),
-                 length.isEmpty() ? QString("1000") : length);
+                 length.isEmpty() ? QString("1000") : QString(length).replace('.', ','));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/estimate/mass_order_dialog.h"
 
 #include "calc/count_text.h"
+#include "calc/number_text.h"
 #include "encoding/utf8.h"
 
 #include <QDialogButtonBox>
@@ -85,7 +86,9 @@ MassOrderDialog::MassOrderDialog(const ::estimate::Position& position, const QSt
 void MassOrderDialog::recompute() {
     const std::string wanted = encoding::ToUtf8(mass_->text());
     ::estimate::Position position = position_;
-    position.input(calc::PipeInput::Length) = encoding::ToUtf8(length_->text());
+    std::string& length = position.input(calc::PipeInput::Length);
+    length = encoding::ToUtf8(length_->text());
+    calc::MakeDecimalComma(length); // as the list's cells take a decimal point
     order_ = ::estimate::OrderByMass(std::move(position), wanted);
     const bool found = order_.fault == ::estimate::MassOrderFault::None;
     pieces_->setText(found ? Text(calc::TextFromCount(order_.pieces)) : QString());
