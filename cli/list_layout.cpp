@@ -8,17 +8,28 @@ namespace {
 using estimate::csv::Column;
 using estimate::csv::Record;
 
-constexpr std::array<Column, 4> OutputColumns = {Column::Area, Column::Mass, Column::Cost,
-                                                 Column::Error};
+constexpr std::array<Column, 5> OutputColumns = {Column::Count, Column::Area, Column::Mass,
+                                                 Column::Cost, Column::Error};
 
-// The header with the output columns it lacks; the cost only where the file
-// has a price to cost.
+// Whether the output has a column: the count only where the file has masses
+// to find it from, the cost only where it has a price to cost.
+bool HasOutput(const estimate::csv::ColumnMap& columns, Column column) {
+    switch (column) {
+    case Column::Count:
+        return columns.at(Column::WantedMass).has_value();
+    case Column::Cost:
+        return columns.at(Column::Price) || columns.at(Column::Coating);
+    default:
+        return true;
+    }
+}
+
+// The header with the output columns it lacks.
 Record WithOutputColumns(const Record& header) {
     const estimate::csv::ColumnMap columns(header);
-    const bool priced = columns.at(Column::Price) || columns.at(Column::Coating);
     Record extended = header;
     for (const Column column : OutputColumns) {
-        if (!columns.at(column) && (column != Column::Cost || priced))
+        if (!columns.at(column) && HasOutput(columns, column))
             extended.emplace_back(estimate::csv::ColumnHeader(column));
     }
     return extended;
@@ -29,8 +40,11 @@ Record WithOutputColumns(const Record& header) {
 ListLayout::ListLayout(const Record& header)
     : header_(WithOutputColumns(header)), fileWidth_(header.size()),
       added_(header_.size() - header.size()), columns_(header_) {
+    // A file's column of costs is written over, priced or not; its counts
+    // only where a mass may give one.
     for (const Column column : OutputColumns) {
-        if (const std::optional<std::size_t> index = columns_.at(column))
+        const std::optional<std::size_t> index = columns_.at(column);
+        if (index && (column != Column::Count || HasOutput(columns_, column)))
             outputsAdded_ = outputsAdded_ && *index >= fileWidth_;
     }
 }

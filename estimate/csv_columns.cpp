@@ -4,6 +4,7 @@
 #include "alloys/alloy_lookup.h"
 #include "calc/number_text.h"
 #include "estimate/list_table.h"
+#include "estimate/mass_order.h"
 #include "estimate/section_text.h"
 #include "estimate/shape_names.h"
 #include "estimate/value_texts.h"
@@ -42,12 +43,15 @@ const std::array<ColumnNames, ColumnCount> Names = {{
     {"S бок, мм.кв.", ColumnTitle(ListColumn::LateralArea)},
     {ColumnTitle(ListColumn::Section), {}},
     {ColumnTitle(ListColumn::Number), {}},
+    // Not "Масса, кг", the mass that the export and vemlo-calc write.
+    {"Масса заказа, кг", "Масса заказа"},
 }};
 
 // The columns that give a row something of a pipe.
-constexpr std::array<Column, 10> PipeColumns = {
-    Column::Shape,  Column::Size,  Column::Height, Column::Wall,    Column::Radius,
-    Column::Length, Column::Count, Column::Alloy,  Column::Section, Column::Decimals,
+constexpr std::array<Column, 11> PipeColumns = {
+    Column::Shape,   Column::Size,     Column::Height,     Column::Wall,
+    Column::Radius,  Column::Length,   Column::Count,      Column::Alloy,
+    Column::Section, Column::Decimals, Column::WantedMass,
 };
 
 // The input columns, in the order of calc::PipeInput.
@@ -135,6 +139,18 @@ void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& co
     number(position.decimals, Column::Decimals);
     number(position.pricePerKilogram, Column::Price);
     number(position.coatingPerSquareMetre, Column::Coating);
+    // A mass in place of a count: the count that makes it, or the row keeps
+    // the mass to say why none does.
+    row.wantedMass.clear();
+    std::string& count = position.input(calc::PipeInput::Count);
+    const std::string_view mass = Field(fields, columns.at(Column::WantedMass));
+    if (!count.empty() || mass.empty())
+        return;
+    const MassOrder order = OrderByMass(position, mass);
+    if (order.fault == MassOrderFault::None)
+        count = order.position.input(calc::PipeInput::Count);
+    else
+        SetText(row.wantedMass, mass);
 }
 
 Record ExportRecord(const Position& position, const PositionValues& values) {
@@ -173,6 +189,9 @@ void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
             fields.resize(*index + 1);
         fields[*index] = text;
     };
+    // The count that a mass gave, where the file may give one.
+    if (columns.at(Column::WantedMass))
+        set(Column::Count, row.position.input(calc::PipeInput::Count));
     set(Column::Area, texts.area);
     set(Column::LateralArea, values.lateralAreaText);
     set(Column::Mass, values.massText);

@@ -41,8 +41,11 @@ enum class Column : std::uint8_t {
     LateralArea, // output: the lateral area in mm² as the window shows it
     Section,     // Сечение: "Ø20×2", the shape and its dimensions
     Number,      // №: passed over
+    // Масса заказа, кг: where a row gives no count, the fewest pieces that
+    // make this mass ("500", "0,5 т") are its count.
+    WantedMass,
 };
-inline constexpr std::size_t ColumnCount = 19;
+inline constexpr std::size_t ColumnCount = 20;
 inline constexpr std::size_t ExportedColumnCount = 16;
 
 // The header names; the first ExportedColumnCount are the export's columns
@@ -94,7 +97,8 @@ struct OutputTexts {
 
 // Sets the output fields of a record in the file's own columns to views of
 // the values' texts and of `texts`, which must outlive them; a column that
-// the file does not have gets nothing.
+// the file does not have gets nothing. Where the file has a column of wanted
+// masses, the count is an output too: the one a mass gave.
 void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
                  const PositionValues& values, OutputTexts& texts);
 

@@ -74,6 +74,9 @@ void AppendPosition(std::string& out, const ListRow& row) {
     AppendMember(out, "decimals", position.decimals);
     AppendMember(out, "price", position.pricePerKilogram);
     AppendMember(out, "coating", position.coatingPerSquareMetre);
+    // Only where a CSV file's mass made no count: the row keeps its reason.
+    if (!row.wantedMass.empty())
+        AppendMember(out, "wantedMass", row.wantedMass);
     out += '}';
 }
 
@@ -93,7 +96,7 @@ public:
         }
         if (!alloy(row) || !text("decimals", position.decimals) ||
             !text("price", position.pricePerKilogram) ||
-            !text("coating", position.coatingPerSquareMetre))
+            !text("coating", position.coatingPerSquareMetre) || !text("wantedMass", row.wantedMass))
             return std::nullopt;
         return row;
     }

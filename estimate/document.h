@@ -14,7 +14,8 @@
 //      "decimals": "3", "price": "350", "coating": ""}]}
 //
 // "alloy" is null when none is chosen, and has no position when its text
-// names no alloy; "shape" is null when none is given.
+// names no alloy; "shape" is null when none is given. "wantedMass" stands
+// only in a row whose mass, read from a CSV file, made no count.
 
 #include "estimate/list_limits.h"
 #include "estimate/list_row.h"

@@ -1,6 +1,7 @@
 #include "estimate/list_row.h"
 
 #include "alloys/alloy_catalogue.h"
+#include "estimate/mass_order.h"
 
 namespace estimate {
 
@@ -11,6 +12,8 @@ std::string RowFaultText(const ListRow& row, const PositionValues& values) {
     }
     if (!row.position.alloy && !row.unknownAlloy.empty())
         return "Неизвестный сплав «" + row.unknownAlloy + "»";
+    if (!row.wantedMass.empty() && row.position.input(calc::PipeInput::Count).empty())
+        return MassOrderFaultText(OrderByMass(row.position, row.wantedMass), row.wantedMass);
     return PositionFaultText(row.position, values);
 }
 

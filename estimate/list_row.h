@@ -16,6 +16,9 @@ struct ListRow {
     Position position;
     std::string unknownShape; // the text, when it named no shape
     std::string unknownAlloy; // the text, when it named no alloy
+    // The mass a file asked for in place of a count, when no count makes it:
+    // the count stays empty, and the row says why.
+    std::string wantedMass;
 
     friend bool operator==(const ListRow&, const ListRow&) = default;
 };

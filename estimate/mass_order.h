@@ -42,6 +42,22 @@ struct MassOrder {
 // The caption of the pieces' total length.
 inline constexpr std::string_view TotalMetresTitle = "Длина всего, м";
 
+// The texts of the dialog that asks the backward question of a pipe.
+inline constexpr std::string_view MassOrderTitle = "Подобрать по массе";
+inline constexpr std::string_view MassOrderMenuText = "Подобрать по массе…";
+inline constexpr std::string_view WantedMassTitle = "Масса заказа, кг или т";
+inline constexpr std::string_view WantedMassHint = "например, 500 или 0,5 т";
+inline constexpr std::string_view PieceLengthTitle = "Длина одной трубы, мм";
+inline constexpr std::string_view PiecesTitle = "Количество, шт";
+inline constexpr std::string_view OrderMassTitle = "Масса, кг";
+inline constexpr std::string_view MassOrderAddText = "Добавить в смету";
+inline constexpr std::string_view MassOrderApplyText = "Применить к позиции";
+inline constexpr std::string_view MassOrderCancelText = "Отмена";
+// The undo menu's name of a count and length applied to a row.
+inline constexpr std::string_view MassOrderCommandName = "подбор по массе";
+// Before the reason when the calculator's pipe has no results to order by.
+inline constexpr std::string_view MassOrderRefusal = "Подобрать по массе нельзя: ";
+
 // `position`'s count is replaced by the fewest pieces whose mass is at least
 // the wanted one.
 MassOrder OrderByMass(Position position, std::string_view wantedMass);

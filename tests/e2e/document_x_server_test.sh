@@ -92,6 +92,11 @@ press ctrl+shift+c
 wait_for "Ctrl+Shift+C copied no calculation" clipboard_has $'Диаметр, мм\t20'
 press ctrl+d
 wait_for "Ctrl+D added nothing to the list" has_positions 1
+press ctrl+shift+m
+wait_for_window '^Подобрать по массе$' "Ctrl+Shift+M in the calculator"
+press Escape
+wait_until_closed '^Подобрать по массе$'
+focus "$calculator"
 press ctrl+p
 wait_for_window '^Расчётный лист' "Ctrl+P in the calculator"
 "$x11_tool" close "$found"
@@ -149,6 +154,16 @@ press ctrl+Down
 wait_for "Ctrl+Down did not move the row" kept_is length "1500 2500,5 3500"
 press ctrl+Delete
 wait_for "Ctrl+Delete did not remove the row" kept_is length "1500 2500,5"
+# Ø20×2, 1500 mm weighs 0,458 kg: 10 kg is 22 pieces, one step of undo.
+press ctrl+Home
+press ctrl+shift+m
+wait_for_window '^Подобрать по массе$' "Ctrl+Shift+M in the list window"
+"$XDOTOOL" type --delay 20 10
+press Return
+wait_until_closed '^Подобрать по массе$'
+wait_for "Ctrl+Shift+M applied no count to the row" kept_is count "22 1"
+press ctrl+z
+wait_for "Ctrl+Z did not take the count back" kept_is count "1 1"
 press ctrl+Home Down Up # Ctrl moves without selecting
 press ctrl+c
 wait_for "Ctrl+C copied no row" clipboard_has $'\t1500\t'

@@ -250,5 +250,28 @@ wait_until(lambda: "mailto:support@example.org" in opened_links(),
 keys("Escape")
 wait_until(lambda: not window("dialog", ABOUT_TITLE), "Escape did not close the about window")
 
+# "Подобрать по массе…" (Ctrl+Shift+M) on a pipe with results: a dialog whose
+# boxes are named by their captions, the count read as a text, and Escape.
+MASS_ORDER_TITLE = "Подобрать по массе"
+for name, text in [("Диаметр, мм", "20"), ("Стенка, мм", "2"), ("Длина, мм", "1000")]:
+    focus(control(main, "text", name))
+    type_text(text)
+wait_until(lambda: text_of(control(main, "text", "Масса, кг")), "the pipe 20 × 2 has no mass")
+keys("ctrl+shift+m")
+order = wait_until(lambda: window("dialog", MASS_ORDER_TITLE), "Ctrl+Shift+M opened no dialog")
+wanted = control(order, "text", "Масса заказа, кг или т")
+expect_focus(wanted, "the wanted mass as the dialog opens")
+type_text("10")
+pieces = control(order, "text", "Количество, шт")
+wait_until(lambda: text_of(pieces) == "33", f"10 kg gave {text_of(pieces)!r} pieces, not 33")
+for role, name in [("text", "Длина одной трубы, мм"), ("text", "Длина всего, м"),
+                   ("text", "Масса, кг"), ("push button", "Добавить в смету"),
+                   ("push button", "Отмена")]:
+    control(order, role, name)
+keys("Tab")
+expect_focus(control(order, "text", "Длина одной трубы, мм"), "the piece's length after Tab")
+keys("Escape")
+wait_until(lambda: not window("dialog", MASS_ORDER_TITLE), "Escape did not close the dialog")
+
 print("passed: the windows' roles, every control's name, the pictures' press action, the"
-      " shape panel's keys and the buttons' keys through the accessibility bus")
+      " shape panel's keys, the buttons' keys and the mass dialog through the accessibility bus")

@@ -22,7 +22,8 @@ Row Square() {
 }
 
 // Every kind of row the list can hold: a pipe, a row without shape or alloy,
-// and rows whose shape and alloy texts named nothing.
+// rows whose shape and alloy texts named nothing, and a row whose mass from
+// a CSV file made no count.
 std::vector<Row> EveryKindOfRow() {
     Row nothing;
     nothing.position.shape.reset();
@@ -34,7 +35,10 @@ std::vector<Row> EveryKindOfRow() {
     unknown.unknownAlloy = "Сталь 20";
     Row lastAlloy = Square();
     lastAlloy.position.alloy = 81;
-    return {Square(), nothing, unknown, lastAlloy};
+    Row noCountOfMass = Square();
+    noCountOfMass.position.input(calc::PipeInput::Count).clear();
+    noCountOfMass.wantedMass = "-0,5 т";
+    return {Square(), nothing, unknown, lastAlloy, noCountOfMass};
 }
 
 TEST(Document, KeepsEveryRowThroughAFile) {
@@ -43,9 +47,7 @@ TEST(Document, KeepsEveryRowThroughAFile) {
     EXPECT_EQ(reading.error, "");
     ASSERT_EQ(reading.rows.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(reading.rows[i].position, rows[i].position) << i;
-        EXPECT_EQ(reading.rows[i].unknownShape, rows[i].unknownShape) << i;
-        EXPECT_EQ(reading.rows[i].unknownAlloy, rows[i].unknownAlloy) << i;
+        EXPECT_EQ(reading.rows[i], rows[i]) << i;
     }
 }
 

@@ -165,3 +165,47 @@ TEST(ImportCsv, NamesTheColumnsItDidNotRecogniseAndTheRowsWithoutASection) {
 }
 
 } // namespace titles
+
+// A row may give the mass of its order in place of a count: the count is
+// the fewest pieces that make it; a count given wins; a mass that makes no
+// count is the row's reason, and the row counts in no total.
+TEST(ImportCsv, AMassInPlaceOfACountGivesTheCount) {
+    const struct {
+        const char* name;
+        const char* count;
+        const char* mass;
+        const char* countAfter;
+        const char* reason;
+    } cases[] = {
+        // Ø20×2 at 2,7 g/cm³, 1 m: 0,30536 kg; 10 kg is 32,7 pieces.
+        {"mass given", "", "10", "33", ""},
+        {"tonnes", "", "0,01 т", "33", ""},
+        {"decimal point and kg", "", "10.0 кг", "33", ""},
+        {"count given wins", "2", "10", "2", ""},
+        {"neither", "", "", "", "Не указано количество труб"},
+        {"not a number", "", "много", "", "Масса заказа не число: «много»"},
+        {"negative", "", "-1", "", "Масса заказа должна быть больше нуля: «-1»"},
+        {"beyond range", "", "1E400", "", "Масса заказа вне диапазона чисел: «1E400»"},
+    };
+    std::string file =
+        "Позиция;Форма;Размер;Стенка;Длина;Количество;Сплав;Знаков;Масса заказа, кг\n";
+    for (const auto& c : cases)
+        file += std::string(c.name) + ";круглая;20;2;1000;" + c.count + ";1010;2;" + c.mass + "\n";
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(file));
+    ASSERT_FALSE(import.error.has_value());
+    EXPECT_TRUE(import.unknownColumns.empty());
+    const estimate::PositionList list = Listed(import.rows);
+    ASSERT_EQ(list.size(), std::size(cases));
+    std::size_t valid = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(list.row(i).position.input(calc::PipeInput::Count), cases[i].countAfter);
+        EXPECT_EQ(list.faultText(i), cases[i].reason);
+        valid += std::string_view(cases[i].reason).empty() ? 1 : 0;
+    }
+    EXPECT_EQ(list.totals().validCount, valid);
+
+    // The column is no output: the export writes the count found.
+    const std::string exported = estimate::ExportCsv(list);
+    EXPECT_EQ(exported.substr(0, exported.find('\n')).find("Масса заказа"), std::string::npos);
+}

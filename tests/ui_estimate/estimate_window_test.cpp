@@ -373,6 +373,7 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::newRow("up") << "moveUp" << QKeySequence("Ctrl+Up");
     QTest::newRow("down") << "moveDown" << QKeySequence("Ctrl+Down");
     QTest::newRow("to calculator") << "toCalculator" << QKeySequence("Ctrl+Return");
+    QTest::newRow("order by mass") << "orderByMass" << QKeySequence("Ctrl+Shift+M");
     QTest::newRow("new") << "new" << QKeySequence("Ctrl+N");
     QTest::newRow("open") << "open" << QKeySequence("Ctrl+O");
     QTest::newRow("save") << "save" << QKeySequence("Ctrl+S");
@@ -791,7 +792,7 @@ void EstimateWindowTest::headerClicksSortAndUndoTakesItBack() {
     window.undoStack().undo();
     QCOMPARE(lengths(), QString("2000 900 10000"));
     QVERIFY(!header.isSortIndicatorShown()); // the order is the user's again
-    window.finishSaving(); // the kept list is written in the background
+    window.finishSaving();                   // the kept list is written in the background
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString())
                  .rows[0]
                  .position.input(calc::PipeInput::Length),

@@ -5,6 +5,7 @@
 #include "form_fixture.h"
 #include "tests/support/modal_dialog.h"
 #include "tests/support/read_only_place.h"
+#include "tests/support/typed_keys.h"
 #include "ui/main/form1_menu.h"
 #include "ui/toolkit/image_control.h"
 
@@ -30,8 +31,9 @@ namespace {
 
 using ui::estimate::ListColumn;
 
-const QStringList MenuTexts = {"Добавить в смету", "Смета…", "Копировать расчёт", "Печать расчёта…",
-                               "Сохранить расчёт в PDF…"};
+const QStringList MenuTexts = {"Добавить в смету", "Подобрать по массе…",
+                               "Смета…",           "Копировать расчёт",
+                               "Печать расчёта…",  "Сохранить расчёт в PDF…"};
 
 ui::main::EstimateMenu& Menu(const ShownForm& shown) {
     return *shown.form.findChild<ui::main::EstimateMenu*>();
@@ -90,6 +92,7 @@ private slots:
     void addedRowShowsTheWindowsDigits_data();
     void addedRowShowsTheWindowsDigits();
     void emptyResultsAddNothingAndSayWhy();
+    void orderByMassAddsTheCountFound();
     void copyGivesTextAndSpreadsheetCells();
     void rowComesBackIntoTheWindow();
     void rowComesBackIntoAClosedWindow();
@@ -160,6 +163,16 @@ void EstimateMenuTest::shortcutsWorkFromEveryControl() {
     QTest::keyClick(focus, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(Menu(shown).window().isVisible());
     Menu(shown).window().close();
+    QTRY_VERIFY(shown.form.isActiveWindow());
+    QString opened;
+    AnswerModal([&opened](QWidget* dialog) {
+        opened = dialog->objectName();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::keyClick(focus, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(opened, QString("massOrderDialog"));
+    if (box)
+        QCOMPARE(box->text(), text);
 }
 
 void EstimateMenuTest::addedRowShowsTheWindowsDigits_data() {
@@ -206,6 +219,36 @@ void EstimateMenuTest::emptyResultsAddNothingAndSayWhy() {
 
     shown.form.findChild<QAction*>("copyCalculation")->trigger();
     QCOMPARE(Notice(shown), QString("Нечего копировать: Стенка больше половины стороны"));
+
+    shown.form.findChild<QAction*>("orderByMass")->trigger();
+    QCOMPARE(Notice(shown), QString("Подобрать по массе нельзя: Стенка больше половины стороны"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Half a tonne of the window's Ø20×2 in 6 m pieces: the list gets the
+// window's pipe with the length given and the count found, and the notice
+// of an addition; the window keeps its own length and count.
+void EstimateMenuTest::orderByMassAddsTheCountFound() {
+    ShownForm shown(RoundPipe());
+    AnswerModal([](QWidget* dialog) {
+        auto* length = dialog->findChild<QLineEdit*>("pieceLength");
+        QCOMPARE(length->text(), QString("1000"));
+        length->selectAll();
+        QTest::keyClicks(length, "6000");
+        TypeKeys(dialog->findChild<QLineEdit*>("wantedMass"), "0,5 т");
+        QCOMPARE(dialog->findChild<QLineEdit*>("pieces")->text(), QString("273"));
+        QCOMPARE(dialog->findChild<QLineEdit*>("totalMetres")->text(), QString("1638"));
+        dialog->findChild<QPushButton*>("acceptOrder")->click();
+    });
+    shown.form.findChild<QAction*>("orderByMass")->trigger();
+    ui::main::EstimateMenu& menu = Menu(shown);
+    QCOMPARE(menu.window().model().list().size(), 1u);
+    QCOMPARE(Cell(menu, 0, ListColumn::Count), QString("273"));
+    QCOMPARE(Cell(menu, 0, ListColumn::Length), QString("6000"));
+    QCOMPARE(Cell(menu, 0, ListColumn::Mass), QString("500,18"));
+    QCOMPARE(Notice(shown), QString("Добавлено в смету: позиция 1"));
+    QCOMPARE(shown.find<QLineEdit>("Текст6")->text(), QString("1000"));
+    QCOMPARE(shown.find<QLineEdit>("Текст7")->text(), QString("1"));
 }
 
 // The list window is not open: the calculator window says that the row is

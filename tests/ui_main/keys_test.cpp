@@ -1,6 +1,7 @@
 // The keystroke filters of the eight text boxes, fed with real key presses.
 
 #include "form_fixture.h"
+#include "tests/support/typed_keys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,19 +27,6 @@ QLineEdit* EmptyBox(const ShownForm& shown, const QString& name, const QString& 
     box->setText(text);
     box->setFocus();
     return box;
-}
-
-// Types each character as a key press; QTest maps only ASCII to keys by itself.
-void Type(QWidget* target, const QString& text) {
-    for (const QChar character : text) {
-        if (character.unicode() < 128) {
-            QTest::keyClick(target, character.toLatin1());
-            continue;
-        }
-        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, target, key, QString(character), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, target, key, QString(character), Qt::NoModifier);
-    }
 }
 
 } // namespace
@@ -90,7 +78,7 @@ void KeysTest::typedText() {
     ShownForm form(AllBoxesShown());
     QVERIFY(form.active);
     QLineEdit* target = EmptyBox(form, box);
-    Type(target, typed);
+    TypeKeys(target, typed);
     QCOMPARE(target->text(), shown);
 }
 

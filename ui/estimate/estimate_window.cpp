@@ -1,6 +1,7 @@
 #include "ui/estimate/estimate_window.h"
 
 #include "encoding/utf8.h"
+#include "estimate/mass_order.h"
 #include "storage/kept_document.h"
 #include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_delegate.h"
@@ -173,6 +174,9 @@ void EstimateWindow::createActions() {
         {toCalculatorAction_, "toCalculator", "В &калькулятор",
          QKeySequence(Qt::CTRL | Qt::Key_Return), QStyle::SP_ArrowBack,
          &EstimateWindow::toCalculator},
+        {orderByMassAction_, "orderByMass", encoding::FromUtf8(::estimate::MassOrderMenuText),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), QStyle::SP_FileDialogContentsView,
+         &EstimateWindow::orderByMass},
         {newAction_, "new", "&Новая смета", QKeySequence(Qt::CTRL | Qt::Key_N), QStyle::SP_FileIcon,
          &EstimateWindow::newDocument},
         {openAction_, "open", "&Открыть…", QKeySequence(Qt::CTRL | Qt::Key_O),
@@ -235,6 +239,7 @@ void EstimateWindow::createMenus() {
     const QList<QAction*> rows = {addAction_, duplicateAction_, removeAction_,
                                   upAction_,  downAction_,      toCalculatorAction_};
     edit->addActions(rows);
+    edit->addAction(orderByMassAction_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Смета"));
     tools->setObjectName("tools");
@@ -258,6 +263,7 @@ void EstimateWindow::createMenus() {
     separator->setSeparator(true);
     table_->addAction(separator);
     table_->addActions(rows);
+    table_->addAction(orderByMassAction_);
 }
 
 void EstimateWindow::restoreLayout() {
@@ -329,6 +335,7 @@ void EstimateWindow::updateActions() {
     upAction_->setEnabled(any && first > 0);
     downAction_->setEnabled(any && last + 1 < model_.totalsRow());
     toCalculatorAction_->setEnabled(model_.isPosition(table_->currentIndex()));
+    orderByMassAction_->setEnabled(toCalculatorAction_->isEnabled());
 }
 
 void EstimateWindow::updateTitle() {

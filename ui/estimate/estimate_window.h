@@ -106,6 +106,9 @@ private:
     void paste();
     void moveSelected(int step);
     void toCalculator();
+    // The count and length that make a mass, asked in a dialog for the
+    // current row and applied to it.
+    void orderByMass();
     void copy();
     void chooseAndOpen();
     void chooseAndSaveAs();
@@ -145,6 +148,7 @@ private:
     QAction* upAction_ = nullptr;
     QAction* downAction_ = nullptr;
     QAction* toCalculatorAction_ = nullptr;
+    QAction* orderByMassAction_ = nullptr;
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;

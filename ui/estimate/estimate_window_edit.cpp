@@ -1,7 +1,9 @@
 #include "encoding/utf8.h"
 #include "estimate/list_table.h"
+#include "estimate/mass_order.h"
 #include "estimate/pasted_table.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/estimate/mass_order_dialog.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/table_mime_data.h"
 
@@ -113,6 +115,23 @@ void EstimateWindow::toCalculator() {
         return;
     calculator_.showInCalculator(
         model_.list().row(static_cast<std::size_t>(current.row())).position);
+}
+
+// The row keeps its place, name and prices: the dialog asks the count of the
+// position the user stands on, which a new row beside it would only repeat.
+void EstimateWindow::orderByMass() {
+    const QModelIndex current = table_->currentIndex();
+    if (!model_.isPosition(current))
+        return;
+    const auto at = static_cast<std::size_t>(current.row());
+    ::estimate::ListRow row = model_.list().row(at);
+    MassOrderDialog dialog(row.position, encoding::FromUtf8(::estimate::MassOrderApplyText), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    row.position = dialog.order().position;
+    row.wantedMass.clear();
+    undoStack_.push(new ReplacePositions(model_, {at}, {std::move(row)},
+                                         encoding::FromUtf8(::estimate::MassOrderCommandName)));
 }
 
 // The selected rows with the columns' titles, as the table shows them.

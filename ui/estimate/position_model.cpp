@@ -100,6 +100,7 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         number(position.input(PipeInput::Length));
         break;
     case ListColumn::Count:
+        row.wantedMass.clear(); // the count typed answers it
         number(position.input(PipeInput::Count));
         break;
     case ListColumn::Decimals:

@@ -2,7 +2,9 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "estimate/mass_order.h"
 #include "storage/kept_document.h"
+#include "ui/estimate/mass_order_dialog.h"
 #include "ui/main/calculation_clipboard.h"
 #include "ui/main/form1.h"
 #include "ui/main/form1_print.h"
@@ -32,6 +34,8 @@ struct MenuItem {
 const MenuItem MenuItems[] = {
     {"addToEstimate", "Добавить в смету", QKeySequence(Qt::CTRL | Qt::Key_D),
      &EstimateMenu::addToEstimate},
+    {"orderByMass", ::estimate::MassOrderMenuText.data(),
+     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &EstimateMenu::orderByMass},
     {"showEstimate", "Смета…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
      &EstimateMenu::showEstimate},
     {"copyCalculation", "Копировать расчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
@@ -159,7 +163,24 @@ void EstimateMenu::addToEstimate() {
         notify(QStringLiteral("Не добавлено в смету: ") + encoding::FromUtf8(pipe.fault));
         return;
     }
-    const std::size_t row = window().addPosition(pipe.position);
+    addPosition(pipe.position);
+}
+
+void EstimateMenu::orderByMass() {
+    const estimate::CalculatorPipe pipe = currentPipe();
+    if (!pipe.fault.empty()) {
+        notify(encoding::FromUtf8(::estimate::MassOrderRefusal) + encoding::FromUtf8(pipe.fault));
+        return;
+    }
+    estimate::MassOrderDialog dialog(pipe.position,
+                                     encoding::FromUtf8(::estimate::MassOrderAddText), &form_);
+    if (dialog.exec() == QDialog::Accepted)
+        addPosition(dialog.order().position);
+}
+
+// At the end of the list, told over the results.
+void EstimateMenu::addPosition(const ::estimate::Position& position) {
+    const std::size_t row = window().addPosition(position);
     const QString added = QStringLiteral("Добавлено в смету: позиция ") +
                           encoding::FromUtf8(calc::TextFromCount(row + 1));
     const QString& unsaved = window().saveError();

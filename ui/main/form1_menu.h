@@ -1,7 +1,7 @@
 #pragma once
 
 // The calculator window's menu for the list (Смета): "Добавить в смету",
-// "Смета…" and "Копировать расчёт", and for the calculation sheet: "Печать
+// "Подобрать по массе…", "Смета…" and "Копировать расчёт", and for the calculation sheet: "Печать
 // расчёта…" and "Сохранить расчёт в PDF…"; in a context menu on the window's
 // background, pictures, frame and labels and in the result boxes' own menus,
 // with shortcuts that work whichever control has the focus. It owns the list
@@ -31,6 +31,9 @@ public:
     ~EstimateMenu() override;
 
     void addToEstimate();
+    // Asks the mass wanted and the length of a piece of the calculator's
+    // pipe, and adds the count that makes it to the list.
+    void orderByMass();
     void showEstimate();
     void copyCalculation();
     void printCalculation();
@@ -47,6 +50,7 @@ protected:
 
 private:
     void addResultBoxMenu(QLineEdit& box);
+    void addPosition(const ::estimate::Position& position);
     void notify(const QString& text);
     void warnUnsaved(const QString& why);
 
