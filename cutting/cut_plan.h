@@ -54,10 +54,10 @@ struct Problem {
 // Why pieces have no place in the plan; the rest is planned all the same.
 enum class Fault : std::uint8_t {
     None,
-    NoPieces,       // nothing to cut
-    NoStock,        // no stock length
-    NoRoom,         // the trim leaves no bar any length for a piece
-    PieceTooLong,   // a piece longer than every bar after its trim
+    NoPieces,     // nothing to cut
+    NoStock,      // no stock length
+    NoRoom,       // the trim leaves no bar any length for a piece
+    PieceTooLong, // a piece longer than every bar after its trim
 };
 
 // One way of cutting a bar, and how many bars are cut so. Pieces of the same
@@ -81,9 +81,9 @@ struct Plan {
     std::vector<Unplaced> unplaced;
     Fault fault = Fault::None; // the whole problem's, when nothing could be planned
 
-    std::size_t bars = 0;        // all bars cut, on hand ones too
-    std::size_t barsBought = 0;  // of them, bought
-    Length stockLength = 0;      // the bought bars' total length
+    std::size_t bars = 0;       // all bars cut, on hand ones too
+    std::size_t barsBought = 0; // of them, bought
+    Length stockLength = 0;     // the bought bars' total length
     // The fewest bars, or where several stock lengths are on offer the least
     // bought length, that any plan needs: a lower bound. The plan is proven
     // optimal when it meets it.

@@ -61,8 +61,8 @@ struct CutGroup {
     // when every piece has its place.
     std::vector<std::string> reasons;
 
-    double netMass = 0.0;       // kg, the pieces planned
-    double purchasedMass = 0.0; // kg, the bars bought
+    double netMass = 0.0;                // kg, the pieces planned
+    double purchasedMass = 0.0;          // kg, the bars bought
     std::optional<double> netCost;       // nothing without a price
     std::optional<double> purchasedCost; // the bought bars' share of it
 };
@@ -74,7 +74,7 @@ struct CutSkippedRow {
 };
 
 struct CutPlan {
-    std::string settingsFault; // the settings cannot be read: no plan at all
+    std::string settingsFault;    // the settings cannot be read: no plan at all
     std::vector<CutGroup> groups; // by section, then alloy, as the list first names them
     std::vector<CutSkippedRow> skipped;
     bool cancelled = false; // the progress said stop: the groups planned so far
