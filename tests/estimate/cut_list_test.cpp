@@ -141,16 +141,16 @@ TEST(PlanListCuts, GroupsBySectionAndAlloyAndSaysWhyRowsAreLeftOut) {
 
     EXPECT_EQ(plan.groups[1].section, "Ø40×2");
     EXPECT_EQ(plan.groups[1].reasons,
-              std::vector<std::string>{"Строка 3: деталь 7000 мм длиннее заготовки 6000 мм"});
+              std::vector<std::string>{"Строка 3. Деталь 7000 мм длиннее заготовки 6000 мм"});
     EXPECT_EQ(plan.groups[1].plan.bars, 0u);
     EXPECT_EQ(plan.groups[2].reasons,
               std::vector<std::string>{"Нет ни одной позиции, которую можно раскроить"});
 
     ASSERT_EQ(plan.skipped.size(), 3u);
     EXPECT_EQ(plan.skipped[0].row, 4u);
-    EXPECT_EQ(plan.skipped[0].reason, "Строка 5: " + list.faultText(4));
-    EXPECT_EQ(plan.skipped[1].reason, "Строка 6: длина «0» — резать нечего");
-    EXPECT_EQ(plan.skipped[2].reason, "Строка 7: количество «1,5» — не целое число штук");
+    EXPECT_EQ(plan.skipped[0].reason, "Строка 5. " + list.faultText(4));
+    EXPECT_EQ(plan.skipped[1].reason, "Строка 6. Длина «0» — резать нечего");
+    EXPECT_EQ(plan.skipped[2].reason, "Строка 7. Количество «1,5» — не целое число штук");
     EXPECT_EQ(plan.barsBought(), 12u);
 }
 
@@ -200,7 +200,7 @@ TEST(CutPlanRecords, HoldPatternsTotalsAndReasons) {
         // 6 m bought at 0,305 kg/m and 300 руб/кг; 6,2 m of pieces.
         {"Ø20×2", "1010 (АД00)", "", "1", "1", "Итого", "", "", "1,83", "549,65", "1,89", "567,97",
          "да", ""},
-        {"", "", "", "", "", "", "", "", "", "", "", "", "", "Строка 3: длина «0» — резать нечего"},
+        {"", "", "", "", "", "", "", "", "", "", "", "", "", "Строка 3. Длина «0» — резать нечего"},
     };
     EXPECT_EQ(records, expected);
 }
