@@ -266,10 +266,10 @@ void SortLongestFirst(std::vector<Length>& sizes) {
 
 // Swaps one or two of the bar's pieces for one or two free ones that fill it
 // best; whether it found a swap that fills the bar more.
-bool FillBetter(Bin& bin, Length capacity, std::vector<Length>& free) {
+// `ins` are the Choices of `free`, made again when a swap changes it.
+bool FillBetter(Bin& bin, Length capacity, std::vector<Length>& free, std::vector<Choice>& ins) {
     const Length room = capacity - bin.load;
     const std::vector<Choice> outs = Choices(bin.sizes);
-    const std::vector<Choice> ins = Choices(free);
     Length bestGain = 0;
     const Choice* bestOut = nullptr;
     const Choice* bestIn = nullptr;
@@ -296,6 +296,7 @@ bool FillBetter(Bin& bin, Length capacity, std::vector<Length>& free) {
     SortLongestFirst(bin.sizes);
     SortLongestFirst(free);
     bin.load += bestGain;
+    ins = Choices(free);
     return true;
 }
 
@@ -384,11 +385,12 @@ private:
         SortLongestFirst(free);
 
         const std::size_t start = bins.empty() ? 0 : random_.below(bins.size());
+        std::vector<Choice> ins = Choices(free);
         for (std::size_t round = 0; round < SwapRounds && !free.empty(); ++round) {
             bool better = false;
             for (std::size_t i = 0; i < bins.size() && !free.empty(); ++i) {
                 Bin& bin = bins[(start + i) % bins.size()];
-                better = FillBetter(bin, bars_.capacity[bin.stock], free) || better;
+                better = FillBetter(bin, bars_.capacity[bin.stock], free, ins) || better;
             }
             if (!better)
                 break;
