@@ -46,8 +46,8 @@ void AppendPattern(std::string& out, const estimate::CutGroup& group,
 
 // The members in the order of their names, as the one pipe's answer has them;
 // lengths in millimetres, masses in kg and costs in roubles are numbers.
-void AppendGroup(std::string& out, const estimate::CutGroup& group, double decimals) {
-    const estimate::CutGroupTexts texts = estimate::GroupTexts(group, decimals);
+void AppendGroup(std::string& out, const estimate::CutGroup& group) {
+    const estimate::CutGroupTexts texts = estimate::GroupTexts(group);
     out += "{\"alloy\":";
     estimate::AppendJsonString(out, group.alloy);
     out += ",\"bars\":";
@@ -96,7 +96,7 @@ std::string JsonAnswer(const estimate::CutPlan& plan, const std::vector<std::str
     for (std::size_t i = 0; i < plan.groups.size(); ++i) {
         if (i > 0)
             out += ',';
-        AppendGroup(out, plan.groups[i], plan.decimals);
+        AppendGroup(out, plan.groups[i]);
     }
     out += "]}\n";
     return out;
@@ -132,8 +132,9 @@ CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSett
         skipped.push_back(row.reason);
     answer.reasons = skipped;
     for (const estimate::CutGroup& group : plan.groups) {
-        const std::string prefix =
-            group.alloy.empty() ? group.section : group.section + " " + group.alloy;
+        const std::string prefix = group.alloy.empty()     ? group.section
+                                   : group.section.empty() ? group.alloy
+                                                           : group.section + " " + group.alloy;
         for (const std::string& reason : group.reasons)
             answer.reasons.push_back(prefix + ": " + reason);
     }

@@ -250,7 +250,8 @@ std::string PatternText(const cutting::Pattern& pattern) {
     return text;
 }
 
-CutGroupTexts GroupTexts(const CutGroup& group, double decimals) {
+CutGroupTexts GroupTexts(const CutGroup& group) {
+    const double decimals = group.decimals;
     CutGroupTexts texts{
         MassText(group.purchasedMass, decimals), {}, MassText(group.netMass, decimals), {}};
     if (group.purchasedCost)
@@ -323,7 +324,6 @@ std::size_t CutPlan::barsBought() const {
 CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
                      const cutting::Progress& progress) {
     CutPlan plan;
-    plan.decimals = list.totalsDecimals();
     const CutSettingsReading reading = ReadCutSettings(settings);
     if (!reading.fault.empty()) {
         plan.settingsFault = reading.fault;
@@ -354,6 +354,8 @@ CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
         }
         group.rows.push_back(row);
         group.problem.pieces.push_back({length, count});
+        group.decimals =
+            std::max(group.decimals, calc::NumberFromText(listRow.position.decimals).value_or(0.0));
     }
 
     for (std::size_t g = 0; g < plan.groups.size() && !plan.cancelled; ++g) {
@@ -408,7 +410,7 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[Bars] = calc::TextFromCount(group.plan.barsBought);
             record[FromHand] = calc::TextFromCount(group.plan.bars - group.plan.barsBought);
             record[Pattern] = "Итого";
-            CutGroupTexts texts = GroupTexts(group, plan.decimals);
+            CutGroupTexts texts = GroupTexts(group);
             record[Mass] = std::move(texts.purchasedMass);
             record[Cost] = std::move(texts.purchasedCost);
             record[NetMass] = std::move(texts.netMass);
