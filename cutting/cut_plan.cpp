@@ -549,24 +549,37 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
                 ? static_cast<Length>(plan.lowerBoundBars - onHand) * bars.length(s)
                 : 0;
     } else {
+        // What the bars on hand cannot hold, bought at the least length for
+        // its capacity; and the bars that the bound wants beyond those on
+        // hand, each at least the shortest stock that holds a piece.
         Length uncovered = total;
-        for (std::size_t s : bars.stock)
+        std::size_t onHand = 0;
+        Length shortest = -1;
+        const Length smallest = *std::min_element(sizes.begin(), sizes.end());
+        for (std::size_t s : bars.stock) {
             uncovered -= static_cast<Length>(bars.onHand(s)) * bars.capacity[s];
-        if (uncovered > 0) {
-            plan.lowerBoundLength = -1;
-            for (std::size_t s : bars.stock) {
-                const Length c = bars.capacity[s];
-                const Length length =
-                    uncovered / c * bars.length(s) + ((uncovered % c) * bars.length(s) + c - 1) / c;
-                if (plan.lowerBoundLength < 0 || length < plan.lowerBoundLength)
-                    plan.lowerBoundLength = length;
-            }
-            // Bars are bought whole: the length is a sum of stock lengths.
-            Length step = 0;
-            for (std::size_t s : bars.stock)
-                step = std::gcd(step, bars.length(s));
-            plan.lowerBoundLength = (plan.lowerBoundLength + step - 1) / step * step;
+            onHand += bars.onHand(s);
+            if (bars.capacity[s] >= smallest && (shortest < 0 || bars.length(s) < shortest))
+                shortest = bars.length(s);
         }
+        for (std::size_t s : bars.stock) {
+            const Length c = bars.capacity[s];
+            const Length length = uncovered <= 0
+                                      ? 0
+                                      : uncovered / c * bars.length(s) +
+                                            ((uncovered % c) * bars.length(s) + c - 1) / c;
+            if (s == bars.stock.front() || length < plan.lowerBoundLength)
+                plan.lowerBoundLength = length;
+        }
+        if (plan.lowerBoundBars > onHand)
+            plan.lowerBoundLength =
+                std::max(plan.lowerBoundLength,
+                         static_cast<Length>(plan.lowerBoundBars - onHand) * shortest);
+        // Bars are bought whole: the length is a sum of stock lengths.
+        Length step = 0;
+        for (std::size_t s : bars.stock)
+            step = std::gcd(step, bars.length(s));
+        plan.lowerBoundLength = (plan.lowerBoundLength + step - 1) / step * step;
     }
 
     std::vector<Bin> bins;
