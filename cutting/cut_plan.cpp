@@ -34,6 +34,9 @@ namespace {
 // uniform instance of up to 1000 pieces that reaches it at all
 // (bench/cut_plan_bench.cpp), within a second for 250 pieces.
 constexpr std::size_t Tries = 12000;
+// A try costs about a bar's work: past this many bars the tries are fewer,
+// so that a group of many bars takes about as long as one of 1000 pieces.
+constexpr std::size_t TriedBars = 400;
 // Rounds of swaps over all bars before the pieces still free go on new bars.
 constexpr std::size_t SwapRounds = 30;
 // A bar to empty is drawn among this many of the least filled.
@@ -312,8 +315,9 @@ public:
 
     std::vector<Bin> run() {
         std::vector<Bin> bins = best_;
-        for (std::size_t t = 0; t < Tries && !bounded(); ++t) {
-            if (progress_ && !progress_(static_cast<double>(t) / static_cast<double>(Tries)))
+        const std::size_t tries = Tries * TriedBars / std::max(TriedBars, bins.size());
+        for (std::size_t t = 0; t < tries && !bounded(); ++t) {
+            if (progress_ && !progress_(static_cast<double>(t) / static_cast<double>(tries)))
                 break;
             tryEmptying(bins);
             const Cost cost = CostOf(bars_, bins);
@@ -516,12 +520,16 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
         widest = std::max(widest, room);
     }
 
+    std::size_t pieces = 0;
+    for (const Piece& piece : problem.pieces)
+        pieces += piece.count;
     std::vector<Length> sizes;
     for (std::size_t p = 0; p < problem.pieces.size(); ++p) {
         const Piece& piece = problem.pieces[p];
         if (piece.count == 0)
             continue;
-        const Fault fault = problem.stock.empty()   ? Fault::NoStock
+        const Fault fault = pieces > MostPieces     ? Fault::TooManyPieces
+                            : problem.stock.empty() ? Fault::NoStock
                             : bars.stock.empty()    ? Fault::NoRoom
                             : piece.length > widest ? Fault::PieceTooLong
                                                     : Fault::None;

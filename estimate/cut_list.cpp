@@ -123,6 +123,9 @@ std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& u
     case cutting::Fault::NoRoom:
         return "Торец " + Millimetres(problem.settings.trim) + " и пропил " +
                Millimetres(problem.settings.kerf) + " не оставляют места на заготовке";
+    case cutting::Fault::TooManyPieces:
+        return "Больше " + calc::TextFromCount(cutting::MostPieces) +
+               " деталей одного сечения и сплава: раскрой не строится";
     case cutting::Fault::NoStock: // the settings always have a stock length
     case cutting::Fault::NoPieces:
     case cutting::Fault::None:

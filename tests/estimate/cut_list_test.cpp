@@ -165,6 +165,15 @@ TEST(PlanListCuts, TrimAndKerfThatLeaveNoRoomAreTheGroupsReason) {
     EXPECT_EQ(plan.groups[0].netMass, 0.0);
 }
 
+TEST(PlanListCuts, TooManyPiecesOfOneTubeAreTheGroupsReason) {
+    const estimate::CutPlan plan =
+        estimate::PlanListCuts(ListOf({Tube("100", "99999"), Tube("200", "2")}), {});
+    EXPECT_EQ(plan.groups.at(0).reasons,
+              std::vector<std::string>{
+                  "Больше 100000 деталей одного сечения и сплава: раскрой не строится"});
+    EXPECT_EQ(plan.barsBought(), 0u);
+}
+
 TEST(PlanListCuts, CancelledKeepsTheGroupsPlannedSoFar) {
     estimate::ListRow other = Tube("2000", "3");
     other.position.input(calc::PipeInput::MainDimension) = "40";
