@@ -25,7 +25,9 @@
 // undone. The bars emptied are drawn with a fixed seed, so a plan is the
 // same on every run. The search stops at the bound, after a fixed number of
 // tries, or when told to stop; it never makes a plan worse than first-fit
-// decreasing.
+// decreasing. Last, where there is one stock length, the same bars are cut
+// again in as few patterns as the waste allows (FewerPatterns), and that
+// plan is kept where it has fewer.
 
 namespace cutting {
 namespace {
