@@ -85,6 +85,8 @@ void AppendGroup(std::string& out, const estimate::CutGroup& group) {
                 [&](const cutting::Pattern& pattern) { AppendPattern(out, group, pattern); });
     out += ",\"section\":";
     estimate::AppendJsonString(out, group.section);
+    out += ",\"utilisation\":";
+    estimate::AppendJsonNumber(out, texts.utilisation);
     out += '}';
 }
 

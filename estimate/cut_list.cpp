@@ -213,15 +213,27 @@ enum CutColumn : std::size_t {
     Cost,
     NetMass,
     NetCost,
+    Utilisation,
     Optimal,
     Error,
     CutColumnCount,
 };
 constexpr std::array<std::string_view, CutColumnCount> CutColumnHeaders = {
-    "Сечение",       "Сплав",          "Заготовка, мм",     "Заготовок, шт",
-    "Со склада, шт", "Раскрой, мм",    "Остаток, мм",       "Остаток",
-    "Масса, кг",     "Стоимость, руб", "Масса деталей, кг", "Стоимость деталей, руб",
-    "Оптимально",    "Ошибка",
+    "Сечение",
+    "Сплав",
+    "Заготовка, мм",
+    "Заготовок, шт",
+    "Со склада, шт",
+    "Раскрой, мм",
+    "Остаток, мм",
+    "Остаток",
+    "Масса, кг",
+    "Стоимость, руб",
+    "Масса деталей, кг",
+    "Стоимость деталей, руб",
+    "Использование, %",
+    "Оптимально",
+    "Ошибка",
 };
 
 csv::Record GroupRecord(const CutGroup& group) {
@@ -256,11 +268,22 @@ std::string PatternText(const cutting::Pattern& pattern) {
 CutGroupTexts GroupTexts(const CutGroup& group) {
     const double decimals = group.decimals;
     CutGroupTexts texts{
-        MassText(group.purchasedMass, decimals), {}, MassText(group.netMass, decimals), {}};
+        MassText(group.purchasedMass, decimals), {}, MassText(group.netMass, decimals), {}, {}};
     if (group.purchasedCost)
         texts.purchasedCost = MoneyText(*group.purchasedCost);
     if (group.netCost)
         texts.netCost = MoneyText(*group.netCost);
+    double pieces = 0.0;
+    double bars = 0.0;
+    for (const cutting::Pattern& pattern : group.plan.patterns) {
+        const auto cut = static_cast<double>(pattern.bars);
+        bars += cut * MillimetresOf(group.problem.stock[pattern.stock].length);
+        for (Length piece : pattern.pieces)
+            pieces += cut * MillimetresOf(piece);
+    }
+    constexpr double PerCent = 100.0;
+    if (bars > 0.0)
+        texts.utilisation = RoundedText(PerCent * pieces / bars, 1);
     return texts;
 }
 
@@ -418,6 +441,7 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[Cost] = std::move(texts.purchasedCost);
             record[NetMass] = std::move(texts.netMass);
             record[NetCost] = std::move(texts.netCost);
+            record[Utilisation] = std::move(texts.utilisation);
             record[Optimal] = group.plan.optimal ? "да" : "нет";
             records.push_back(std::move(record));
         }

@@ -99,7 +99,7 @@ struct CutPlan {
 CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
                      const cutting::Progress& progress = {});
 
-// A group's masses and costs as every face shows them: the masses rounded
+// A group's masses, costs and utilisation as every face shows them: the masses rounded
 // to the group's decimals (at least two significant digits), the costs to
 // the kopeck; a cost is empty without prices.
 struct CutGroupTexts {
@@ -107,6 +107,9 @@ struct CutGroupTexts {
     std::string purchasedCost;
     std::string netMass;
     std::string netCost;
+    // The pieces' length as a share of the bars cut, on hand ones too, in
+    // per cent with one decimal; empty without bars.
+    std::string utilisation;
 };
 CutGroupTexts GroupTexts(const CutGroup& group);
 
