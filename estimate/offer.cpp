@@ -105,8 +105,9 @@ OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer) {
     return totals;
 }
 
-std::string OfferPriceText(const PositionList& list, std::size_t row, const Offer& offer) {
-    std::string price = CellText(list, row, ListColumn::Price);
+std::string OfferPriceText(const PositionList& list, std::size_t row, const Offer& offer,
+                           ListColumn column) {
+    std::string price = CellText(list, row, column);
     const std::optional<double> factor = MarkupFactor(offer);
     const std::optional<double> number = Number(Ungrouped(price));
     if (!factor || *factor == 1.0 || !number)

@@ -8,6 +8,7 @@
 // The fields are texts as typed, as a position's are; a rate or a markup that
 // is no number is kept, and the totals then name the fault instead of sums.
 
+#include "estimate/list_table.h"
 #include "estimate/position_list.h"
 
 #include <array>
@@ -66,9 +67,11 @@ struct OfferTotals {
 };
 OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer);
 
-// A line's price and amount as the customer sees them: the list's cells,
-// with the markup where there is one (the price then to the kopeck).
-std::string OfferPriceText(const PositionList& list, std::size_t row, const Offer& offer);
+// A line's price (or coating price) and amount as the customer sees them:
+// the list's cells, with the markup where there is one (the price then to
+// the kopeck).
+std::string OfferPriceText(const PositionList& list, std::size_t row, const Offer& offer,
+                           ListColumn column = ListColumn::Price);
 std::string OfferCostText(const PositionList& list, std::size_t row, const Offer& offer);
 
 // The totals as lines of a label and an amount, grouped: "Итого без НДС",
