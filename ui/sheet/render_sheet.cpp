@@ -15,6 +15,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ui::sheet {
@@ -51,10 +52,14 @@ public:
 
     int paint() {
         PieceHeights heights;
-        heights.title =
-            lineHeight(SheetFont(TitlePoints, true)) + lineHeight(SheetFont(TextPoints)) + Gap;
+        heights.title = lineHeight(SheetFont(TitlePoints, true)) +
+                        lineHeight(SheetFont(TextPoints)) * (1 + headerLines()) + Gap;
         heights.row = table_.rowHeight();
         heights.rows = content_.rows.size();
+        heights.rowHeights.reserve(content_.rows.size());
+        for (const SheetRow& row : content_.rows)
+            heights.rowHeights.push_back(table_.rowHeight(row));
+        heights.totals = table_.totalsHeight(content_);
         for (const std::string& note : content_.notes)
             heights.notes.push_back(noteHeight(FromUtf8(note)));
         heights.drawingsHeading = lineHeight(SheetFont(HeadingPoints, true)) + Gap;
@@ -100,7 +105,7 @@ private:
             table_.paintRow(painter_, top, content_.rows[placed.index]);
             break;
         case Piece::Totals:
-            table_.paintTotals(painter_, top, content_.totals);
+            table_.paintTotals(painter_, top, content_);
             break;
         case Piece::Note:
             paintNote(top + paper_.dots(Gap / 2), FromUtf8(content_.notes[placed.index]));
@@ -124,6 +129,11 @@ private:
                           text);
     }
 
+    // The offer's header under the subtitle, a line a field; a gap before it.
+    double headerLines() const {
+        return content_.header.empty() ? 0.0 : 0.5 + static_cast<double>(content_.header.size());
+    }
+
     void paintTitle(double top) {
         const QFont title = SheetFont(TitlePoints, true);
         paintLine(top, title, FromUtf8(::estimate::SheetTitle), Qt::AlignLeft);
@@ -132,6 +142,13 @@ private:
                   Qt::AlignRight);
         paintLine(top + paper_.dots(lineHeight(title)), SheetFont(TextPoints),
                   FromUtf8(::estimate::SheetSubtitle), Qt::AlignLeft);
+        const double line = lineHeight(SheetFont(TextPoints));
+        double below = lineHeight(title) + line * 1.5;
+        for (const std::string& field : content_.header) {
+            paintLine(top + paper_.dots(below), SheetFont(TextPoints), FromUtf8(field),
+                      Qt::AlignLeft);
+            below += line;
+        }
     }
 
     void paintNote(double top, const QString& note) {
@@ -158,20 +175,31 @@ private:
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(cell);
 
-        const SheetRow& row = content_.rows[section.row];
         const QRectF inside = cell.adjusted(paper_.dots(CellPadding), paper_.dots(CellPadding),
                                             -paper_.dots(CellPadding), -paper_.dots(CellPadding));
+        // The captions wrap, up to a third of the cell between them: the
+        // numbers of many rows that share the section, their names.
         double top = inside.top();
+        const double captionsEnd = inside.top() + inside.height() / 3;
         const auto caption = [&](const QFont& font, const QString& text) {
             const QFontMetricsF metrics(font, &device_);
+            const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+            const QRectF room(inside.left(), top, inside.width(), captionsEnd - top);
+            const double needed = metrics.boundingRect(room, flags, text).height();
+            const double lines =
+                std::max(1.0, std::floor(std::min(needed, room.height()) / metrics.lineSpacing()));
             painter_.setFont(font);
             painter_.setPen(Qt::black);
-            painter_.drawText(QPointF(inside.left(), top + metrics.ascent()),
-                              metrics.elidedText(text, Qt::ElideRight, inside.width()));
-            top += metrics.height();
+            painter_.save();
+            painter_.setClipRect(
+                QRectF(room.topLeft(), QSizeF(room.width(), lines * metrics.lineSpacing())));
+            painter_.drawText(room, flags, text);
+            painter_.restore();
+            top += lines * metrics.lineSpacing();
         };
-        caption(SheetFont(CaptionPoints, true), FromUtf8(::estimate::SheetDrawingCaption(row)));
-        caption(SheetFont(NamePoints), FromUtf8(::estimate::SheetDrawingName(row)));
+        caption(SheetFont(CaptionPoints, true),
+                FromUtf8(::estimate::SheetDrawingCaption(content_, section)));
+        caption(SheetFont(NamePoints), FromUtf8(::estimate::SheetDrawingName(content_, section)));
         DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
                     section.geometry, section.shape, paper_);
     }
@@ -207,9 +235,10 @@ QPageLayout SheetPageLayout() {
 }
 
 std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date) {
+                               const QDate& date, const ::estimate::Offer& offer,
+                               ::estimate::SheetParts parts) {
     const SheetContent content =
-        ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()});
+        ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()}, offer, parts);
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;
