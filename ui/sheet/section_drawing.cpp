@@ -94,7 +94,8 @@ private:
         return run + style_.textWidth(text) + 2 * DimensionStyle::TextGap + Edge;
     }
     void hatch(const QPainterPath& section);
-    std::vector<QLineF> centreLines(const QRectF& bounds, const std::vector<QRectF>& labels);
+    std::vector<QLineF> centreLines(const QRectF& bounds, const QRectF& box,
+                                    const std::vector<QRectF>& labels);
     std::vector<QRectF> dimensions(const SectionOutline& outline, const QTransform& place);
     void areaNote(const QRectF& object);
     QRectF scaleNote(const QRectF& box, DrawingScale scale);
@@ -135,10 +136,6 @@ Margins Drawing::margins() const {
         margins.bottom = 2 * (style_.textHeight() + DimensionStyle::TextGap) + Edge;
         break;
     }
-    // The centre lines reach past the contour, never past the box: above it
-    // stand the drawing's captions, beside it the next drawing.
-    for (double* side : {&margins.left, &margins.top, &margins.right, &margins.bottom})
-        *side = std::max(*side, CentreLineOvershoot + Edge);
     margins.bottom += noteHeight();
     return margins;
 }
@@ -186,7 +183,10 @@ std::vector<QLineF> AroundLabels(const QLineF& line, const std::vector<QRectF>& 
     return pieces;
 }
 
-std::vector<QLineF> Drawing::centreLines(const QRectF& bounds, const std::vector<QRectF>& labels) {
+// They reach past the contour, never past the box: above it stand the
+// drawing's captions, beside it the next drawing.
+std::vector<QLineF> Drawing::centreLines(const QRectF& bounds, const QRectF& box,
+                                         const std::vector<QRectF>& labels) {
     QPen pen(DimensionStyle::Colour, paper_.dots(DimensionStyle::LineWidth));
     // Dash, gap, dot, gap, in pen widths: a dash-dot line.
     pen.setDashPattern({30, 8, 3, 8});
@@ -194,10 +194,10 @@ std::vector<QLineF> Drawing::centreLines(const QRectF& bounds, const std::vector
     const double overshoot = paper_.dots(CentreLineOvershoot);
     const QPointF centre = bounds.center();
     std::vector<QLineF> drawn;
-    for (const QLineF& axis : {QLineF(QPointF(bounds.left() - overshoot, centre.y()),
-                                      QPointF(bounds.right() + overshoot, centre.y())),
-                               QLineF(QPointF(centre.x(), bounds.top() - overshoot),
-                                      QPointF(centre.x(), bounds.bottom() + overshoot))}) {
+    const QRectF reach = bounds.adjusted(-overshoot, -overshoot, overshoot, overshoot) & box;
+    for (const QLineF& axis :
+         {QLineF(QPointF(reach.left(), centre.y()), QPointF(reach.right(), centre.y())),
+          QLineF(QPointF(centre.x(), reach.top()), QPointF(centre.x(), reach.bottom()))}) {
         for (const QLineF& piece :
              AroundLabels(axis, labels, paper_.dots(DimensionStyle::TextGap))) {
             painter_.drawLine(piece);
@@ -284,7 +284,7 @@ void Drawing::draw(const QRectF& box, const SectionOutline& outline, const QTran
     } else {
         drawn.labels = dimensions(outline, place);
         drawn.labels.push_back(note);
-        drawn.centreLines = centreLines(object, drawn.labels);
+        drawn.centreLines = centreLines(object, box, drawn.labels);
     }
 
     painter_.setPen(QPen(Qt::black, paper_.dots(ContourWidth)));
