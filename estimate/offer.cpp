@@ -138,6 +138,15 @@ std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer) 
             {"Всего с НДС", Amount(*totals.gross)}};
 }
 
+std::string OfferLinesText(const std::vector<OfferLine>& lines) {
+    std::string text;
+    for (const OfferLine& line : lines) {
+        text += text.empty() ? "" : "   ";
+        text += line.amount.empty() ? line.label : line.label + ": " + line.amount;
+    }
+    return text;
+}
+
 std::vector<std::string> OfferHeaderLines(const Offer& offer) {
     std::vector<std::string> lines;
     for (const OfferFieldTraits& traits : OfferFields) {

@@ -85,6 +85,10 @@ struct OfferLine {
 };
 std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer);
 
+// The lines on one line, for a status bar: "Итого без НДС: 270,00   НДС 20 %:
+// 54,00   Всего с НДС: 324,00".
+std::string OfferLinesText(const std::vector<OfferLine>& lines);
+
 // The header's filled fields as "Заказчик: ООО «Ромашка»", in the order of
 // OfferFields, without the rate and the markup, which the totals carry.
 std::vector<std::string> OfferHeaderLines(const Offer& offer);

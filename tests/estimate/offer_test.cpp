@@ -173,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CustomerAnyText", Field::Customer, "5%", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Offer, LinesOnOneLineForTheStatusBar) {
+    EXPECT_EQ(estimate::OfferLinesText(estimate::OfferLines(ListOf({"100"}), OfferOf("0", ""))),
+              "Итого: 270,00   Без НДС   Всего к оплате: 270,00");
+}
+
 TEST(Offer, HeaderShowsOnlyTheFilledFields) {
     Offer offer;
     offer.customer = "ООО «Ромашка»";

@@ -43,12 +43,8 @@ void EstimateWindow::createOfferTotals() {
     offerTotals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addPermanentWidget(offerTotals_);
     const auto show = [this] {
-        QStringList lines;
-        for (const ::estimate::OfferLine& line :
-             ::estimate::OfferLines(model_.list(), model_.offer()))
-            lines << encoding::FromUtf8(line.amount.empty() ? line.label
-                                                            : line.label + ": " + line.amount);
-        offerTotals_->setText(lines.join(QStringLiteral("   ")));
+        offerTotals_->setText(encoding::FromUtf8(
+            ::estimate::OfferLinesText(::estimate::OfferLines(model_.list(), model_.offer()))));
     };
     connect(&model_, &PositionModel::listChanged, offerTotals_, show);
     connect(&model_, &PositionModel::offerChanged, offerTotals_, show);
