@@ -596,6 +596,9 @@ void EstimateWindowTest::offerIsEditedUndoneAndKept() {
             box("vat")->setText("двадцать");
             qobject_cast<QDialog*>(dialog)->accept(); // refused: stays open
             refusal = dialog->findChild<QLabel*>("refusal")->text();
+            const QDir shots(SCREENSHOT_DIR);
+            shots.mkpath(".");
+            dialog->grab().save(shots.filePath("offer_dialog.png"));
             box("vat")->setText("0");
             box("markup")->setText("-10");
             qobject_cast<QDialog*>(dialog)->accept();
@@ -606,6 +609,9 @@ void EstimateWindowTest::offerIsEditedUndoneAndKept() {
         QCOMPARE(window.model().offer().vatRate, std::string("0"));
         QVERIFY(window.isWindowModified());
         QVERIFY2(totals->text().contains("Без НДС"), qPrintable(totals->text()));
+        window.resize(1100, 400);
+        window.show();
+        window.grab().save(QDir(SCREENSHOT_DIR).filePath("offer_window.png"));
 
         window.undoStack().undo();
         QCOMPARE(window.model().offer(), estimate::Offer());
