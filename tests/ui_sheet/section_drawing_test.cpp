@@ -277,7 +277,8 @@ void SectionDrawingTest::centreLinesCrossNoValue_data() {
 void SectionDrawingTest::centreLinesCrossNoValue() {
     QFETCH(Pipe, pipe);
     const calc::PipeEvaluation evaluation = Evaluate(pipe);
-    for (const QSizeF box : {QSizeF(60, 55), QSizeF(52, 40), QSizeF(35, 30), QSizeF(25, 60), QSizeF(90, 30)}) {
+    for (const QSizeF box :
+         {QSizeF(60, 55), QSizeF(52, 40), QSizeF(35, 30), QSizeF(25, 60), QSizeF(90, 30)}) {
         QImage image = Blank((box * DotsPerMillimetre).toSize());
         QPainter painter(&image);
         const ui::sheet::SectionDrawing drawing =

@@ -240,7 +240,6 @@ void SheetPdfTest::orderOfTwelveTubesReadsAsAnOffer() {
     // Ø20×2 stands in four rows, □40×2 R3 in two: one drawing each.
     QVERIFY2(text.contains(QStringLiteral("№ 1, 5, 9")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("№ 3, 6")), qPrintable(text));
-
 }
 
 void SheetPdfTest::tableOnlyHasNoDrawings() {
