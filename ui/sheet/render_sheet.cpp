@@ -37,6 +37,7 @@ constexpr double SmallestCellWidth = 55; // mm: three drawings across A4 portrai
 constexpr double CellHeight = 62;
 constexpr double CellGap = 4;
 constexpr double CellPadding = 1.5;
+constexpr double CaptionLines = 2; // at most, of the numbers over a drawing
 constexpr double MarginMillimetres = 15.0;
 const QColor FrameColour(0xb0, 0xb0, 0xb0);
 
@@ -177,29 +178,31 @@ private:
 
         const QRectF inside = cell.adjusted(paper_.dots(CellPadding), paper_.dots(CellPadding),
                                             -paper_.dots(CellPadding), -paper_.dots(CellPadding));
-        // The captions wrap, up to a third of the cell between them: the
-        // numbers of many rows that share the section, their names.
+        // The numbers of the rows that share the section wrap onto a second
+        // line; the names stand on one, shortened where they are long.
         double top = inside.top();
-        const double captionsEnd = inside.top() + inside.height() / 3;
-        const auto caption = [&](const QFont& font, const QString& text) {
-            const QFontMetricsF metrics(font, &device_);
-            const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-            const QRectF room(inside.left(), top, inside.width(), captionsEnd - top);
-            const double needed = metrics.boundingRect(room, flags, text).height();
-            const double lines =
-                std::max(1.0, std::floor(std::min(needed, room.height()) / metrics.lineSpacing()));
-            painter_.setFont(font);
-            painter_.setPen(Qt::black);
-            painter_.save();
-            painter_.setClipRect(
-                QRectF(room.topLeft(), QSizeF(room.width(), lines * metrics.lineSpacing())));
-            painter_.drawText(room, flags, text);
-            painter_.restore();
-            top += lines * metrics.lineSpacing();
-        };
-        caption(SheetFont(CaptionPoints, true),
-                FromUtf8(::estimate::SheetDrawingCaption(content_, section)));
-        caption(SheetFont(NamePoints), FromUtf8(::estimate::SheetDrawingName(content_, section)));
+        const QFont numbersFont = SheetFont(CaptionPoints, true);
+        const QFontMetricsF numbers(numbersFont, &device_);
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+        const QString caption = FromUtf8(::estimate::SheetDrawingCaption(content_, section));
+        const QRectF room(inside.left(), top, inside.width(), CaptionLines * numbers.lineSpacing());
+        // The last line of a text has no leading under it.
+        const double lines = std::clamp(
+            std::round(numbers.boundingRect(room, flags, caption).height() / numbers.lineSpacing()),
+            1.0, CaptionLines);
+        painter_.setFont(numbersFont);
+        painter_.setPen(Qt::black);
+        painter_.save();
+        painter_.setClipRect(room);
+        painter_.drawText(room, flags, caption);
+        painter_.restore();
+        top += lines * numbers.lineSpacing();
+        const QFontMetricsF name(SheetFont(NamePoints), &device_);
+        painter_.setFont(SheetFont(NamePoints));
+        painter_.drawText(QPointF(inside.left(), top + name.ascent()),
+                          name.elidedText(FromUtf8(::estimate::SheetDrawingName(content_, section)),
+                                          Qt::ElideRight, inside.width()));
+        top += name.height();
         DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
                     section.geometry, section.shape, paper_);
     }

@@ -126,11 +126,11 @@ SheetTable::SheetTable(const QPaintDevice& device, Paper paper, const SheetConte
             columns_.push_back(c);
     }
     // The largest type at which the texts stand whole and a name has room
-    // for a few words a line, unless that takes the type below the second
+    // for a few words a line, unless that takes the type below the third
     // size; else the largest at which the numbers fit.
     const auto tryTypes = [&](Fit wanted) {
         for (const double points : TablePoints) {
-            if (wanted == Fit::Texts && points < TablePoints[1])
+            if (wanted == Fit::Texts && points < TablePoints[2])
                 return false;
             font_ = SheetFont(points);
             bold_ = SheetFont(points, true);
