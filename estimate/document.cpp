@@ -80,6 +80,33 @@ void AppendPosition(std::string& out, const ListRow& row) {
     out += '}';
 }
 
+void AppendOffer(std::string& out, const Offer& offer) {
+    out += ", \"offer\": {";
+    std::string_view separator;
+    for (const OfferFieldTraits& field : OfferFields) {
+        out += separator;
+        AppendJsonString(out, field.key);
+        out += ": ";
+        AppendJsonString(out, offer.*field.member);
+        separator = ", ";
+    }
+    out += '}';
+}
+
+// The offer's header: each member a text, a missing one the default's.
+std::optional<Offer> OfferOf(const Json& object) {
+    Offer offer;
+    for (const OfferFieldTraits& field : OfferFields) {
+        const Json* value = Member(object, field.key);
+        if (!value)
+            continue;
+        if (!value->is_string())
+            return std::nullopt;
+        offer.*field.member = value->get_ref<const std::string&>();
+    }
+    return offer;
+}
+
 // Reads one position; the error names what is wrong, without the row.
 class PositionReader {
 public:
@@ -274,6 +301,12 @@ public:
             return refuse("В смете нет списка позиций");
         if (!positionError_.empty())
             return refuse(std::move(positionError_));
+        if (const Json* offer = Member(members_, "offer"); offer && version->get<double>() >= 2.0) {
+            std::optional<Offer> read = offer->is_object() ? OfferOf(*offer) : std::nullopt;
+            if (!read)
+                return refuse("Реквизиты сметы записаны не так");
+            reading.offer = std::move(*read);
+        }
         reading.rows = std::move(rows_);
         return reading;
     }
@@ -295,6 +328,7 @@ private:
 
     bool open(Json container) {
         if (building_.empty()) {
+            memberKey_ = key_; // the keys inside come next
             built_ = std::move(container);
             building_.push_back(&built_);
             return true;
@@ -307,7 +341,10 @@ private:
 
     bool close() {
         building_.pop_back();
-        return !building_.empty() || place(std::move(built_));
+        if (!building_.empty())
+            return true;
+        key_ = memberKey_;
+        return place(std::move(built_));
     }
 
     // A whole value, where it stands.
@@ -357,6 +394,7 @@ private:
     std::size_t room_;
     Level level_ = Level::Document;
     std::string key_;
+    std::string memberKey_; // of the member being built
     Json members_ = Json::object();
     Json built_;
     std::vector<Json*> building_;
@@ -373,10 +411,13 @@ private:
 namespace {
 
 // The document of `count` rows, which `rowAt` gives by their place.
-template <class RowAt> std::string DocumentOf(std::size_t count, const RowAt& rowAt) {
+template <class RowAt>
+std::string DocumentOf(std::size_t count, const RowAt& rowAt, const Offer& offer) {
     std::string out = "{\"format\": ";
     AppendJsonString(out, DocumentFormat);
-    out += ", \"version\": " + calc::TextFromCount(DocumentVersion) + ", \"positions\": [";
+    out += ", \"version\": " + calc::TextFromCount(DocumentVersion);
+    AppendOffer(out, offer);
+    out += ",\n\"positions\": [";
     for (std::size_t i = 0; i < count; ++i) {
         out += i == 0 ? "\n" : ",\n";
         AppendPosition(out, rowAt(i));
@@ -387,13 +428,14 @@ template <class RowAt> std::string DocumentOf(std::size_t count, const RowAt& ro
 
 } // namespace
 
-std::string DocumentBytes(std::span<const ListRow> rows) {
-    return DocumentOf(rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; });
+std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer) {
+    return DocumentOf(
+        rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; }, offer);
 }
 
-std::string DocumentBytes(const PositionList& list) {
-    return DocumentOf(list.size(),
-                      [&list](std::size_t i) -> const ListRow& { return list.row(i); });
+std::string DocumentBytes(const PositionList& list, const Offer& offer) {
+    return DocumentOf(
+        list.size(), [&list](std::size_t i) -> const ListRow& { return list.row(i); }, offer);
 }
 
 DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {

@@ -7,7 +7,10 @@
 // the catalogue position and the list text, never as a density: many grades
 // share one.
 //
-//   {"format": "Vemlo Смета", "version": 1, "positions": [
+//   {"format": "Vemlo Смета", "version": 2,
+//    "offer": {"customer": "ООО «Ромашка»", "order": "Заказ 17", "supplier": "",
+//              "note": "", "vat": "20", "markup": "-5"},
+//    "positions": [
 //     {"name": "Стойка", "shape": "квадратная", "size": "40", "height": "",
 //      "wall": "2", "radius": "3", "length": "6000", "count": "10",
 //      "alloy": {"position": 32, "designation": "1560 (АМг6)"},
@@ -15,10 +18,13 @@
 //
 // "alloy" is null when none is chosen, and has no position when its text
 // names no alloy; "shape" is null when none is given. "wantedMass" stands
-// only in a row whose mass, read from a CSV file, made no count.
+// only in a row whose mass, read from a CSV file, made no count. The offer's
+// header (estimate/offer.h) came with version 2: a version 1 document, or one
+// without it, reads with the default header; its members are texts as typed.
 
 #include "estimate/list_limits.h"
 #include "estimate/list_row.h"
+#include "estimate/offer.h"
 #include "estimate/position_list.h"
 
 #include <functional>
@@ -30,13 +36,14 @@
 namespace estimate {
 
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
-inline constexpr int DocumentVersion = 1;
+inline constexpr int DocumentVersion = 2;
 
-std::string DocumentBytes(std::span<const ListRow> rows);
-std::string DocumentBytes(const PositionList& list);
+std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer = {});
+std::string DocumentBytes(const PositionList& list, const Offer& offer = {});
 
 struct DocumentReading {
     std::vector<ListRow> rows;
+    Offer offer;
     std::string error; // Russian; empty when the document was read
     // Refused as made by a newer program: the user's data, which only that
     // program reads, not a damaged file.

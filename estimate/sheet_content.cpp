@@ -6,6 +6,7 @@
 #include "estimate/list_table.h"
 #include "estimate/value_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -25,7 +26,7 @@ std::string TwoDigits(int value) {
     return (value < 10 ? "0" : "") + calc::TextFromCount(static_cast<std::size_t>(value));
 }
 
-SheetRow RowOf(const PositionList& list, std::size_t index) {
+SheetRow RowOf(const PositionList& list, std::size_t index, const Offer& offer) {
     const auto cell = [&](ListColumn column) { return CellText(list, index, column); };
     SheetRow row;
     row.number = cell(ListColumn::Number);
@@ -42,7 +43,9 @@ SheetRow RowOf(const PositionList& list, std::size_t index) {
     }
     row.lateralArea = OrNotApplicable(cell(ListColumn::Area));
     row.mass = cell(ListColumn::Mass);
-    row.cost = cell(ListColumn::Cost);
+    row.price = OfferPriceText(list, index, offer, ListColumn::Price);
+    row.coating = OfferPriceText(list, index, offer, ListColumn::Coating);
+    row.cost = OfferCostText(list, index, offer);
     return row;
 }
 
@@ -67,9 +70,53 @@ std::string Summary(const PositionList& list) {
     return summary + ". " + TotalsRuleText(list);
 }
 
+bool SameSection(const SheetSection& a, calc::ShapeKind shape, const calc::PipeGeometry& b) {
+    const calc::PipeGeometry& g = a.geometry;
+    return a.shape == shape && g.width == b.width && g.height == b.height && g.wall == b.wall &&
+           g.outerRadius == b.outerRadius && g.innerRadius == b.innerRadius &&
+           g.sectionArea == b.sectionArea;
+}
+
+void AddSection(std::vector<SheetSection>& sections, std::size_t row, calc::ShapeKind shape,
+                const calc::PipeGeometry& geometry) {
+    for (SheetSection& section : sections) {
+        if (SameSection(section, shape, geometry)) {
+            section.rows.push_back(row);
+            return;
+        }
+    }
+    sections.push_back({row, shape, geometry, {row}});
+}
+
+// "1–3, 7": runs of three or more numbers as a range.
+std::string NumbersText(const SheetContent& content, const std::vector<std::size_t>& rows) {
+    std::string text;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        const auto number = [&](std::size_t at) { return content.rows[rows[at]].number; };
+        text += text.empty() ? "" : ", ";
+        if (end - i >= 3) {
+            text += number(i) + "–" + number(end - 1);
+        } else {
+            text += number(i);
+            if (end - i == 2)
+                text += ", " + number(i + 1);
+        }
+        i = end;
+    }
+    return text;
+}
+
+std::string RowDrawingName(const SheetRow& row) {
+    return row.name.empty() ? row.alloy : row.name + " · " + row.alloy;
+}
+
 } // namespace
 
-SheetContent SheetContentOf(const PositionList& list, SheetDate date) {
+SheetContent SheetContentOf(const PositionList& list, SheetDate date, const Offer& offer,
+                            SheetParts parts) {
     SheetContent content;
     content.date = TwoDigits(date.day) + "." + TwoDigits(date.month) + "." +
                    calc::TextFromCount(static_cast<std::size_t>(date.year));
@@ -77,13 +124,15 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date) {
 
     std::set<std::size_t> alloysUsed;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        content.rows.push_back(RowOf(list, i));
+        content.rows.push_back(RowOf(list, i, offer));
         const PositionValues& values = list.values(i);
         if (!values.valid())
             continue;
         const Position& position = list.row(i).position;
-        content.sections.push_back({i, *position.shape, values.pipe.geometry});
+        if (parts == SheetParts::TableAndDrawings)
+            AddSection(content.sections, i, *position.shape, values.pipe.geometry);
         content.costs = content.costs || values.cost.has_value();
+        content.coatings = content.coatings || !content.rows.back().coating.empty();
         alloysUsed.insert(*position.alloy);
     }
 
@@ -92,7 +141,11 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date) {
     content.totals.lateralArea =
         OrNotApplicable(texts.lateralArea.empty() ? std::string() : texts.areaSquareMetres);
     content.totals.mass = OrNotApplicable(texts.mass);
-    content.totals.cost = texts.cost;
+    // The sum of the lines the customer sees, with the markup.
+    const std::optional<double> net = OfferTotalsOf(list, offer).net;
+    content.totals.cost = net ? Grouped(MoneyText(*net)) : texts.cost;
+    content.header = OfferHeaderLines(offer);
+    content.offerLines = OfferLines(list, offer);
 
     content.notes.push_back(Summary(list));
     if (!alloysUsed.empty())
@@ -117,12 +170,21 @@ std::string SheetPageNumber(std::size_t page, std::size_t pages) {
     return "стр. " + calc::TextFromCount(page) + " из " + calc::TextFromCount(pages);
 }
 
-std::string SheetDrawingCaption(const SheetRow& row) {
-    return "№ " + row.number + "   " + row.section;
+std::string SheetDrawingCaption(const SheetContent& content, const SheetSection& section) {
+    return "№ " + NumbersText(content, section.rows) + "   " + content.rows[section.row].section;
 }
 
-std::string SheetDrawingName(const SheetRow& row) {
-    return row.name.empty() ? row.alloy : row.name + " · " + row.alloy;
+std::string SheetDrawingName(const SheetContent& content, const SheetSection& section) {
+    std::vector<std::string> names;
+    for (const std::size_t row : section.rows) {
+        std::string name = RowDrawingName(content.rows[row]);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : "; ") + name;
+    return text;
 }
 
 } // namespace estimate

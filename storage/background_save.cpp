@@ -15,10 +15,10 @@ BackgroundSave::~BackgroundSave() {
     writer_.join();
 }
 
-void BackgroundSave::save(estimate::PositionList list) {
+void BackgroundSave::save(estimate::PositionList list, estimate::Offer offer) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = std::move(list);
+        waiting_ = Document{std::move(list), std::move(offer)};
     }
     changed_.notify_all();
 }
@@ -45,11 +45,11 @@ void BackgroundSave::run() {
         changed_.wait(lock, [this] { return waiting_ || ending_; });
         if (!waiting_)
             return;
-        const estimate::PositionList list = std::move(*waiting_);
+        const Document document = std::move(*waiting_);
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        std::optional<std::string> result = SaveDocument(path_, list);
+        std::optional<std::string> result = SaveDocument(path_, document.list, document.offer);
         lock.lock();
         writing_ = false;
         results_.push_back(std::move(result));

@@ -6,6 +6,7 @@
 // so that a run of quick changes costs one more write, not one each. Every
 // write is one QSaveFile commit: the file holds the old list or the new one.
 
+#include "estimate/offer.h"
 #include "estimate/position_list.h"
 
 #include <QObject>
@@ -29,7 +30,7 @@ public:
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
     // A copy of a list costs little and stays as it was (position_list.h).
-    void save(estimate::PositionList list);
+    void save(estimate::PositionList list, estimate::Offer offer = {});
     // Waits until every list handed over is written.
     void finish();
 
@@ -45,7 +46,11 @@ private:
     const QString path_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::optional<estimate::PositionList> waiting_;
+    struct Document {
+        estimate::PositionList list;
+        estimate::Offer offer;
+    };
+    std::optional<Document> waiting_;
     bool writing_ = false;
     bool ending_ = false;
     std::vector<std::optional<std::string>> results_;

@@ -6,6 +6,7 @@
 // (estimate/list_limits.h) is refused by its size before it is read.
 
 #include "estimate/list_row.h"
+#include "estimate/offer.h"
 
 #include <QString>
 #include <atomic>
@@ -36,6 +37,7 @@ private:
 
 struct ListReading {
     std::vector<estimate::ListRow> rows;
+    estimate::Offer offer;  // a document's; the default for a CSV file
     std::string error;      // Russian, for "Файл … не прочитан: "; empty when read
     bool newer = false;     // a newer program's document: see DocumentReading
     bool cancelled = false; // stopped when asked: no rows, no error

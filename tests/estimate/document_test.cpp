@@ -1,7 +1,9 @@
 #include "alloys/alloy_lookup.h"
 #include "estimate/document.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -51,6 +53,48 @@ TEST(Document, KeepsEveryRowThroughAFile) {
     }
 }
 
+TEST(Document, KeepsTheOffersHeaderThroughAFile) {
+    estimate::Offer offer;
+    offer.customer = "ООО \"Ромашка\"\nг. Самара";
+    offer.order = "Заказ № 17";
+    offer.supplier = "ИП Иванов";
+    offer.note = "Доставка за счёт покупателя";
+    offer.vatRate = "0";
+    offer.markup = "-7,5";
+    const estimate::DocumentReading reading =
+        estimate::ReadDocument(estimate::DocumentBytes(EveryKindOfRow(), offer));
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(reading.offer, offer);
+    EXPECT_EQ(reading.rows.size(), EveryKindOfRow().size());
+}
+
+// A rate that is no number is the user's text: it is kept, and the totals
+// name it (offer.h), rather than the whole list being refused.
+TEST(Document, TakesARateThatIsNoNumberAsTyped) {
+    const estimate::DocumentReading reading = estimate::ReadDocument(
+        R"({"format": "Vemlo Смета", "version": 2, "offer": {"vat": "двадцать"}, "positions": []})");
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(reading.offer.vatRate, "двадцать");
+    EXPECT_EQ(reading.offer.customer, "");
+}
+
+// A document the previous version wrote, kept as it wrote it.
+TEST(Document, ReadsAVersionOneDocumentWithTheDefaultHeader) {
+    std::ifstream file(std::string(DOCUMENTS_DIR) + "/version-1.json", std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    const estimate::DocumentReading reading = estimate::ReadDocument(bytes);
+    ASSERT_EQ(reading.error, "");
+    EXPECT_EQ(reading.offer, estimate::Offer{});
+    EXPECT_EQ(reading.offer.vatRate, "20");
+    ASSERT_EQ(reading.rows.size(), 2u);
+    Row square = Square();
+    square.position.name = "Стойка";
+    EXPECT_EQ(reading.rows[0].position, square.position);
+    EXPECT_EQ(reading.rows[1].position.name, "Поручень");
+    EXPECT_EQ(reading.rows[1].position.alloy, std::nullopt);
+    EXPECT_EQ(reading.rows[1].position.input(calc::PipeInput::Count), "4");
+}
+
 TEST(Document, MorePositionsThanTheListHasRoomForAreRefused) {
     const std::vector<Row> rows = EveryKindOfRow();
     const std::string bytes = estimate::DocumentBytes(rows);
@@ -97,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Файл не является сметой"},
         DamagedCase{"Csv", "Позиция;Форма\r\n", "Файл не является сметой"},
         DamagedCase{"ForeignJson", R"({"version": 1, "positions": []})", "Файл не является сметой"},
-        DamagedCase{"NewerVersion", R"({"format": "Vemlo Смета", "version": 2, "positions": []})",
+        DamagedCase{"NewerVersion", R"({"format": "Vemlo Смета", "version": 3, "positions": []})",
                     "Смета записана более новой версией программы"},
         DamagedCase{"VersionAsText",
                     R"({"format": "Vemlo Смета", "version": "1", "positions": []})",
@@ -107,6 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"PositionNotAnObject",
                     R"({"format": "Vemlo Смета", "version": 1, "positions": [{}, 7]})",
                     "Позиция 2 записана не так"},
+        DamagedCase{"OfferNotAnObject",
+                    R"({"format": "Vemlo Смета", "version": 2, "offer": "ООО", "positions": []})",
+                    "Реквизиты сметы записаны не так"},
+        DamagedCase{
+            "OfferRateAsNumber",
+            R"({"format": "Vemlo Смета", "version": 2, "offer": {"vat": 20}, "positions": []})",
+            "Реквизиты сметы записаны не так"},
         DamagedCase{"NumberForAText", WithPosition(R"("size": 20)"),
                     "Позиция 1: поле «size» не текст"},
         DamagedCase{"ShapeNotAText", WithPosition(R"("shape": 0)"),

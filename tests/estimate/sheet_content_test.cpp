@@ -114,6 +114,62 @@ TEST(SheetContent, ListsOwnReasonsAndTotals) {
         << content.notes.front();
 }
 
+// Round, square, round, round of the same section, square of another alloy
+// with the same section, and a round one of another wall: three drawings.
+TEST(SheetContent, DrawsEachDistinctSectionOnceForTheRowsThatShareIt) {
+    using calc::ShapeKind;
+    const estimate::Position round =
+        PipePosition(ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 0, "2", "Поручень");
+    const estimate::Position square =
+        PipePosition(ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, 32, "3", "Стойка");
+    estimate::Position otherAlloy = square;
+    otherAlloy.alloy = 2;
+    estimate::Position otherWall = round;
+    otherWall.input(calc::PipeInput::Wall) = "1,5";
+    const estimate::SheetContent content =
+        SheetContentOf(ListOf({round, square, round, round, otherAlloy, otherWall}), AnyDate);
+    ASSERT_EQ(content.sections.size(), 3u);
+    EXPECT_EQ(content.sections[0].rows, (std::vector<std::size_t>{0, 2, 3}));
+    EXPECT_EQ(estimate::SheetDrawingCaption(content, content.sections[0]), "№ 1, 3, 4   Ø20×2");
+    EXPECT_EQ(estimate::SheetDrawingName(content, content.sections[0]), "Поручень · 1010 (АД00)");
+    EXPECT_EQ(estimate::SheetDrawingCaption(content, content.sections[1]), "№ 2, 5   □40×2 R3");
+    EXPECT_EQ(estimate::SheetDrawingName(content, content.sections[1]),
+              "Стойка · 1560 (АМг6); Стойка · 1011 (АД0)");
+    EXPECT_EQ(estimate::SheetDrawingCaption(content, content.sections[2]), "№ 6   Ø20×1,5");
+
+    const estimate::SheetContent twelve =
+        SheetContentOf(ListOf(std::vector<estimate::Position>(12, round)), AnyDate);
+    ASSERT_EQ(twelve.sections.size(), 1u);
+    EXPECT_EQ(estimate::SheetDrawingCaption(twelve, twelve.sections[0]), "№ 1–12   Ø20×2");
+
+    EXPECT_TRUE(SheetContentOf(ListOf({round}), AnyDate, {}, estimate::SheetParts::TableOnly)
+                    .sections.empty());
+}
+
+// The customer sees the prices and amounts with the markup, the header and
+// the amounts with НДС; the table's total is the sum of the lines shown.
+TEST(SheetContent, IsAnOfferWithTheCustomersPrices) {
+    estimate::Position pipe = PipePosition(calc::ShapeKind::GivenArea,
+                                           {"100", "", "", "", "1000", "10"}, 0, "3", "Профиль");
+    pipe.pricePerKilogram = "0,5"; // 2,7 kg: 1,35 a line, 1,49 with 10 %
+    estimate::Offer offer;
+    offer.customer = "ООО «Ромашка»";
+    offer.order = "Заказ 17";
+    offer.markup = "10";
+    const estimate::SheetContent content = SheetContentOf(ListOf({pipe, pipe}), AnyDate, offer);
+    EXPECT_TRUE(content.costs);
+    EXPECT_FALSE(content.coatings);
+    EXPECT_EQ(content.rows[0].price, "0,55");
+    EXPECT_EQ(content.rows[0].cost, "1,49");
+    EXPECT_EQ(content.totals.cost, "2,98");
+    EXPECT_EQ(content.header,
+              (std::vector<std::string>{"Заказчик: ООО «Ромашка»", "Объект / заказ: Заказ 17"}));
+    ASSERT_EQ(content.offerLines.size(), 3u);
+    EXPECT_EQ(content.offerLines[1].label, "НДС 20 %");
+    EXPECT_EQ(content.offerLines[1].amount, "0,60");
+    EXPECT_EQ(content.offerLines[2].amount, "3,58");
+}
+
 TEST(SheetContent, NotesNameTheAlloysPiAndTheCornerRule) {
     const estimate::SheetContent content = SheetContentOf(ListOf(MixedList(2)), AnyDate);
     const std::string notes =

@@ -31,6 +31,14 @@ std::vector<estimate::ListRow> Rows() {
             unknown};
 }
 
+estimate::Offer AnOffer() {
+    estimate::Offer offer;
+    offer.customer = "ООО «Ромашка»";
+    offer.vatRate = "0";
+    offer.markup = "12,5";
+    return offer;
+}
+
 estimate::PositionList Listed(std::vector<estimate::ListRow> rows) {
     estimate::PositionList list;
     list.assign(std::move(rows));
@@ -63,8 +71,10 @@ protected:
 
 TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
     const QString file = path("data/Vemlo/smeta.json");
-    EXPECT_EQ(storage::SaveDocument(file, Listed(Rows())), std::nullopt);
-    EXPECT_EQ(Load(file).rows, Rows());
+    EXPECT_EQ(storage::SaveDocument(file, Listed(Rows()), AnOffer()), std::nullopt);
+    const storage::KeptDocument kept = Load(file);
+    EXPECT_EQ(kept.rows, Rows());
+    EXPECT_EQ(kept.offer, AnOffer());
 }
 
 TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
@@ -116,10 +126,11 @@ TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
         storage::BackgroundSave saver(file);
         for (std::size_t count = 1; count <= 50; ++count) {
             rows.push_back(Rows()[count % 2]);
-            saver.save(Listed(rows));
+            saver.save(Listed(rows), count == 50 ? AnOffer() : estimate::Offer());
         }
     }
     EXPECT_EQ(Load(file).rows, rows);
+    EXPECT_EQ(Load(file).offer, AnOffer());
 
     Write(path("blocker"), "a file where the folder would be");
     storage::BackgroundSave failing(path("blocker/smeta.json"));

@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -101,6 +102,9 @@ private slots:
     void toCalculatorSendsTheCurrentRow();
     void sizeAndColumnsAreRemembered();
     void sheetPrintsAndExportsTheWholeList();
+    void emptyListRefusesTheSheet();
+    void offerIsEditedUndoneAndKept();
+    void openedDocumentBringsItsOffer();
     void currentRowsSectionIsDrawnBesideTheTable();
     void titleNamesTheDocumentAndMarksChanges();
     void replacingUnsavedWorkAsksFirst();
@@ -548,6 +552,101 @@ void EstimateWindowTest::sheetPrintsAndExportsTheWholeList() {
     Action(window, "exportPdf")->trigger();
     QVERIFY(Read(file).startsWith("%PDF-"));
     QCOMPARE(window.statusBar()->currentMessage(), QString("Расчётный лист сохранён в смета.pdf"));
+}
+
+void EstimateWindowTest::emptyListRefusesTheSheet() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    // The first dialog to open is closed, and counted.
+    int dialogs = 0;
+    AnswerModal([&dialogs](QWidget* dialog) {
+        ++dialogs;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    for (const char* action : {"print", "exportPdf"}) {
+        Action(window, action)->trigger();
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 QString("В смете нет позиций: расчётный лист составлять не из чего"));
+        window.statusBar()->clearMessage();
+    }
+    // The answer still waits, for the preview of a list with a row.
+    QCOMPARE(dialogs, 0);
+    window.addPosition(RoundPipe());
+    Action(window, "print")->trigger();
+    QCOMPARE(dialogs, 1);
+}
+
+void EstimateWindowTest::offerIsEditedUndoneAndKept() {
+    FakeCalculator calculator;
+    estimate::Position priced = RoundPipe();
+    priced.pricePerKilogram = "400";
+    {
+        ui::estimate::EstimateWindow window(calculator, kept());
+        window.addPosition(priced);
+        window.undoStack().setClean();
+        auto* totals = window.findChild<QLabel*>("offerTotals");
+        QVERIFY(totals);
+        QVERIFY2(totals->text().contains("НДС 20 %: "), qPrintable(totals->text()));
+
+        QString refusal;
+        AnswerModal([&refusal](QWidget* dialog) {
+            const auto box = [dialog](const char* name) {
+                return dialog->findChild<QLineEdit*>(name);
+            };
+            box("customer")->setText("ООО «Ромашка»");
+            box("vat")->setText("двадцать");
+            qobject_cast<QDialog*>(dialog)->accept(); // refused: stays open
+            refusal = dialog->findChild<QLabel*>("refusal")->text();
+            const QDir shots(SCREENSHOT_DIR);
+            shots.mkpath(".");
+            dialog->grab().save(shots.filePath("offer_dialog.png"));
+            box("vat")->setText("0");
+            box("markup")->setText("-10");
+            qobject_cast<QDialog*>(dialog)->accept();
+        });
+        Action(window, "offer")->trigger();
+        QCOMPARE(refusal, QString("Ставка НДС: «двадцать» — не число"));
+        QCOMPARE(window.model().offer().customer, std::string("ООО «Ромашка»"));
+        QCOMPARE(window.model().offer().vatRate, std::string("0"));
+        QVERIFY(window.isWindowModified());
+        QVERIFY2(totals->text().contains("Без НДС"), qPrintable(totals->text()));
+        window.resize(1100, 400);
+        window.show();
+        window.grab().save(QDir(SCREENSHOT_DIR).filePath("offer_window.png"));
+
+        window.undoStack().undo();
+        QCOMPARE(window.model().offer(), estimate::Offer());
+        window.undoStack().redo();
+        window.finishSaving();
+    }
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).offer.markup, std::string("-10"));
+    ui::estimate::EstimateWindow next(calculator, kept());
+    QCOMPARE(next.model().offer().customer, std::string("ООО «Ромашка»"));
+}
+
+void EstimateWindowTest::openedDocumentBringsItsOffer() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    estimate::Offer offer;
+    offer.order = "Заказ 17";
+    offer.supplier = "ООО «Алюмет»";
+    const QString file = data_.filePath("предложение.json");
+    estimate::ListRow row;
+    row.position = RoundPipe();
+    Write(file, QByteArray::fromStdString(estimate::DocumentBytes(std::vector{row}, offer)));
+    QVERIFY(window.openDocument(file));
+    QCOMPARE(window.model().offer(), offer);
+    QCOMPARE(window.model().list().size(), 1u);
+    // One step back, the list and its header together.
+    window.undoStack().undo();
+    QCOMPARE(window.model().offer(), estimate::Offer());
+    QCOMPARE(window.model().list().size(), 0u);
+    window.undoStack().redo();
+
+    // A new list keeps the supplier, the user's own name.
+    Action(window, "new")->trigger();
+    QCOMPARE(window.model().offer().supplier, offer.supplier);
+    QCOMPARE(window.model().offer().order, std::string());
 }
 
 namespace {

@@ -122,6 +122,8 @@ private slots:
     void outlineMatchesCalculation();
     void drawnToScale_data();
     void drawnToScale();
+    void centreLinesCrossNoValue_data();
+    void centreLinesCrossNoValue();
     void givenAreaIsAProfileOfThatArea();
     void previewDrawsTheSamePicture();
 };
@@ -259,6 +261,65 @@ void SectionDrawingTest::drawnToScale() {
         QVERIFY(Black(image, corner.x(), corner.y()));
     else if (radius * factor > 4 * HalfContour)
         QVERIFY(!Black(image, corner.x(), corner.y()));
+}
+
+void SectionDrawingTest::centreLinesCrossNoValue_data() {
+    AddPipeRows();
+    using calc::ShapeKind;
+    QTest::newRow("small_square") << Pipe{ShapeKind::Square, "25", "", "1,5", "2"};
+    QTest::newRow("thick_round") << Pipe{ShapeKind::Round, "50", "", "3", ""};
+    QTest::newRow("tall_rectangular") << Pipe{ShapeKind::Rectangular, "20", "80", "2", "2"};
+}
+
+// In the boxes of the sheet's cells and smaller ones, where the values come
+// close to the centre: no piece of a centre line passes through a value, nor
+// out of the box into the captions that stand above it.
+void SectionDrawingTest::centreLinesCrossNoValue() {
+    QFETCH(Pipe, pipe);
+    const calc::PipeEvaluation evaluation = Evaluate(pipe);
+    for (const QSizeF box :
+         {QSizeF(60, 55), QSizeF(52, 40), QSizeF(35, 30), QSizeF(25, 60), QSizeF(90, 30)}) {
+        QImage image = Blank((box * DotsPerMillimetre).toSize());
+        QPainter painter(&image);
+        const ui::sheet::SectionDrawing drawing =
+            ui::sheet::DrawSection(painter, image.rect(), evaluation.geometry, pipe.shape, Paper);
+        QVERIFY(!drawing.labels.empty());
+        QVERIFY(drawing.centreLines.size() >= 2);
+        for (const QLineF& line : drawing.centreLines) {
+            QVERIFY(line.x1() == line.x2() || line.y1() == line.y2());
+            // Within the box: clear of the captions above it on the sheet.
+            QVERIFY2(QRectF(image.rect()).contains(line.p1()) &&
+                         QRectF(image.rect()).contains(line.p2()),
+                     qPrintable(QString("%1×%2 mm: line %3,%4–%5,%6")
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(line.x1())
+                                    .arg(line.y1())
+                                    .arg(line.x2())
+                                    .arg(line.y2())));
+            const QRectF span = QRectF(line.p1(), line.p2()).normalized();
+            for (const QRectF& label : drawing.labels) {
+                const bool crosses =
+                    line.y1() == line.y2()
+                        ? label.top() < span.top() && span.top() < label.bottom() &&
+                              span.left() < label.right() && label.left() < span.right()
+                        : label.left() < span.left() && span.left() < label.right() &&
+                              span.top() < label.bottom() && label.top() < span.bottom();
+                QVERIFY2(!crosses, qPrintable(QString("%1×%2 mm: line %3,%4–%5,%6, value at "
+                                                      "%7,%8 %9×%10")
+                                                  .arg(box.width())
+                                                  .arg(box.height())
+                                                  .arg(line.x1())
+                                                  .arg(line.y1())
+                                                  .arg(line.x2())
+                                                  .arg(line.y2())
+                                                  .arg(label.x())
+                                                  .arg(label.y())
+                                                  .arg(label.width())
+                                                  .arg(label.height())));
+            }
+        }
+    }
 }
 
 void SectionDrawingTest::givenAreaIsAProfileOfThatArea() {

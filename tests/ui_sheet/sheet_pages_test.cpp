@@ -48,6 +48,15 @@ void SheetPagesTest::everyPieceOnceInOrder_data() {
     tall.notes = {150};
     QTest::newRow("note_taller_than_a_page") << tall << 3;
     QTest::newRow("no_positions") << Sheet(0, 0) << 1;
+    // Rows of two and three lines, and the totals with three lines under
+    // them: 15 + 5 + 5 + 10 + 15 + 5 + 20 on the first page would be 75, so
+    // twelve rows of 5 after them leave the totals for a second page.
+    PieceHeights wrapped = Sheet(16, 0);
+    wrapped.rowHeights = std::vector<double>(16, 5.0);
+    wrapped.rowHeights[1] = 10;
+    wrapped.rowHeights[2] = 15;
+    wrapped.totals = 20;
+    QTest::newRow("wrapped_names_and_offer_totals") << wrapped << 2;
 }
 
 void SheetPagesTest::everyPieceOnceInOrder() {
@@ -83,12 +92,13 @@ void SheetPagesTest::everyPieceOnceInOrder() {
             case Piece::Row:
                 QCOMPARE(placed.index, row++);
                 QVERIFY(i > 0);
-                bottom += heights.row;
+                bottom +=
+                    heights.rowHeights.empty() ? heights.row : heights.rowHeights[placed.index];
                 break;
             case Piece::Totals:
                 QCOMPARE(row, heights.rows);
                 totals = true;
-                bottom += heights.row;
+                bottom += heights.totals > 0.0 ? heights.totals : heights.row;
                 break;
             case Piece::Note:
                 QVERIFY(totals);

@@ -64,7 +64,9 @@ private slots:
     void initTestCase();
     void textHasTheListsDigitsTotalsAndPageNumbers();
     void headerRepeatsOnEveryPageOfTheTable();
-    void longNumbersStayWholeAndLongNamesAreShortened();
+    void longNumbersStayWholeAndLongNamesWrap();
+    void orderOfTwelveTubesReadsAsAnOffer();
+    void tableOnlyHasNoDrawings();
     void fontsEmbeddedAndMetadataSet();
     void authorLeavesWhatIsNoPdfAlone_data();
     void authorLeavesWhatIsNoPdfAlone();
@@ -135,7 +137,7 @@ void SheetPdfTest::headerRepeatsOnEveryPageOfTheTable() {
     QVERIFY(PdfText(pdf_, 1, pages_).contains(QRegularExpression("Итого +")));
 }
 
-void SheetPdfTest::longNumbersStayWholeAndLongNamesAreShortened() {
+void SheetPdfTest::longNumbersStayWholeAndLongNamesWrap() {
     const std::string name(300, 'x');
     const std::vector<estimate::Position> list = {
         PipePosition(calc::ShapeKind::Round, {"1000", "", "10", "", "1000000000", "1000"}, 0, "2",
@@ -148,8 +150,107 @@ void SheetPdfTest::longNumbersStayWholeAndLongNamesAreShortened() {
          {QStringLiteral("3 141 592 653,58979"), QStringLiteral("83 974 771 630,46"),
           QStringLiteral("М 1:25"), QStringLiteral("М 50:1")})
         QVERIFY2(text.contains(number), qPrintable(number));
-    const QString shown = QRegularExpression("x+…").match(text).captured();
-    QVERIFY2(shown.size() > 10 && shown.size() < 200, qPrintable(shown));
+    // Every letter of the name in the table, on lines of its own.
+    const QString table = text.left(text.indexOf(QStringLiteral("Итого")));
+    QCOMPARE(table.count('x'), 300);
+    QVERIFY(table.count(QRegularExpression("x+ *\n")) > 2);
+}
+
+namespace {
+
+// An order of twelve tubes as a supplier quotes it: prices per kg, two with
+// a coating, sizes that repeat, names too long for one line.
+estimate::PositionList TwelveTubes() {
+    using calc::ShapeKind;
+    std::vector<estimate::Position> tubes = {
+        PipePosition(ShapeKind::Round, {"20", "", "2", "", "6000", "40"}, 0, "2", "Поручень"),
+        PipePosition(ShapeKind::Round, {"25", "", "1,5", "", "6000", "24"}, 0, "2",
+                     "Стойка ограждения лестничного марша, секции 1–4, с запасом на подрезку"),
+        PipePosition(ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, 32, "2", "Стойка"),
+        PipePosition(ShapeKind::Rectangular, {"60", "40", "3", "1", "6000", "8"}, 2, "2", "Ригель"),
+        PipePosition(ShapeKind::Round, {"20", "", "2", "", "3000", "16"}, 0, "2",
+                     "Поручень короткий"),
+        PipePosition(ShapeKind::Square, {"40", "", "2", "3", "3000", "12"}, 32, "2",
+                     "Стойка короткая"),
+        PipePosition(ShapeKind::Round, {"32", "", "2", "", "6000", "6"}, 14, "2", "Труба Ø32"),
+        PipePosition(ShapeKind::Rectangular, {"80", "40", "2", "2", "6000", "6"}, 2, "2",
+                     "Профиль каркаса витража"),
+        PipePosition(ShapeKind::Round, {"20", "", "2", "", "1500", "20"}, 0, "2", "Перемычка"),
+        PipePosition(ShapeKind::Square, {"25", "", "1,5", "2", "6000", "14"}, 2, "2", "Обрешётка"),
+        PipePosition(ShapeKind::Round, {"50", "", "3", "", "6000", "4"}, 32, "2", "Опора"),
+        PipePosition(ShapeKind::Rectangular, {"60", "40", "3", "1", "3000", "8"}, 2, "2",
+                     "Ригель короткий")};
+    const std::array<const char*, 12> prices = {"385", "385", "410,5", "398", "385", "410,5",
+                                                "392", "398", "385",   "405", "420", "398"};
+    for (std::size_t i = 0; i < tubes.size(); ++i)
+        tubes[i].pricePerKilogram = prices[i];
+    tubes[2].coatingPerSquareMetre = "180";
+    tubes[7].coatingPerSquareMetre = "220";
+    return ListOf(tubes);
+}
+
+estimate::Offer CustomersOffer() {
+    estimate::Offer offer;
+    offer.customer = "ООО «СтройФасад»";
+    offer.order = "Склад № 3, заказ 2026-117";
+    offer.supplier = "ООО «Алюмет»";
+    offer.note = "Цены действительны 10 рабочих дней. Доставка по Самаре бесплатно.";
+    offer.markup = "5";
+    return offer;
+}
+
+} // namespace
+
+// The order goes from the list to a PDF that a customer reads without a
+// spreadsheet: who it is for, each line's price and amount, the НДС.
+void SheetPdfTest::orderOfTwelveTubesReadsAsAnOffer() {
+    const estimate::PositionList list = TwelveTubes();
+    const estimate::Offer offer = CustomersOffer();
+    const QString file = folder_.filePath("предложение.pdf");
+    QVERIFY(!ui::sheet::SaveSheetPdfFile(file, list, date_, offer));
+    const int pages = PdfPages(file);
+    const QDir shots(SCREENSHOT_DIR);
+    QVERIFY(shots.mkpath("."));
+    QFile::remove(shots.filePath("offer.pdf"));
+    QVERIFY(QFile::copy(file, shots.filePath("offer.pdf")));
+    Run(PDFTOPPM, {"-png", "-r", "110", file, shots.filePath("offer_page")});
+    QVERIFY(QFileInfo::exists(shots.filePath("offer_page-1.png")));
+
+    const QString text = PdfText(file, 1, pages);
+    for (const std::string& line : estimate::OfferHeaderLines(offer))
+        QVERIFY2(text.contains(AsExtracted(line)), line.c_str());
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        const QString price = AsExtracted(estimate::OfferPriceText(list, row, offer));
+        const QString cost = AsExtracted(estimate::OfferCostText(list, row, offer));
+        // The row's number, its price and its amount on one line.
+        QVERIFY2(text.contains(QRegularExpression(QString("\\n *%1 .* %2 .*%3")
+                                                      .arg(row + 1)
+                                                      .arg(QRegularExpression::escape(price),
+                                                           QRegularExpression::escape(cost)))),
+                 qPrintable(price + " " + cost));
+    }
+    const std::vector<estimate::OfferLine> lines = estimate::OfferLines(list, offer);
+    QCOMPARE(lines.size(), std::size_t{3});
+    for (const estimate::OfferLine& line : lines)
+        QVERIFY2(text.contains(
+                     QRegularExpression(QRegularExpression::escape(AsExtracted(line.label)) + " +" +
+                                        QRegularExpression::escape(AsExtracted(line.amount)))),
+                 line.label.c_str());
+    QVERIFY(text.contains("НДС 20 %"));
+    // Ø20×2 stands in four rows, □40×2 R3 in two: one drawing each.
+    QVERIFY2(text.contains(QStringLiteral("№ 1, 5, 9")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("№ 3, 6")), qPrintable(text));
+}
+
+void SheetPdfTest::tableOnlyHasNoDrawings() {
+    const QString file = folder_.filePath("таблица.pdf");
+    QVERIFY(!ui::sheet::SaveSheetPdfFile(file, TwelveTubes(), date_, CustomersOffer(),
+                                         estimate::SheetParts::TableOnly));
+    QCOMPARE(PdfPages(file), 1);
+    const QString text = PdfText(file, 1, 1);
+    QVERIFY(text.contains(QStringLiteral("Всего с НДС")));
+    QVERIFY(!text.contains(QRegularExpression("^Сечения$", QRegularExpression::MultilineOption)));
+    QVERIFY(!text.contains(QStringLiteral("М 1:")));
 }
 
 void SheetPdfTest::fontsEmbeddedAndMetadataSet() {
@@ -204,7 +305,7 @@ void SheetPdfTest::pagesRendered() {
            !PdfText(pdf_, drawings, drawings)
                 .contains(QRegularExpression("^Сечения$", QRegularExpression::MultilineOption)))
         ++drawings;
-    QVERIFY(drawings < pages_);
+    QVERIFY(drawings <= pages_);
     render(drawings, "sheet_page_drawings");
     render(pages_, "sheet_page_last");
 }

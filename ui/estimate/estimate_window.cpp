@@ -84,6 +84,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
 
     createActions();
     createSectionPreview();
+    createOfferTotals();
     createMenus();
     restoreLayout();
 
@@ -96,6 +97,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
                      });
     saveAllowed_ = kept.saveAllowed;
     model_.swapList(list);
+    model_.replaceOffer(std::move(kept.offer));
     if (!kept.message.empty())
         statusBar()->showMessage(encoding::FromUtf8(kept.message));
     // One save for each action, undo and redo, however many rows it changed.
@@ -196,6 +198,8 @@ void EstimateWindow::createActions() {
         {exportPdfAction_, "exportPdf", "Экспорт в &PDF…",
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QStyle::SP_DialogSaveButton,
          &EstimateWindow::exportSheetPdf},
+        {offerAction_, "offer", "&Реквизиты…", QKeySequence(), QStyle::SP_FileDialogInfoView,
+         &EstimateWindow::editOffer},
     };
     for (const ActionRow& row : rows) {
         row.action = new QAction(style()->standardIcon(row.icon), row.text, this);
@@ -207,6 +211,11 @@ void EstimateWindow::createActions() {
     connect(upAction_, &QAction::triggered, this, up);
     connect(downAction_, &QAction::triggered, this, down);
     connect(saveAction_, &QAction::triggered, this, [this] { saveDocument(); });
+    tableOnlyAction_ = new QAction(QStringLiteral("Лист &только таблицей"), this);
+    tableOnlyAction_->setObjectName("tableOnly");
+    tableOnlyAction_->setToolTip(
+        QStringLiteral("Печать и PDF без чертежей сечений: только реквизиты, таблица и итоги"));
+    tableOnlyAction_->setCheckable(true);
 
     undoAction_ = undoStack_.createUndoAction(this, QStringLiteral("&Отменить"));
     undoAction_->setObjectName("undo");
@@ -227,7 +236,7 @@ void EstimateWindow::createMenus() {
     file->addSeparator();
     file->addActions({importAction_, exportAction_});
     file->addSeparator();
-    file->addActions({printAction_, exportPdfAction_});
+    file->addActions({offerAction_, printAction_, exportPdfAction_, tableOnlyAction_});
     file->addSeparator();
     file->addAction(closeAction_);
 
@@ -408,7 +417,7 @@ void EstimateWindow::save() {
         saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
     }
-    saver_.save(model_.list());
+    saver_.save(model_.list(), model_.offer());
 }
 
 void EstimateWindow::takeSaveResults() {

@@ -11,6 +11,7 @@
 // user's holds is not replaced (Новая смета, Открыть) without a question.
 
 #include "estimate/position.h"
+#include "estimate/sheet_content.h"
 #include "storage/background_save.h"
 #include "storage/list_reading.h"
 #include "ui/estimate/calculator_link.h"
@@ -23,6 +24,7 @@
 
 class QAction;
 class QDockWidget;
+class QLabel;
 class QTableView;
 
 namespace ui::estimate {
@@ -116,6 +118,11 @@ private:
     void chooseAndExport();
     // estimate_window_sheet.cpp
     void createSectionPreview();
+    void createOfferTotals();
+    void editOffer();
+    // A sheet of no positions is refused, and the status bar says so.
+    bool sheetHasPositions();
+    ::estimate::SheetParts sheetParts() const;
     void printSheet();
     void exportSheetPdf();
 
@@ -139,6 +146,7 @@ private:
     PositionModel model_;
     QTableView* table_ = nullptr;
     QDockWidget* sectionDock_ = nullptr;
+    QLabel* offerTotals_ = nullptr;
 
     QAction* addAction_ = nullptr;
     QAction* duplicateAction_ = nullptr;
@@ -157,6 +165,8 @@ private:
     QAction* exportAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
+    QAction* offerAction_ = nullptr;
+    QAction* tableOnlyAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;

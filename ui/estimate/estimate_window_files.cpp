@@ -43,15 +43,18 @@ bool EstimateWindow::openDocument(const QString& path) {
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
-    undoStack_.push(new ReplaceList(model_, std::move(loaded.list),
-                                    QStringLiteral("открытие ") + FileName(path)));
+    const QString name = QStringLiteral("открытие ") + FileName(path);
+    undoStack_.beginMacro(name);
+    undoStack_.push(new ReplaceList(model_, std::move(loaded.list), name));
+    undoStack_.push(new SetOffer(model_, std::move(loaded.reading.offer)));
+    undoStack_.endMacro();
     adoptDocument(path);
     tell(QStringLiteral("Открыт файл ") + FileName(path));
     return true;
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error = storage::SaveDocument(path, model_.list())) {
+    if (const auto error = storage::SaveDocument(path, model_.list(), model_.offer())) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
@@ -97,7 +100,15 @@ bool EstimateWindow::askToReplace() {
 void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
-    undoStack_.push(new ReplaceList(model_, {}, QStringLiteral("новая смета")));
+    // The supplier and the НДС rate are the user's own: a new list keeps them.
+    ::estimate::Offer offer;
+    offer.supplier = model_.offer().supplier;
+    offer.vatRate = model_.offer().vatRate;
+    const QString name = QStringLiteral("новая смета");
+    undoStack_.beginMacro(name);
+    undoStack_.push(new ReplaceList(model_, {}, name));
+    undoStack_.push(new SetOffer(model_, std::move(offer)));
+    undoStack_.endMacro();
     adoptDocument({});
 }
 

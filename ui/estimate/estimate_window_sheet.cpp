@@ -1,13 +1,19 @@
-// The list's calculation sheet: printed with a preview, or exported to PDF;
-// and the current row's section drawn beside the table as the sheet draws it.
+// The list's calculation sheet: printed with a preview, or exported to PDF,
+// as an offer with its header and the amounts with НДС; and the current
+// row's section drawn beside the table as the sheet draws it.
 
+#include "encoding/utf8.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/estimate/offer_dialog.h"
+#include "ui/estimate/position_commands.h"
 #include "ui/sheet/section_preview.h"
 #include "ui/sheet/sheet_dialogs.h"
 
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace ui::estimate {
@@ -30,13 +36,50 @@ void EstimateWindow::createSectionPreview() {
     connect(&model_, &PositionModel::listChanged, preview, show);
 }
 
+// The amounts the customer pays, under the table while the window is open.
+void EstimateWindow::createOfferTotals() {
+    offerTotals_ = new QLabel(this);
+    offerTotals_->setObjectName("offerTotals");
+    offerTotals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addPermanentWidget(offerTotals_);
+    const auto show = [this] {
+        offerTotals_->setText(encoding::FromUtf8(
+            ::estimate::OfferLinesText(::estimate::OfferLines(model_.list(), model_.offer()))));
+    };
+    connect(&model_, &PositionModel::listChanged, offerTotals_, show);
+    connect(&model_, &PositionModel::offerChanged, offerTotals_, show);
+    show();
+}
+
+void EstimateWindow::editOffer() {
+    OfferDialog dialog(model_.offer(), this);
+    if (dialog.exec() == QDialog::Accepted && !(dialog.offer() == model_.offer()))
+        undoStack_.push(new SetOffer(model_, dialog.offer()));
+}
+
+bool EstimateWindow::sheetHasPositions() {
+    if (model_.list().size() > 0)
+        return true;
+    tell(QStringLiteral("В смете нет позиций: расчётный лист составлять не из чего"));
+    return false;
+}
+
+::estimate::SheetParts EstimateWindow::sheetParts() const {
+    return tableOnlyAction_->isChecked() ? ::estimate::SheetParts::TableOnly
+                                         : ::estimate::SheetParts::TableAndDrawings;
+}
+
 void EstimateWindow::printSheet() {
-    sheet::PrintSheet(this, model_.list());
+    if (sheetHasPositions())
+        sheet::PrintSheet(this, model_.list(), model_.offer(), sheetParts());
 }
 
 void EstimateWindow::exportSheetPdf() {
+    if (!sheetHasPositions())
+        return;
     const sheet::SavedSheet saved = sheet::SaveSheetPdf(
-        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))));
+        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
+        model_.offer(), sheetParts());
     if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)

@@ -147,4 +147,15 @@ void ReplaceList::undo() {
     model_.swapList(other_);
 }
 
+SetOffer::SetOffer(PositionModel& model, ::estimate::Offer offer)
+    : QUndoCommand(QStringLiteral("реквизиты")), model_(model), other_(std::move(offer)) {}
+
+void SetOffer::redo() {
+    other_ = model_.replaceOffer(std::move(other_));
+}
+
+void SetOffer::undo() {
+    other_ = model_.replaceOffer(std::move(other_));
+}
+
 } // namespace ui::estimate

@@ -5,6 +5,7 @@
 
 #include "estimate/list_row.h"
 #include "estimate/list_table.h"
+#include "estimate/offer.h"
 #include "estimate/position_list.h"
 
 #include <QUndoCommand>
@@ -130,6 +131,18 @@ public:
 private:
     PositionModel& model_;
     ::estimate::PositionList other_; // the list that is not shown
+};
+
+// Sets the offer's header, its НДС rate and markup.
+class SetOffer : public QUndoCommand {
+public:
+    SetOffer(PositionModel& model, ::estimate::Offer offer);
+    void redo() override;
+    void undo() override;
+
+private:
+    PositionModel& model_;
+    ::estimate::Offer other_; // the offer that is not in the model
 };
 
 } // namespace ui::estimate

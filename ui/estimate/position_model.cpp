@@ -548,6 +548,12 @@ void PositionModel::swapList(::estimate::PositionList& other) {
     emit listChanged();
 }
 
+::estimate::Offer PositionModel::replaceOffer(::estimate::Offer offer) {
+    std::swap(offer_, offer);
+    emit offerChanged();
+    return offer;
+}
+
 // The rows after an inserted or removed one move up or down: their numbers
 // change, and nothing else of them.
 void PositionModel::renumberFrom(std::size_t first) {

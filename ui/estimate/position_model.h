@@ -7,6 +7,7 @@
 // change functions below.
 
 #include "estimate/list_table.h"
+#include "estimate/offer.h"
 #include "estimate/position_list.h"
 
 #include <QAbstractTableModel>
@@ -28,6 +29,8 @@ public:
     PositionModel(QUndoStack& undoStack, QObject* parent = nullptr);
 
     const ::estimate::PositionList& list() const { return list_; }
+    // The list as an offer: its header, НДС rate and markup.
+    const ::estimate::Offer& offer() const { return offer_; }
     // The row of the totals, after the positions.
     int totalsRow() const { return static_cast<int>(list_.size()); }
     bool isPosition(const QModelIndex& index) const {
@@ -76,10 +79,13 @@ public:
     void appendList(::estimate::PositionList&& rows);
     ::estimate::PositionList takeTail(std::size_t from);
     void swapList(::estimate::PositionList& other);
+    // Gives the offer it replaces back.
+    ::estimate::Offer replaceOffer(::estimate::Offer offer);
 
 signals:
     // Once after every change of the list, however many rows it touched.
     void listChanged();
+    void offerChanged();
 
 private:
     QVariant display(int row, ListColumn column) const;
@@ -90,6 +96,7 @@ private:
 
     QUndoStack& undoStack_;
     ::estimate::PositionList list_;
+    ::estimate::Offer offer_;
 };
 
 // The column's header, as the list's other faces title it.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -89,6 +90,12 @@ void DimensionPainter::linear(QPointF from, QPointF to, double offset, const QSt
     arrow(at(length, offset), QPointF(inward, 0));
     painter_.drawText(at(textX, offset - DimensionStyle::TextGap - style_.descent()), text);
     painter_.restore();
+    QTransform frame;
+    frame.translate(from.x(), from.y());
+    frame.rotate(std::atan2(to.y() - from.y(), to.x() - from.x()) * 180 / std::numbers::pi);
+    textBoxes_.push_back(
+        frame.mapRect(QRectF(at(textX, offset - DimensionStyle::TextGap - style_.textHeight()),
+                             QSizeF(paper.dots(textWidth), paper.dots(style_.textHeight())))));
 }
 
 void DimensionPainter::leader(QPointF arcPoint, QPointF outward, double length,
@@ -104,6 +111,9 @@ void DimensionPainter::leader(QPointF arcPoint, QPointF outward, double length,
     const double left = std::min(end.x(), end.x() + shelf) + paper.dots(DimensionStyle::TextGap);
     const double baseline = end.y() - paper.dots(DimensionStyle::TextGap + style_.descent());
     painter_.drawText(QPointF(left, baseline), text);
+    const double ascent = paper.dots(style_.textHeight() - style_.descent());
+    textBoxes_.push_back(QRectF(left, baseline - ascent, paper.dots(style_.textWidth(text)),
+                                paper.dots(style_.textHeight())));
 }
 
 } // namespace ui::sheet

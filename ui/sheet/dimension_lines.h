@@ -9,8 +9,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -68,8 +70,13 @@ public:
     // the unit vector `outward` for `length` mm, then a shelf with the value.
     void leader(QPointF arcPoint, QPointF outward, double length, const QString& text);
 
+    // Where the values drawn so far stand, in the painter's dots: what other
+    // lines keep clear of.
+    const std::vector<QRectF>& textBoxes() const { return textBoxes_; }
+
 private:
     void arrow(QPointF tip, QPointF direction);
+    std::vector<QRectF> textBoxes_;
 
     QPainter& painter_;
     const DimensionStyle& style_;

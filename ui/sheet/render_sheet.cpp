@@ -15,6 +15,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ui::sheet {
@@ -36,6 +37,7 @@ constexpr double SmallestCellWidth = 55; // mm: three drawings across A4 portrai
 constexpr double CellHeight = 62;
 constexpr double CellGap = 4;
 constexpr double CellPadding = 1.5;
+constexpr double CaptionLines = 2; // at most, of the numbers over a drawing
 constexpr double MarginMillimetres = 15.0;
 const QColor FrameColour(0xb0, 0xb0, 0xb0);
 
@@ -51,10 +53,14 @@ public:
 
     int paint() {
         PieceHeights heights;
-        heights.title =
-            lineHeight(SheetFont(TitlePoints, true)) + lineHeight(SheetFont(TextPoints)) + Gap;
+        heights.title = lineHeight(SheetFont(TitlePoints, true)) +
+                        lineHeight(SheetFont(TextPoints)) * (1 + headerLines()) + Gap;
         heights.row = table_.rowHeight();
         heights.rows = content_.rows.size();
+        heights.rowHeights.reserve(content_.rows.size());
+        for (const SheetRow& row : content_.rows)
+            heights.rowHeights.push_back(table_.rowHeight(row));
+        heights.totals = table_.totalsHeight(content_);
         for (const std::string& note : content_.notes)
             heights.notes.push_back(noteHeight(FromUtf8(note)));
         heights.drawingsHeading = lineHeight(SheetFont(HeadingPoints, true)) + Gap;
@@ -100,7 +106,7 @@ private:
             table_.paintRow(painter_, top, content_.rows[placed.index]);
             break;
         case Piece::Totals:
-            table_.paintTotals(painter_, top, content_.totals);
+            table_.paintTotals(painter_, top, content_);
             break;
         case Piece::Note:
             paintNote(top + paper_.dots(Gap / 2), FromUtf8(content_.notes[placed.index]));
@@ -124,6 +130,11 @@ private:
                           text);
     }
 
+    // The offer's header under the subtitle, a line a field; a gap before it.
+    double headerLines() const {
+        return content_.header.empty() ? 0.0 : 0.5 + static_cast<double>(content_.header.size());
+    }
+
     void paintTitle(double top) {
         const QFont title = SheetFont(TitlePoints, true);
         paintLine(top, title, FromUtf8(::estimate::SheetTitle), Qt::AlignLeft);
@@ -132,6 +143,13 @@ private:
                   Qt::AlignRight);
         paintLine(top + paper_.dots(lineHeight(title)), SheetFont(TextPoints),
                   FromUtf8(::estimate::SheetSubtitle), Qt::AlignLeft);
+        const double line = lineHeight(SheetFont(TextPoints));
+        double below = lineHeight(title) + line * 1.5;
+        for (const std::string& field : content_.header) {
+            paintLine(top + paper_.dots(below), SheetFont(TextPoints), FromUtf8(field),
+                      Qt::AlignLeft);
+            below += line;
+        }
     }
 
     void paintNote(double top, const QString& note) {
@@ -158,20 +176,33 @@ private:
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(cell);
 
-        const SheetRow& row = content_.rows[section.row];
         const QRectF inside = cell.adjusted(paper_.dots(CellPadding), paper_.dots(CellPadding),
                                             -paper_.dots(CellPadding), -paper_.dots(CellPadding));
+        // The numbers of the rows that share the section wrap onto a second
+        // line; the names stand on one, shortened where they are long.
         double top = inside.top();
-        const auto caption = [&](const QFont& font, const QString& text) {
-            const QFontMetricsF metrics(font, &device_);
-            painter_.setFont(font);
-            painter_.setPen(Qt::black);
-            painter_.drawText(QPointF(inside.left(), top + metrics.ascent()),
-                              metrics.elidedText(text, Qt::ElideRight, inside.width()));
-            top += metrics.height();
-        };
-        caption(SheetFont(CaptionPoints, true), FromUtf8(::estimate::SheetDrawingCaption(row)));
-        caption(SheetFont(NamePoints), FromUtf8(::estimate::SheetDrawingName(row)));
+        const QFont numbersFont = SheetFont(CaptionPoints, true);
+        const QFontMetricsF numbers(numbersFont, &device_);
+        const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+        const QString caption = FromUtf8(::estimate::SheetDrawingCaption(content_, section));
+        const QRectF room(inside.left(), top, inside.width(), CaptionLines * numbers.lineSpacing());
+        // The last line of a text has no leading under it.
+        const double lines = std::clamp(
+            std::round(numbers.boundingRect(room, flags, caption).height() / numbers.lineSpacing()),
+            1.0, CaptionLines);
+        painter_.setFont(numbersFont);
+        painter_.setPen(Qt::black);
+        painter_.save();
+        painter_.setClipRect(room);
+        painter_.drawText(room, flags, caption);
+        painter_.restore();
+        top += lines * numbers.lineSpacing();
+        const QFontMetricsF name(SheetFont(NamePoints), &device_);
+        painter_.setFont(SheetFont(NamePoints));
+        painter_.drawText(QPointF(inside.left(), top + name.ascent()),
+                          name.elidedText(FromUtf8(::estimate::SheetDrawingName(content_, section)),
+                                          Qt::ElideRight, inside.width()));
+        top += name.height();
         DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
                     section.geometry, section.shape, paper_);
     }
@@ -207,9 +238,10 @@ QPageLayout SheetPageLayout() {
 }
 
 std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date) {
+                               const QDate& date, const ::estimate::Offer& offer,
+                               ::estimate::SheetParts parts) {
     const SheetContent content =
-        ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()});
+        ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()}, offer, parts);
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;

@@ -1,13 +1,15 @@
 #pragma once
 
-// The calculation sheet, "Расчётный лист": the title and date, the table of
-// positions with the totals, the alloys with their densities, π and the
-// corner rule, and a drawing of each valid position's cross-section to scale.
+// The calculation sheet, "Расчётный лист": the title and date, the offer's
+// header, the table of positions with the customer's prices, the totals and
+// the amounts with НДС, the alloys with their densities, π and the
+// corner rule, and a drawing of each distinct cross-section to scale, unless
+// the table alone is asked for.
 // Printer, print preview and PDF all draw it through RenderSheet, in
 // millimetres converted once from the device's resolution; the page's size,
 // orientation and margins are the device's.
 
-#include "estimate/position_list.h"
+#include "estimate/sheet_content.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -23,7 +25,9 @@ QPageLayout SheetPageLayout();
 
 // Draws the sheet from the device's current page on. The number of pages, or
 // nothing where the device cannot be painted on.
-std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date);
+std::optional<int>
+RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list, const QDate& date,
+            const ::estimate::Offer& offer = {},
+            ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
 
 } // namespace ui::sheet

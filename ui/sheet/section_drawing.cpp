@@ -86,7 +86,7 @@ public:
     double noteHeight() const { return style_.textHeight() + Edge; }
 
     void draw(const QRectF& box, const SectionOutline& outline, const QTransform& place,
-              DrawingScale scale);
+              DrawingScale scale, SectionDrawing& drawn);
 
 private:
     // Across from the contour: a leader's run, its shelf and the value.
@@ -94,10 +94,11 @@ private:
         return run + style_.textWidth(text) + 2 * DimensionStyle::TextGap + Edge;
     }
     void hatch(const QPainterPath& section);
-    void centreLines(const QRectF& bounds);
-    void dimensions(const SectionOutline& outline, const QTransform& place);
+    std::vector<QLineF> centreLines(const QRectF& bounds, const QRectF& box,
+                                    const std::vector<QRectF>& labels);
+    std::vector<QRectF> dimensions(const SectionOutline& outline, const QTransform& place);
     void areaNote(const QRectF& object);
-    void scaleNote(const QRectF& box, DrawingScale scale);
+    QRectF scaleNote(const QRectF& box, DrawingScale scale);
 
     QPainter& painter_;
     Paper paper_;
@@ -151,20 +152,62 @@ void Drawing::hatch(const QPainterPath& section) {
     painter_.restore();
 }
 
-void Drawing::centreLines(const QRectF& bounds) {
+// The pieces of an axis-parallel line left where it passes no label, the
+// labels kept a gap wide.
+std::vector<QLineF> AroundLabels(const QLineF& line, const std::vector<QRectF>& labels,
+                                 double gap) {
+    const bool across = line.y1() == line.y2();
+    const double at = across ? line.y1() : line.x1();
+    std::vector<std::pair<double, double>> cuts;
+    for (const QRectF& label : labels) {
+        const QRectF kept = label.adjusted(-gap, -gap, gap, gap);
+        if (across ? (kept.top() < at && at < kept.bottom())
+                   : (kept.left() < at && at < kept.right()))
+            cuts.emplace_back(across ? kept.left() : kept.top(),
+                              across ? kept.right() : kept.bottom());
+    }
+    std::sort(cuts.begin(), cuts.end());
+    const auto point = [&](double along) {
+        return across ? QPointF(along, at) : QPointF(at, along);
+    };
+    std::vector<QLineF> pieces;
+    double from = across ? line.x1() : line.y1();
+    const double to = across ? line.x2() : line.y2();
+    for (const auto& [start, end] : cuts) {
+        if (start > from)
+            pieces.emplace_back(point(from), point(std::min(start, to)));
+        from = std::max(from, end);
+    }
+    if (from < to)
+        pieces.emplace_back(point(from), point(to));
+    return pieces;
+}
+
+// They reach past the contour, never past the box: above it stand the
+// drawing's captions, beside it the next drawing.
+std::vector<QLineF> Drawing::centreLines(const QRectF& bounds, const QRectF& box,
+                                         const std::vector<QRectF>& labels) {
     QPen pen(DimensionStyle::Colour, paper_.dots(DimensionStyle::LineWidth));
     // Dash, gap, dot, gap, in pen widths: a dash-dot line.
     pen.setDashPattern({30, 8, 3, 8});
     painter_.setPen(pen);
     const double overshoot = paper_.dots(CentreLineOvershoot);
     const QPointF centre = bounds.center();
-    painter_.drawLine(QPointF(bounds.left() - overshoot, centre.y()),
-                      QPointF(bounds.right() + overshoot, centre.y()));
-    painter_.drawLine(QPointF(centre.x(), bounds.top() - overshoot),
-                      QPointF(centre.x(), bounds.bottom() + overshoot));
+    std::vector<QLineF> drawn;
+    const QRectF reach = bounds.adjusted(-overshoot, -overshoot, overshoot, overshoot) & box;
+    for (const QLineF& axis :
+         {QLineF(QPointF(reach.left(), centre.y()), QPointF(reach.right(), centre.y())),
+          QLineF(QPointF(centre.x(), reach.top()), QPointF(centre.x(), reach.bottom()))}) {
+        for (const QLineF& piece :
+             AroundLabels(axis, labels, paper_.dots(DimensionStyle::TextGap))) {
+            painter_.drawLine(piece);
+            drawn.push_back(piece);
+        }
+    }
+    return drawn;
 }
 
-void Drawing::dimensions(const SectionOutline& outline, const QTransform& place) {
+std::vector<QRectF> Drawing::dimensions(const SectionOutline& outline, const QTransform& place) {
     DimensionPainter dimensions(painter_, style_);
     const QRectF outer = place.mapRect(outline.outerBounds);
     const QPointF centre = outer.center();
@@ -175,7 +218,7 @@ void Drawing::dimensions(const SectionOutline& outline, const QTransform& place)
                           labels_.width, TextPlace::CentreOrAfterEnd);
         dimensions.linear(right - QPointF(paper_.dots(outline.wall), 0), right, 0, labels_.wall,
                           TextPlace::AfterEnd);
-        return;
+        return dimensions.textBoxes();
     }
 
     dimensions.linear(outer.bottomLeft(), outer.bottomRight(), DimensionStyle::Offset,
@@ -204,6 +247,7 @@ void Drawing::dimensions(const SectionOutline& outline, const QTransform& place)
         dimensions.leader(arc, outward, paper_.millimetres(through) + InnerLeaderRise / Diagonal,
                           labels_.innerRadius);
     }
+    return dimensions.textBoxes();
 }
 
 void Drawing::areaNote(const QRectF& object) {
@@ -219,24 +263,29 @@ void Drawing::areaNote(const QRectF& object) {
     }
 }
 
-void Drawing::scaleNote(const QRectF& box, DrawingScale scale) {
+// Gives where the note stands.
+QRectF Drawing::scaleNote(const QRectF& box, DrawingScale scale) {
     painter_.setPen(DimensionStyle::Colour);
     painter_.setFont(style_.font);
-    painter_.drawText(box, Qt::AlignRight | Qt::AlignBottom, encoding::FromUtf8(ScaleNote(scale)));
+    QRectF bounds;
+    painter_.drawText(box, Qt::AlignRight | Qt::AlignBottom, encoding::FromUtf8(ScaleNote(scale)),
+                      &bounds);
+    return bounds;
 }
 
 void Drawing::draw(const QRectF& box, const SectionOutline& outline, const QTransform& place,
-                   DrawingScale scale) {
+                   DrawingScale scale, SectionDrawing& drawn) {
     const QPainterPath section = place.map(outline.section());
     const QRectF object = place.mapRect(outline.outerBounds);
     hatch(section);
+    const QRectF note = scaleNote(box, scale);
     if (shape_ == calc::ShapeKind::GivenArea) {
         areaNote(object);
     } else {
-        centreLines(object);
-        dimensions(outline, place);
+        drawn.labels = dimensions(outline, place);
+        drawn.labels.push_back(note);
+        drawn.centreLines = centreLines(object, box, drawn.labels);
     }
-    scaleNote(box, scale);
 
     painter_.setPen(QPen(Qt::black, paper_.dots(ContourWidth)));
     painter_.setBrush(Qt::NoBrush);
@@ -267,9 +316,13 @@ SectionDrawing DrawSection(QPainter& painter, const QRectF& box, const calc::Pip
     place.scale(paper.dotsPerMillimetre, paper.dotsPerMillimetre);
     place.translate(-outline.outerBounds.center().x(), -outline.outerBounds.center().y());
 
-    drawing.draw(box, outline, place, scale);
+    SectionDrawing drawn{.scale = scale,
+                         .object = place.mapRect(outline.outerBounds),
+                         .labels = {},
+                         .centreLines = {}};
+    drawing.draw(box, outline, place, scale, drawn);
     painter.restore();
-    return {.scale = scale, .object = place.mapRect(outline.outerBounds)};
+    return drawn;
 }
 
 } // namespace ui::sheet

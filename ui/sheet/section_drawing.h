@@ -12,7 +12,9 @@
 #include "ui/sheet/drawing_scale.h"
 #include "ui/sheet/paper.h"
 
+#include <QLineF>
 #include <QRectF>
+#include <vector>
 
 class QPainter;
 
@@ -21,6 +23,10 @@ namespace ui::sheet {
 struct SectionDrawing {
     DrawingScale scale;
     QRectF object; // where the outer contour's bounds stand, in dots
+    // The dimensions' values, and the pieces of the centre lines, which
+    // stop short of every value they would cross: in dots.
+    std::vector<QRectF> labels;
+    std::vector<QLineF> centreLines;
 };
 
 // Draws into `box` (in the painter's dots) at the largest standard scale that

@@ -13,7 +13,8 @@
 
 namespace ui::sheet {
 
-bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::Offer& offer, ::estimate::SheetParts parts) {
     const QDate date = QDate::currentDate();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(encoding::FromUtf8(::estimate::SheetTitle));
@@ -25,12 +26,13 @@ bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
     preview.setWindowTitle(encoding::FromUtf8(::estimate::SheetTitle) +
                            " — предварительный просмотр");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* device) { RenderSheet(*device, list, date); });
+                     [&](QPrinter* device) { RenderSheet(*device, list, date, offer, parts); });
     return preview.exec() == QDialog::Accepted;
 }
 
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath) {
+                        const QString& proposedPath, const ::estimate::Offer& offer,
+                        ::estimate::SheetParts parts) {
     QFileDialog dialog(
         parent, QStringLiteral("Сохранить расчёт в PDF"),
         !proposedPath.isEmpty()
@@ -47,7 +49,8 @@ SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
     SavedSheet saved;
     saved.outcome = SavedSheet::Outcome::Saved;
     saved.fileName = dialog.selectedFiles().front();
-    if (const auto error = SaveSheetPdfFile(saved.fileName, list, QDate::currentDate())) {
+    if (const auto error =
+            SaveSheetPdfFile(saved.fileName, list, QDate::currentDate(), offer, parts)) {
         saved.outcome = SavedSheet::Outcome::Failed;
         saved.error = *error;
     }

@@ -4,7 +4,7 @@
 // ask the user first (a print preview, a file dialog) and return how it went;
 // neither throws.
 
-#include "estimate/position_list.h"
+#include "estimate/sheet_content.h"
 
 #include <QString>
 #include <cstdint>
@@ -15,7 +15,9 @@ namespace ui::sheet {
 
 // Shows the sheet in a modal print preview, from which the user prints it
 // with the printer's own dialog. True when it was printed.
-bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list);
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::Offer& offer = {},
+                ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
 
 struct SavedSheet {
     enum class Outcome : std::uint8_t { Saved, Cancelled, Failed };
@@ -27,6 +29,7 @@ struct SavedSheet {
 // Asks for a file name, proposing `proposedPath` (by default the sheet's title
 // among the user's documents), and writes the sheet there as PDF.
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath = {});
+                        const QString& proposedPath = {}, const ::estimate::Offer& offer = {},
+                        ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
 
 } // namespace ui::sheet

@@ -34,16 +34,17 @@ std::vector<Page> LayOutPages(const PieceHeights& heights, double pageHeight) {
     pages.put(Piece::Title, 0, heights.title);
     pages.put(Piece::TableHeader, 0, heights.row);
     // A line of the table on a new page comes under the table's header.
-    const auto tableLine = [&](Piece piece, std::size_t index) {
-        if (!pages.fits(heights.row)) {
+    const auto tableLine = [&](Piece piece, std::size_t index, double height) {
+        if (!pages.fits(height)) {
             pages.breakPage();
             pages.put(Piece::TableHeader, 0, heights.row);
         }
-        pages.put(piece, index, heights.row);
+        pages.put(piece, index, height);
     };
     for (std::size_t row = 0; row < heights.rows; ++row)
-        tableLine(Piece::Row, row);
-    tableLine(Piece::Totals, 0);
+        tableLine(Piece::Row, row,
+                  heights.rowHeights.empty() ? heights.row : heights.rowHeights[row]);
+    tableLine(Piece::Totals, 0, heights.totals > 0.0 ? heights.totals : heights.row);
 
     for (std::size_t note = 0; note < heights.notes.size(); ++note) {
         if (!pages.fits(heights.notes[note]))

@@ -30,8 +30,10 @@ using Page = std::vector<Placed>;
 
 struct PieceHeights {
     double title = 0.0;
-    double row = 0.0; // also the header's and the totals'
+    double row = 0.0; // also the header's, and the totals' unless `totals` is given
     std::size_t rows = 0;
+    std::vector<double> rowHeights; // each row's where names wrap; empty: all `row` high
+    double totals = 0.0;            // the totals with the lines under them; 0: `row`
     std::vector<double> notes;
     double drawingsHeading = 0.0;
     double drawingRow = 0.0;

@@ -4,7 +4,7 @@
 // text with its fonts embedded, the title and the author in the document's
 // metadata.
 
-#include "estimate/position_list.h"
+#include "estimate/sheet_content.h"
 
 #include <QDate>
 #include <QString>
@@ -18,10 +18,14 @@ namespace ui::sheet {
 inline constexpr std::string_view SheetAuthor = "Vemlo";
 
 // Writes into `out`; false where nothing could be written.
-bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date);
+bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
+                   const ::estimate::Offer& offer = {},
+                   ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
 
 // Writes a file whole or not at all. Nothing on success, else why, in Russian.
-std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const ::estimate::PositionList& list, const QDate& date);
+std::optional<QString>
+SaveSheetPdfFile(const QString& fileName, const ::estimate::PositionList& list, const QDate& date,
+                 const ::estimate::Offer& offer = {},
+                 ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
 
 } // namespace ui::sheet

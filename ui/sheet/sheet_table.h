@@ -1,9 +1,10 @@
 #pragma once
 
 // The sheet's table of positions: its columns, their widths and the painting
-// of a header, a row and the totals. One line per position: numbers get the
-// width they need and are never cut; texts that do not fit are shortened with
-// "…"; where even the numbers do not fit, the table's type gets smaller.
+// of a header, a row and the totals with the offer's amounts under them.
+// Numbers get the width they need and are never cut; a name that does not fit
+// wraps onto more lines, other texts are shortened with "…"; where even the
+// numbers do not fit, the table's type gets smaller.
 
 #include "estimate/sheet_content.h"
 #include "ui/sheet/paper.h"
@@ -24,12 +25,14 @@ public:
     SheetTable(const QPaintDevice& device, Paper paper, const ::estimate::SheetContent& content,
                double width);
 
-    double rowHeight() const { return rowHeight_; } // mm, also the header's
+    double rowHeight() const { return rowHeight_; }          // mm of a line, the header's
+    double rowHeight(const ::estimate::SheetRow& row) const; // mm, with its name wrapped
+    double totalsHeight(const ::estimate::SheetContent& content) const; // mm
 
     // Each paints one line of the table with its top at `top` dots.
     void paintHeader(QPainter& painter, double top) const;
     void paintRow(QPainter& painter, double top, const ::estimate::SheetRow& row) const;
-    void paintTotals(QPainter& painter, double top, const ::estimate::SheetRow& totals) const;
+    void paintTotals(QPainter& painter, double top, const ::estimate::SheetContent& content) const;
 
 private:
     enum class Column : std::uint8_t {
@@ -41,20 +44,25 @@ private:
         Count,
         LateralArea,
         Mass,
+        Price,
+        Coating,
         Cost
     };
-    static constexpr std::size_t ColumnCount = 9;
+    static constexpr std::size_t ColumnCount = 11;
     struct Place {
         double left = 0.0; // dots
         double width = 0.0;
     };
 
-    bool fit(const ::estimate::SheetContent& content, double width);
+    // Whether the texts stand whole beside the numbers, or only the numbers.
+    enum class Fit : std::uint8_t { Texts, Numbers };
+    bool fit(const ::estimate::SheetContent& content, double width, Fit wanted);
     void paintCells(QPainter& painter, double top, const ::estimate::SheetRow& row,
                     const QFont& font, const QFontMetricsF& metrics) const;
     void paintText(QPainter& painter, double top, const Place& place, const QString& text,
                    bool right, const QFontMetricsF& metrics) const;
     void rule(QPainter& painter, double y, bool heavy) const;
+    bool shows(Column column) const;
 
     const QPaintDevice& device_;
     Paper paper_;

@@ -1,0 +1,190 @@
+#include "estimate/offer.h"
+#include "pipe_row.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using estimate::Offer;
+using estimate::OfferLine;
+
+// 100 mm² × 1000 mm × 10 pieces of density 2,7: 2,7 kg at the given price.
+estimate::ListRow PricedRow(std::string price) {
+    estimate::ListRow row = estimate_test::PipeRow("Профиль", calc::ShapeKind::GivenArea,
+                                                   {"100", "", "", "", "1000", "10"}, "3");
+    row.position.pricePerKilogram = std::move(price);
+    return row;
+}
+
+estimate::PositionList ListOf(const std::vector<std::string>& prices) {
+    std::vector<estimate::ListRow> rows;
+    for (const std::string& price : prices)
+        rows.push_back(PricedRow(price));
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
+Offer OfferOf(std::string vatRate, std::string markup) {
+    Offer offer;
+    offer.vatRate = std::move(vatRate);
+    offer.markup = std::move(markup);
+    return offer;
+}
+
+struct TotalsCase {
+    const char* name;
+    std::vector<std::string> prices; // one row of 2,7 kg each
+    std::string vatRate;
+    std::string markup;
+    std::vector<std::pair<std::string, std::string>> lines;
+
+    friend void PrintTo(const TotalsCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class OfferTotalsTest : public testing::TestWithParam<TotalsCase> {};
+
+TEST_P(OfferTotalsTest, SumsWhatTheCustomerPays) {
+    const TotalsCase& c = GetParam();
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const OfferLine& line :
+         estimate::OfferLines(ListOf(c.prices), OfferOf(c.vatRate, c.markup)))
+        lines.emplace_back(line.label, line.amount);
+    EXPECT_EQ(lines, c.lines);
+}
+
+// Figures checked by hand: 2,7 kg at 100 руб/кг is 270 руб.
+INSTANTIATE_TEST_SUITE_P(
+    Offers, OfferTotalsTest,
+    testing::Values(
+        TotalsCase{"TwentyPercent",
+                   {"100"},
+                   "20",
+                   "",
+                   {{"Итого без НДС", "270,00"}, {"НДС 20 %", "54,00"}, {"Всего с НДС", "324,00"}}},
+        TotalsCase{"NoVatChargedAtZero",
+                   {"100"},
+                   "0",
+                   "",
+                   {{"Итого", "270,00"}, {"Без НДС", ""}, {"Всего к оплате", "270,00"}}},
+        TotalsCase{
+            "MarkupInEveryLine",
+            {"100", "100"},
+            "20",
+            "5",
+            {{"Итого без НДС", "567,00"}, {"НДС 20 %", "113,40"}, {"Всего с НДС", "680,40"}}},
+        TotalsCase{"Discount",
+                   {"100"},
+                   "20",
+                   "-10",
+                   {{"Итого без НДС", "243,00"}, {"НДС 20 %", "48,60"}, {"Всего с НДС", "291,60"}}},
+        // 1,35 × 1,1 = 1,485 a line, to the kopeck 1,49: twice 2,98, where
+        // the markup on the sum would give 2,97.
+        TotalsCase{"MarkedUpLinesRoundedEachToTheKopeck",
+                   {"0,5", "0,5"},
+                   "0",
+                   "10",
+                   {{"Итого", "2,98"}, {"Без НДС", ""}, {"Всего к оплате", "2,98"}}},
+        // 10 % of 4,05 is 0,405: half a kopeck, away from zero.
+        TotalsCase{"VatHalfAKopeckUp",
+                   {"1,5"},
+                   "10",
+                   "",
+                   {{"Итого без НДС", "4,05"}, {"НДС 10 %", "0,41"}, {"Всего с НДС", "4,46"}}},
+        TotalsCase{
+            "FractionalRate",
+            {"100"},
+            "7.5",
+            "",
+            {{"Итого без НДС", "270,00"}, {"НДС 7,5 %", "20,25"}, {"Всего с НДС", "290,25"}}},
+        TotalsCase{"ThousandsGrouped",
+                   {"1000"},
+                   "20",
+                   "",
+                   {{"Итого без НДС", "2\u202F700,00"},
+                    {"НДС 20 %", "540,00"},
+                    {"Всего с НДС", "3\u202F240,00"}}},
+        TotalsCase{"RowsWithoutAPriceAddNothing",
+                   {"100", ""},
+                   "20",
+                   "",
+                   {{"Итого без НДС", "270,00"}, {"НДС 20 %", "54,00"}, {"Всего с НДС", "324,00"}}},
+        TotalsCase{"NoPricesNoLines", {""}, "20", "", {}},
+        TotalsCase{"RateNoNumberNamed",
+                   {"100"},
+                   "двадцать",
+                   "",
+                   {{"Ставка НДС: «двадцать» — не число", ""}}},
+        TotalsCase{"WholeDiscountNamed",
+                   {"100"},
+                   "20",
+                   "-100",
+                   {{"Скидка должна быть меньше 100 %", ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Offer, ShowsEachLineAtTheCustomersPrice) {
+    const estimate::PositionList list = ListOf({"100", "0,5", ""});
+    const Offer plain = OfferOf("20", "");
+    EXPECT_EQ(estimate::OfferPriceText(list, 0, plain), "100");
+    EXPECT_EQ(estimate::OfferCostText(list, 0, plain), "270,00");
+    const Offer markup = OfferOf("20", "10");
+    EXPECT_EQ(estimate::OfferPriceText(list, 0, markup), "110,00");
+    EXPECT_EQ(estimate::OfferCostText(list, 0, markup), "297,00");
+    EXPECT_EQ(estimate::OfferPriceText(list, 1, markup), "0,55");
+    EXPECT_EQ(estimate::OfferCostText(list, 1, markup), "1,49");
+    EXPECT_EQ(estimate::OfferPriceText(list, 2, markup), "");
+    EXPECT_EQ(estimate::OfferCostText(list, 2, markup), "");
+}
+
+struct RefusalCase {
+    const char* name;
+    estimate::OfferField field;
+    std::string text;
+    std::string refusal;
+
+    friend void PrintTo(const RefusalCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class OfferRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(OfferRefusalTest, SaysWhyInRussian) {
+    EXPECT_EQ(estimate::OfferRefusal(GetParam().field, GetParam().text), GetParam().refusal);
+}
+
+using Field = estimate::OfferField;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OfferRefusalTest,
+    testing::Values(
+        RefusalCase{"RateTwenty", Field::VatRate, "20", ""},
+        RefusalCase{"RateZero", Field::VatRate, "0", ""},
+        RefusalCase{"RateWithPoint", Field::VatRate, "7.5", ""},
+        RefusalCase{"RateEmpty", Field::VatRate, "", "Ставка НДС: «» — не число"},
+        RefusalCase{"RateNegative", Field::VatRate, "-1", "Ставка НДС — от 0 до 100 %"},
+        RefusalCase{"RateOverAHundred", Field::VatRate, "101", "Ставка НДС — от 0 до 100 %"},
+        RefusalCase{"RateBeyondDoubles", Field::VatRate, "1e400", "Ставка НДС: «1e400» — не число"},
+        RefusalCase{"MarkupEmpty", Field::Markup, "", ""},
+        RefusalCase{"DiscountUnderAHundred", Field::Markup, "-99,9", ""},
+        RefusalCase{"DiscountOfAHundred", Field::Markup, "-100", "Скидка должна быть меньше 100 %"},
+        RefusalCase{"MarkupNoNumber", Field::Markup, "5%", "Наценка или скидка: «5%» — не число"},
+        RefusalCase{"CustomerAnyText", Field::Customer, "5%", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Offer, LinesOnOneLineForTheStatusBar) {
+    EXPECT_EQ(estimate::OfferLinesText(estimate::OfferLines(ListOf({"100"}), OfferOf("0", ""))),
+              "Итого: 270,00   Без НДС   Всего к оплате: 270,00");
+}
+
+TEST(Offer, HeaderShowsOnlyTheFilledFields) {
+    Offer offer;
+    offer.customer = "ООО «Ромашка»";
+    offer.note = "Цены действительны 10 дней";
+    EXPECT_EQ(estimate::OfferHeaderLines(offer),
+              (std::vector<std::string>{"Заказчик: ООО «Ромашка»",
+                                        "Примечание: Цены действительны 10 дней"}));
+}
+
+} // namespace
