@@ -7,14 +7,16 @@
 // the catalogue position and the list text, never as a density: many grades
 // share one.
 //
-//   {"format": "Vemlo Смета", "version": 1, "positions": [
+//   {"format": "Vemlo Смета", "version": 2, "positions": [
 //     {"name": "Стойка", "shape": "квадратная", "size": "40", "height": "",
 //      "wall": "2", "radius": "3", "length": "6000", "count": "10",
 //      "alloy": {"position": 32, "designation": "1560 (АМг6)"},
-//      "decimals": "3", "price": "350", "coating": ""}]}
+//      "decimals": "3", "price": "350", "coating": "", "priceBasis": "т"}]}
 //
 // "alloy" is null when none is chosen, and has no position when its text
-// names no alloy; "shape" is null when none is given.
+// names no alloy; "shape" is null when none is given. "priceBasis" is the
+// unit the price is per (estimate/price_basis.h); version 1 had none, and
+// its prices are per kg, as a position without the member reads.
 
 #include "estimate/list_limits.h"
 #include "estimate/list_row.h"
@@ -29,7 +31,7 @@
 namespace estimate {
 
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
-inline constexpr int DocumentVersion = 1;
+inline constexpr int DocumentVersion = 2;
 
 std::string DocumentBytes(std::span<const ListRow> rows);
 std::string DocumentBytes(const PositionList& list);

@@ -11,6 +11,8 @@ std::string RowFaultText(const ListRow& row, const PositionValues& values) {
     }
     if (!row.position.alloy && !row.unknownAlloy.empty())
         return "Неизвестный сплав «" + row.unknownAlloy + "»";
+    if (values.fault == PositionFault::NoPriceBasis && !row.unknownPriceBasis.empty())
+        return "Цена за «" + row.unknownPriceBasis + "»: нет такой единицы, есть кг, т, м и шт";
     return PositionFaultText(row.position, values);
 }
 
@@ -19,6 +21,11 @@ std::string AlloyText(const ListRow& row) {
     if (alloy && *alloy < alloys::AlloyCount)
         return std::string(alloys::AlloyCatalogue[*alloy].listText);
     return row.unknownAlloy;
+}
+
+std::string PriceBasisUnitText(const ListRow& row) {
+    const std::optional<PriceBasis> basis = row.position.priceBasis;
+    return basis ? std::string(PriceBasisUnit(*basis)) : row.unknownPriceBasis;
 }
 
 } // namespace estimate

@@ -76,7 +76,7 @@ TEST(SheetContent, TotalsAreSumsRoundedOnce) {
     list[1].decimals = "4";
     list[2].decimals = "6";
     list[2].inputs[0].clear();
-    list[0].pricePerKilogram = "300";
+    list[0].price = "300";
     content = SheetContentOf(ListOf(list), AnyDate);
     EXPECT_EQ(content.rows[1].mass, std::string("0,3054"));
     const double mass = 2 * 0.305362805928928;

@@ -53,10 +53,10 @@ estimate::PositionList TrickyList() {
                              "+7 (495) 000-00-00", "-1+1", "@SUM(A1:A2)", "-", "-5", "-1,5"})
         rows.push_back(estimate_test::PipeRow(name, calc::ShapeKind::Round,
                                               {"20", "", "2", "", "1000", "1"}, "2", 0));
-    rows[0].position.pricePerKilogram = "350,5";
+    rows[0].position.price = "350,5";
     rows[0].position.coatingPerSquareMetre = "120";
-    rows[2].position.pricePerKilogram = "410";
-    rows[3].position.pricePerKilogram = "1000";
+    rows[2].position.price = "410";
+    rows[3].position.price = "1000";
     estimate::PositionList list;
     list.assign(std::move(rows));
     return list;
