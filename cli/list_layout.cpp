@@ -8,8 +8,10 @@ namespace {
 using estimate::csv::Column;
 using estimate::csv::Record;
 
-constexpr std::array<Column, 4> OutputColumns = {Column::Area, Column::Mass, Column::Cost,
-                                                 Column::Error};
+constexpr std::array<Column, 7> OutputColumns = {
+    Column::TotalMetres,    Column::Area, Column::Mass,  Column::MassPerMetre,
+    Column::MetresPerTonne, Column::Cost, Column::Error,
+};
 
 // The header with the output columns it lacks; the cost only where the file
 // has a price to cost.

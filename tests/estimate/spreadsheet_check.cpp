@@ -56,7 +56,11 @@ estimate::PositionList TrickyList() {
     rows[0].position.price = "350,5";
     rows[0].position.coatingPerSquareMetre = "120";
     rows[2].position.price = "410";
+    rows[2].position.priceBasis = estimate::PriceBasis::Metre;
     rows[3].position.price = "1000";
+    rows[3].position.priceBasis = estimate::PriceBasis::Tonne;
+    rows[4].position.price = "5000";
+    rows[4].position.priceBasis = estimate::PriceBasis::Piece;
     estimate::PositionList list;
     list.assign(std::move(rows));
     return list;
@@ -71,6 +75,9 @@ bool IsNumberColumn(Column column) {
     case Column::Length:
     case Column::Count:
     case Column::Decimals:
+    case Column::TotalMetres:
+    case Column::MassPerMetre:
+    case Column::MetresPerTonne:
     case Column::Area:
     case Column::LateralArea:
     case Column::Mass:

@@ -86,7 +86,7 @@ private:
 void SheetPdfTest::initTestCase() {
     QVERIFY(folder_.isValid());
     pdf_ = folder_.filePath("лист.pdf");
-    list_[0].pricePerKilogram = "300";
+    list_[0].price = "300";
     const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(pdf_, ListOf(list_), date_);
     QVERIFY2(!error, qPrintable(error.value_or("")));
     pages_ = PdfPages(pdf_);
