@@ -20,12 +20,14 @@ using namespace std::string_literals;
 
 const std::string Mark = "\xEF\xBB\xBF";
 const std::string Header = "Форма;Размер;Стенка;Длина;Количество;Сплав;Знаков";
-const std::string OutputHeader = Header + ";S бок, м²;Масса, кг;Ошибка";
-// A round pipe 20 × 2, 1000 mm, one piece, 2,7 g/cm³, two decimals.
+const std::string Outputs = "Длина всего, м;S бок, м²;Масса, кг;Масса 1 м, кг;Метров в тонне";
+const std::string OutputHeader = Header + ";" + Outputs + ";Ошибка";
+// A round pipe 20 × 2, 1000 mm, one piece, 2,7 g/cm³, two decimals: 1 m of
+// π·18·2·2,7/1000 = 0,305363 kg, 1000/0,305363 = 3274,79 m a tonne.
 const std::string Pipe = "круглая;20;2;1000;1;1010;2";
-const std::string PipeOutputs = ";0,06283185;0,31;";
+const std::string PipeOutputs = ";1;0,06283185;0,31;0,31;3274,79;";
 const std::string ThickWall = "круглая;20;11;1000;1;1010;2";
-const std::string ThickWallOutputs = ";;;Стенка больше половины диаметра";
+const std::string ThickWallOutputs = ";;;;;;Стенка больше половины диаметра";
 
 struct ListCase {
     const char* name;
@@ -84,38 +86,50 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"QuotedFieldsWithSeparatorsAndLineBreaks",
                  "Позиция;" + Header + ";Примечание\r\n\"Стойка; левая\";" + Pipe +
                      ";\"две\r\nстроки\"\r\n\"Стойка \"\"Б\"\"\";" + ThickWall + ";\r\n",
-                 Mark + "Позиция;" + Header +
-                     ";Примечание;S бок, м²;Масса, кг;Ошибка\r\n\"Стойка; левая\";" + Pipe +
-                     ";\"две\r\nстроки\"" + PipeOutputs + "\r\n\"Стойка \"\"Б\"\"\";" + ThickWall +
-                     ";" + ThickWallOutputs + "\r\n",
+                 Mark + "Позиция;" + Header + ";Примечание;" + Outputs +
+                     ";Ошибка\r\n\"Стойка; левая\";" + Pipe + ";\"две\r\nстроки\"" + PipeOutputs +
+                     "\r\n\"Стойка \"\"Б\"\"\";" + ThickWall + ";" + ThickWallOutputs + "\r\n",
                  1, "vemlo-calc: @:4: Стенка больше половины диаметра\n"},
         ListCase{"UnknownColumnsStayInPlace",
                  "Цвет;Форма;Размер;Партия;Стенка;Длина;Количество;Сплав;Знаков\r\n"
                  "синий;круглая;20;7;2;1000;1;1010;2\r\n",
-                 Mark +
-                     "Цвет;Форма;Размер;Партия;Стенка;Длина;Количество;Сплав;Знаков;"
-                     "S бок, м²;Масса, кг;Ошибка\r\nсиний;круглая;20;7;2;1000;1;1010;2" +
-                     PipeOutputs + "\r\n",
+                 Mark + "Цвет;Форма;Размер;Партия;Стенка;Длина;Количество;Сплав;Знаков;" + Outputs +
+                     ";Ошибка\r\nсиний;круглая;20;7;2;1000;1;1010;2" + PipeOutputs + "\r\n",
                  0, ""},
         ListCase{"MissingInputColumnReadsEmpty",
                  "Форма;Размер;Стенка;Длина;Количество;Сплав\r\nкруглая;20;2;1000;1;1010\r\n",
-                 Mark +
-                     "Форма;Размер;Стенка;Длина;Количество;Сплав;S бок, м²;Масса, кг;Ошибка\r\n"
-                     "круглая;20;2;1000;1;1010;;;Число знаков после запятой не задано числом\r\n",
+                 Mark + "Форма;Размер;Стенка;Длина;Количество;Сплав;" + Outputs +
+                     ";Ошибка\r\nкруглая;20;2;1000;1;1010;;;;;;Число знаков после запятой не "
+                     "задано числом\r\n",
                  1, "vemlo-calc: @:2: Число знаков после запятой не задано числом\n"},
         ListCase{"OutputColumnsOfTheFileAreFilledInPlace",
                  "Масса, кг;Форма;Размер;Ошибка;Стенка;Длина;Количество;Сплав;Знаков;"
                  "S бок, мм.кв.\r\nстарая;круглая;20;старая;2;1000;1;1010;2;старая\r\n",
                  Mark + "Масса, кг;Форма;Размер;Ошибка;Стенка;Длина;Количество;Сплав;Знаков;"
-                        "S бок, мм.кв.;S бок, м²\r\n0,31;круглая;20;;2;1000;1;1010;2;62831,85;"
-                        "0,06283185\r\n",
+                        "S бок, мм.кв.;Длина всего, м;S бок, м²;Масса 1 м, кг;Метров в тонне\r\n"
+                        "0,31;круглая;20;;2;1000;1;1010;2;62831,85;1;0,06283185;0,31;3274,79\r\n",
                  0, ""},
         ListCase{"APriceAddsTheCost", Header + ";Цена, руб/кг\r\n" + Pipe + ";300\r\n",
-                 Mark + Header + ";Цена, руб/кг;S бок, м²;Масса, кг;Стоимость, руб;Ошибка\r\n" +
-                     Pipe + ";300;0,06283185;0,31;91,61;\r\n",
+                 Mark + Header + ";Цена, руб/кг;" + Outputs + ";Стоимость, руб;Ошибка\r\n" + Pipe +
+                     ";300;1;0,06283185;0,31;0,31;3274,79;91,61;\r\n",
                  0, ""},
+        // A price per metre costs the metre; a bad price costs its row only.
+        ListCase{"PricesByTheirBasisAndTheirFaults",
+                 Header + ";Цена, руб;Цена за\r\n" + Pipe + ";720;м\r\n" + Pipe + ";-5;кг\r\n" +
+                     Pipe + ";1E400;\r\n" + Pipe + ";inf;т\r\n" + Pipe + ";300;пуд\r\n",
+                 Mark + Header + ";Цена, руб;Цена за;" + Outputs + ";Стоимость, руб;Ошибка\r\n" +
+                     Pipe + ";720;м;1;0,06283185;0,31;0,31;3274,79;720,00;\r\n" + Pipe +
+                     ";-5;кг;;;;;;;Цена не может быть отрицательной\r\n" + Pipe +
+                     ";1E400;;;;;;;;Цена вне диапазона чисел\r\n" + Pipe +
+                     ";inf;т;;;;;;;Цена не задана числом\r\n" + Pipe +
+                     ";300;пуд;;;;;;;Цена за «пуд»: нет такой единицы, есть кг, т, м и шт\r\n",
+                 1,
+                 "vemlo-calc: @:3: Цена не может быть отрицательной\n"
+                 "vemlo-calc: @:4: Цена вне диапазона чисел\n"
+                 "vemlo-calc: @:5: Цена не задана числом\n"
+                 "vemlo-calc: @:6: Цена за «пуд»: нет такой единицы, есть кг, т, м и шт\n"},
         ListCase{"ShortAndLongRows", Header + "\r\nкруглая;20\r\n" + Pipe + ";лишнее;ещё\r\n",
-                 Mark + OutputHeader + "\r\nкруглая;20;;;;;;;;Не указана стенка\r\n" + Pipe +
+                 Mark + OutputHeader + "\r\nкруглая;20;;;;;;;;;;;Не указана стенка\r\n" + Pipe +
                      PipeOutputs + ";лишнее;ещё\r\n",
                  1, "vemlo-calc: @:2: Не указана стенка\n"},
         ListCase{"Windows1251",
