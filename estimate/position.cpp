@@ -88,6 +88,18 @@ bool Negative(const std::string& text) {
     return text.starts_with('-') && calc::NumberFromText(text).value_or(0.0) < 0.0;
 }
 
+// The checks of a position that the calculation does not make, after it
+// found a pipe: the first fault, or none.
+PositionFault ListFault(const Position& position) {
+    if (Negative(position.input(calc::PipeInput::Length)))
+        return PositionFault::NegativeLength;
+    if (Negative(position.input(calc::PipeInput::Count)))
+        return PositionFault::NegativeCount;
+    if (!position.priceBasis)
+        return PositionFault::NoPriceBasis;
+    return PositionFault::None;
+}
+
 constexpr std::string_view CoatingWithoutAreaNote =
     "Покрытие не посчитано: у профиля с заданной площадью сечения нет боковой поверхности";
 
@@ -154,20 +166,6 @@ calc::PipeInputs PipeInputsOf(const Position& position) {
     return inputs;
 }
 
-// The checks of a position that the calculation does not make, after it
-// found a pipe: the first fault, or none.
-PositionFault ListFault(const Position& position, const PositionValues& values) {
-    if (Negative(position.input(calc::PipeInput::Length)))
-        return PositionFault::NegativeLength;
-    if (Negative(position.input(calc::PipeInput::Count)))
-        return PositionFault::NegativeCount;
-    if (values.pipe.length == 0.0)
-        return PositionFault::NoLength;
-    if (!position.priceBasis)
-        return PositionFault::NoPriceBasis;
-    return PositionFault::None;
-}
-
 PositionValues EvaluatePosition(const Position& position) {
     PositionValues values;
     if (!position.shape) {
@@ -175,8 +173,7 @@ PositionValues EvaluatePosition(const Position& position) {
         return values;
     }
     values.pipe = calc::EvaluatePipe(PipeInputsOf(position));
-    values.fault =
-        values.pipe.valid() ? ListFault(position, values) : PipeFaultOf(position, values.pipe);
+    values.fault = values.pipe.valid() ? ListFault(position) : PipeFaultOf(position, values.pipe);
     const PriceReading price = ReadPrice(position.price, MetalPriceFaults);
     const PriceReading coating = ReadPrice(position.coatingPerSquareMetre, CoatingPriceFaults);
     if (values.valid())
@@ -227,8 +224,6 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
         return "Цена не задана числом";
     case PositionFault::CoatingPriceNotANumber:
         return "Цена покрытия не задана числом";
-    case PositionFault::NoLength:
-        return "Длина должна быть больше нуля";
     case PositionFault::LengthBeyondRange:
         return "Длина вне диапазона чисел";
     case PositionFault::NegativePrice:

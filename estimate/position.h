@@ -45,7 +45,6 @@ enum class PositionFault : std::uint8_t {
     NegativeCount,
     PriceNotANumber,
     CoatingPriceNotANumber,
-    NoLength, // a pipe of no length: nothing to sell, and no mass of a metre
     LengthBeyondRange,
     NegativePrice,
     PriceBeyondRange,
@@ -68,7 +67,8 @@ struct PositionValues {
     double areaSquareMetres = NotComputed;
     // Unrounded: the length of all pipes in m, and the mass of one metre in
     // kg, the mass of all pipes over their length, as the trade's tables give
-    // it (NaN while the pipes have no length: no pipes).
+    // it (NaN while the pipes have no length: no pipes, or pipes of length 0,
+    // which the calculator window takes as weighing nothing).
     double metres = NotComputed;
     double massPerMetre = NotComputed;
     double metresPerTonne = NotComputed; // 1000 kg over the mass of one metre

@@ -80,9 +80,8 @@ TEST(OrderByMass, SaysWhyThereIsNoCount) {
          "Масса заказа вне диапазона чисел: «1E306т»"},
         {pipe, "1E20", MassOrderFault::TooManyPieces,
          "Масса заказа «1E20» требует больше труб, чем можно сосчитать"},
-        {Pipe(ShapeKind::GivenArea, "0", "", "1000"), "10", MassOrderFault::NoLength,
+        {Pipe(ShapeKind::Round, "20", "2", "0"), "10", MassOrderFault::NoLength,
          "Масса одной трубы равна нулю: число труб по массе не найти"},
-        {Pipe(ShapeKind::Round, "20", "2", "0"), "10", MassOrderFault::Pipe, ""},
         {Pipe(ShapeKind::Round, "20", "11", "1000"), "10", MassOrderFault::Pipe, ""},
     };
     for (const auto& c : cases) {

@@ -116,10 +116,6 @@ INSTANTIATE_TEST_SUITE_P(
                   PositionFault::Pipe, "Не указан радиус: для прямоугольной трубы допустим R 0"},
         FaultCase{"EmptyCountIsNamed", With(RoundPipe(), [](Position& p) { p.inputs[5] = ""; }),
                   PositionFault::Pipe, "Не указано количество труб"},
-        FaultCase{"ZeroLength", With(RoundPipe(), [](Position& p) { p.inputs[4] = "0"; }),
-                  PositionFault::NoLength, "Длина должна быть больше нуля"},
-        FaultCase{"NegativeZeroLength", With(RoundPipe(), [](Position& p) { p.inputs[4] = "-0"; }),
-                  PositionFault::NoLength, "Длина должна быть больше нуля"},
         FaultCase{"LengthBeyondTheDoubleRange",
                   With(RoundPipe(), [](Position& p) { p.inputs[4] = "1E400"; }),
                   PositionFault::LengthBeyondRange, "Длина вне диапазона чисел"},
@@ -223,12 +219,17 @@ INSTANTIATE_TEST_SUITE_P(
                   0.298584, 3349.141, 6.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EvaluatePosition, NoPipesHaveNoMassPerMetre) {
-    const estimate::PositionValues values = estimate::EvaluatePosition(RoundAd31("6000", "0", "2"));
-    ASSERT_TRUE(values.valid());
-    EXPECT_EQ(values.metres, 0.0);
-    EXPECT_TRUE(std::isnan(values.massPerMetre));
-    EXPECT_TRUE(std::isnan(values.metresPerTonne));
+// No pipes, or pipes of no length, weigh nothing, as in the calculator
+// window, and have no mass of a metre.
+TEST(EvaluatePosition, NoMetresHaveNoMassPerMetre) {
+    for (const Position& position : {RoundAd31("6000", "0", "2"), RoundAd31("0", "10", "2")}) {
+        const estimate::PositionValues values = estimate::EvaluatePosition(position);
+        ASSERT_TRUE(values.valid());
+        EXPECT_EQ(values.massText, "0");
+        EXPECT_EQ(values.metres, 0.0);
+        EXPECT_TRUE(std::isnan(values.massPerMetre));
+        EXPECT_TRUE(std::isnan(values.metresPerTonne));
+    }
 }
 
 // Ten pipes Ø20×2 АД31 of 6 m: 60 m, 60·0,3064938 = 18,389627 kg, lateral
