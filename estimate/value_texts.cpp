@@ -69,7 +69,10 @@ std::string SquareMetresText(const PositionValues& values) {
 }
 
 double ShownDecimals(double value, double decimals) {
-    if (value == 0.0 || !std::isfinite(value))
+    // From 10 on the whole part alone has two digits: no logarithm needed.
+    constexpr double TwoWholeDigits = 10.0;
+    if (value == 0.0 || !std::isfinite(value) ||
+        (decimals >= 0.0 && std::fabs(value) >= TwoWholeDigits))
         return decimals;
     const double firstDigit = std::floor(std::log10(std::fabs(value)));
     return std::max(decimals, SignificantDigitsShown - 1.0 - firstDigit);
