@@ -21,7 +21,7 @@ inline std::vector<estimate::ListRow> LongList(std::size_t size) {
         position.inputs = {"4" + n, "2" + n, "1,5", "3", "600" + n, text(1 + i % 9)};
         position.alloy = i % 82;
         position.decimals = text(i % 4);
-        position.pricePerKilogram = i % 3 == 0 ? "350,5" : "";
+        position.price = i % 3 == 0 ? "350,5" : "";
     }
     return rows;
 }

@@ -21,7 +21,7 @@ estimate::PositionList List(int size) {
         position.inputs = {"2" + n, "1" + n, "1,5", "3", "6000", n};
         position.alloy = static_cast<std::size_t>(i % 82);
         position.decimals = "2";
-        position.pricePerKilogram = i % 3 == 0 ? "310,5" : "";
+        position.price = i % 3 == 0 ? "310,5" : "";
     }
     estimate::PositionList list;
     list.assign(std::move(rows));

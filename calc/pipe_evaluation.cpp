@@ -182,6 +182,8 @@ PipeEvaluation evaluateTube(ShapeKind shape, Steps& steps) {
     const double volume = tube.geometry.sectionArea * tube.length;
     evaluation.mass = steps.mass(volume, tube.count);
     evaluation.roundedMass = steps.rounded(evaluation.mass);
+    evaluation.length = tube.length;
+    evaluation.count = tube.count;
     return evaluation;
 }
 
@@ -194,6 +196,8 @@ PipeEvaluation evaluateGivenArea(Steps& steps) {
     evaluation.geometry = {.width = area, .sectionArea = area};
     evaluation.mass = steps.mass(length * area, count);
     evaluation.roundedMass = steps.rounded(evaluation.mass);
+    evaluation.length = length;
+    evaluation.count = count;
     return evaluation;
 }
 

@@ -60,6 +60,8 @@ struct PipeEvaluation {
     double mass = NotComputed;               // kg, all pipes, unrounded
     double roundedLateralArea = NotComputed; // to the decimals
     double roundedMass = NotComputed;        // to the decimals
+    double length = NotComputed;             // mm, of one pipe, as read
+    double count = NotComputed;              // the pipes, as read
     PipeGeometry geometry{};
 
     bool valid() const { return fault == PipeFault::None; }

@@ -8,8 +8,10 @@ namespace {
 using estimate::csv::Column;
 using estimate::csv::Record;
 
-constexpr std::array<Column, 5> OutputColumns = {Column::Count, Column::Area, Column::Mass,
-                                                 Column::Cost, Column::Error};
+constexpr std::array<Column, 8> OutputColumns = {
+    Column::Count,        Column::TotalMetres,    Column::Area, Column::Mass,
+    Column::MassPerMetre, Column::MetresPerTonne, Column::Cost, Column::Error,
+};
 
 // Whether the output has a column: the count only where the file has masses
 // to find it from, the cost only where it has a price to cost.

@@ -5,6 +5,7 @@
 #include "calc/number_text.h"
 #include "estimate/list_table.h"
 #include "estimate/mass_order.h"
+#include "estimate/price_basis.h"
 #include "estimate/section_text.h"
 #include "estimate/shape_names.h"
 #include "estimate/value_texts.h"
@@ -20,7 +21,9 @@ namespace {
 // titles, so that what a spreadsheet saves of a pasted list reads back.
 struct ColumnNames {
     std::string_view header;
-    std::string_view title; // the list window's, where it differs; else empty
+    // Another name read: the list window's title where it differs, or the
+    // header that older files have; else empty.
+    std::string_view title;
 };
 
 const std::array<ColumnNames, ColumnCount> Names = {{
@@ -34,9 +37,13 @@ const std::array<ColumnNames, ColumnCount> Names = {{
     {"Количество", ColumnTitle(ListColumn::Count)},
     {ColumnTitle(ListColumn::Alloy), {}},
     {"Знаков", ColumnTitle(ListColumn::Decimals)},
+    {ColumnTitle(ListColumn::TotalMetres), {}},
     {ColumnTitle(ListColumn::Area), {}},
     {ColumnTitle(ListColumn::Mass), {}},
-    {ColumnTitle(ListColumn::Price), {}},
+    {ColumnTitle(ListColumn::MassPerMetre), {}},
+    {ColumnTitle(ListColumn::MetresPerTonne), {}},
+    {ColumnTitle(ListColumn::Price), "Цена, руб/кг"},
+    {ColumnTitle(ListColumn::PriceBasis), {}},
     {ColumnTitle(ListColumn::Coating), {}},
     {ColumnTitle(ListColumn::Cost), {}},
     {"Ошибка", {}},
@@ -137,8 +144,11 @@ void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& co
     position.alloy = alloys::FindAlloy(alloy);
     row.unknownAlloy = position.alloy ? std::string_view() : alloy;
     number(position.decimals, Column::Decimals);
-    number(position.pricePerKilogram, Column::Price);
+    number(position.price, Column::Price);
     number(position.coatingPerSquareMetre, Column::Coating);
+    const std::string_view basis = Field(fields, columns.at(Column::PriceBasis));
+    position.priceBasis = PriceBasisFromText(basis);
+    row.unknownPriceBasis = position.priceBasis ? std::string_view() : basis;
     // A mass in place of a count: the count that makes it, or the row keeps
     // the mass to say why none does.
     row.wantedMass.clear();
@@ -153,7 +163,23 @@ void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& co
         SetText(row.wantedMass, mass);
 }
 
+namespace {
+
+void MakeOutputTexts(const Position& position, const PositionValues& values, OutputTexts& texts) {
+    texts.metres = MetresText(values);
+    texts.area = SquareMetresText(values);
+    // Not computed, and so empty, for a row that is no pipe.
+    const double decimals = calc::NumberFromText(position.decimals).value_or(0.0);
+    texts.massPerMetre = ShownText(values.massPerMetre, decimals);
+    texts.metresPerTonne = ShownText(values.metresPerTonne, decimals);
+    texts.cost = values.cost ? MoneyText(*values.cost) : std::string();
+}
+
+} // namespace
+
 Record ExportRecord(const Position& position, const PositionValues& values) {
+    OutputTexts texts;
+    MakeOutputTexts(position, values, texts);
     Record record(ExportedColumnCount);
     const auto set = [&](Column column, std::string text) {
         record[static_cast<std::size_t>(column)] = std::move(text);
@@ -166,20 +192,23 @@ Record ExportRecord(const Position& position, const PositionValues& values) {
     if (position.alloy && *position.alloy < alloys::AlloyCount)
         set(Column::Alloy, std::string(alloys::AlloyCatalogue[*position.alloy].listText));
     set(Column::Decimals, position.decimals);
-    set(Column::Area, SquareMetresText(values));
+    set(Column::TotalMetres, std::move(texts.metres));
+    set(Column::Area, std::move(texts.area));
     set(Column::Mass, values.massText);
-    set(Column::Price, position.pricePerKilogram);
+    set(Column::MassPerMetre, std::move(texts.massPerMetre));
+    set(Column::MetresPerTonne, std::move(texts.metresPerTonne));
+    set(Column::Price, position.price);
+    if (position.priceBasis)
+        set(Column::PriceBasis, std::string(PriceBasisUnit(*position.priceBasis)));
     set(Column::Coating, position.coatingPerSquareMetre);
-    if (values.cost)
-        set(Column::Cost, MoneyText(*values.cost));
+    set(Column::Cost, std::move(texts.cost));
     set(Column::Error, PositionFaultText(position, values));
     return record;
 }
 
 void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
                  const PositionValues& values, OutputTexts& texts) {
-    texts.area = SquareMetresText(values);
-    texts.cost = values.cost ? MoneyText(*values.cost) : std::string();
+    MakeOutputTexts(row.position, values, texts);
     texts.error = RowFaultText(row, values);
     const auto set = [&](Column column, std::string_view text) {
         const std::optional<std::size_t> index = columns.at(column);
@@ -192,9 +221,12 @@ void FillOutputs(Fields& fields, const ColumnMap& columns, const ListRow& row,
     // The count that a mass gave, where the file may give one.
     if (columns.at(Column::WantedMass))
         set(Column::Count, row.position.input(calc::PipeInput::Count));
+    set(Column::TotalMetres, texts.metres);
     set(Column::Area, texts.area);
     set(Column::LateralArea, values.lateralAreaText);
     set(Column::Mass, values.massText);
+    set(Column::MassPerMetre, texts.massPerMetre);
+    set(Column::MetresPerTonne, texts.metresPerTonne);
     set(Column::Cost, texts.cost);
     set(Column::Error, texts.error);
 }

@@ -19,22 +19,26 @@
 namespace estimate::csv {
 
 enum class Column : std::uint8_t {
-    Name,     // Позиция
-    Shape,    // Форма
-    Size,     // Размер: Текст2
-    Height,   // Высота: Текст3
-    Wall,     // Стенка: Текст4
-    Radius,   // Радиус: Текст5
-    Length,   // Длина: Текст6
-    Count,    // Количество: Текст7
-    Alloy,    // Сплав
-    Decimals, // Знаков
-    Area,     // output: the lateral area in m², as the list shows it
-    Mass,     // output: the mass in kg as the window shows it
-    Price,    // руб/кг
-    Coating,  // руб/м²
-    Cost,     // output
-    Error,    // output: why the row is no pipe, or a note on its cost
+    Name,           // Позиция
+    Shape,          // Форма
+    Size,           // Размер: Текст2
+    Height,         // Высота: Текст3
+    Wall,           // Стенка: Текст4
+    Radius,         // Радиус: Текст5
+    Length,         // Длина: Текст6
+    Count,          // Количество: Текст7
+    Alloy,          // Сплав
+    Decimals,       // Знаков
+    TotalMetres,    // output: the length of all pipes in m
+    Area,           // output: the lateral area in m², as the list shows it
+    Mass,           // output: the mass in kg as the window shows it
+    MassPerMetre,   // output: kg, as the list shows it
+    MetresPerTonne, // output: as the list shows it
+    Price,          // руб per the price basis; "Цена, руб/кг" of older files reads too
+    PriceBasis,     // Цена за: кг, т, м, шт or руб/кг…; empty or missing: кг
+    Coating,        // руб/м²
+    Cost,           // output
+    Error,          // output: why the row is no pipe, or a note on its cost
     // Read, never exported: the lateral area in mm² that older exports had,
     // filled where a file has it; and the list window's own columns, which a
     // spreadsheet saves from what was pasted from it.
@@ -45,8 +49,8 @@ enum class Column : std::uint8_t {
     // make this mass ("500", "0,5 т") are its count.
     WantedMass,
 };
-inline constexpr std::size_t ColumnCount = 20;
-inline constexpr std::size_t ExportedColumnCount = 16;
+inline constexpr std::size_t ColumnCount = 24;
+inline constexpr std::size_t ExportedColumnCount = 20;
 
 // The header names; the first ExportedColumnCount are the export's columns
 // in this order.
@@ -90,7 +94,10 @@ Record ExportRecord(const Position& position, const PositionValues& values);
 
 // The texts of a record's outputs that are made for it alone.
 struct OutputTexts {
+    std::string metres;
     std::string area; // m²
+    std::string massPerMetre;
+    std::string metresPerTonne;
     std::string cost;
     std::string error;
 };

@@ -72,14 +72,11 @@ std::string ReadLength(const std::string& text, std::string_view what, Rounding 
     return {};
 }
 
-// The cost of a mass of a position's pipe, at its price: the one place that
-// knows how a position is priced.
-std::optional<double> MaterialCost(const Position& position, double kilograms) {
-    if (position.pricePerKilogram.empty())
-        return std::nullopt;
-    std::string price = position.pricePerKilogram;
-    calc::MakeDecimalComma(price);
-    const std::optional<double> perKilogram = calc::NumberFromText(price);
+// The cost of a mass of a row's pipe, at its price by whatever it is per:
+// the one place that knows how a row is priced.
+std::optional<double> MaterialCost(const PositionList& list, std::size_t row, double kilograms) {
+    const std::optional<double> perKilogram =
+        PricePerKilogram(list.row(row).position, list.values(row));
     if (!perKilogram)
         return std::nullopt;
     return KopecksOf(*perKilogram * kilograms);
@@ -184,9 +181,9 @@ void Weigh(const PositionList& list, CutGroup& group) {
     double net = 0.0;
     double purchased = 0.0;
     for (std::size_t p = 0; p < group.rows.size(); ++p) {
-        const Position& position = list.row(group.rows[p]).position;
-        const std::optional<double> netCost = MaterialCost(position, masses[p]);
-        const std::optional<double> purchasedCost = MaterialCost(position, masses[p] * share);
+        const std::optional<double> netCost = MaterialCost(list, group.rows[p], masses[p]);
+        const std::optional<double> purchasedCost =
+            MaterialCost(list, group.rows[p], masses[p] * share);
         if (!netCost || !purchasedCost)
             return; // a row without a price: the group has no cost
         net += *netCost;

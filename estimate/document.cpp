@@ -4,6 +4,7 @@
 #include "alloys/alloy_lookup.h"
 #include "calc/count_text.h"
 #include "estimate/json_text.h"
+#include "estimate/price_basis.h"
 #include "estimate/shape_names.h"
 
 // nlohmann's JSON reads the document: Debian's, header only, and it reports a
@@ -20,6 +21,10 @@ namespace estimate {
 namespace {
 
 using Json = nlohmann::json;
+
+// The unit the price is per, as the list shows it ("т"); documents of
+// version 1 have none, and price per kg.
+constexpr std::string_view PriceBasisKey = "priceBasis";
 
 // The keys of a position's input texts, in the order of calc::PipeInput.
 constexpr std::array<std::string_view, calc::PipeInputCount> InputKeys = {
@@ -72,11 +77,12 @@ void AppendPosition(std::string& out, const ListRow& row) {
         AppendMember(out, InputKeys[static_cast<std::size_t>(input)], position.input(input));
     AppendAlloy(out, row);
     AppendMember(out, "decimals", position.decimals);
-    AppendMember(out, "price", position.pricePerKilogram);
+    AppendMember(out, "price", position.price);
     AppendMember(out, "coating", position.coatingPerSquareMetre);
     // Only where a CSV file's mass made no count: the row keeps its reason.
     if (!row.wantedMass.empty())
         AppendMember(out, "wantedMass", row.wantedMass);
+    AppendMember(out, PriceBasisKey, PriceBasisUnitText(row));
     out += '}';
 }
 
@@ -121,10 +127,14 @@ public:
             if (!text(InputKeys[static_cast<std::size_t>(input)], position.input(input)))
                 return std::nullopt;
         }
-        if (!alloy(row) || !text("decimals", position.decimals) ||
-            !text("price", position.pricePerKilogram) ||
-            !text("coating", position.coatingPerSquareMetre) || !text("wantedMass", row.wantedMass))
+        if (!alloy(row) || !text("decimals", position.decimals) || !text("price", position.price) ||
+            !text("coating", position.coatingPerSquareMetre) ||
+            !text("wantedMass", row.wantedMass) || !text(PriceBasisKey, row.unknownPriceBasis))
             return std::nullopt;
+        // Missing, as in the documents before the basis was given: a price per kg.
+        position.priceBasis = PriceBasisFromText(row.unknownPriceBasis);
+        if (position.priceBasis)
+            row.unknownPriceBasis.clear();
         return row;
     }
 

@@ -14,13 +14,15 @@
 //     {"name": "Стойка", "shape": "квадратная", "size": "40", "height": "",
 //      "wall": "2", "radius": "3", "length": "6000", "count": "10",
 //      "alloy": {"position": 32, "designation": "1560 (АМг6)"},
-//      "decimals": "3", "price": "350", "coating": ""}]}
+//      "decimals": "3", "price": "350", "coating": "", "priceBasis": "т"}]}
 //
 // "alloy" is null when none is chosen, and has no position when its text
 // names no alloy; "shape" is null when none is given. "wantedMass" stands
-// only in a row whose mass, read from a CSV file, made no count. The offer's
-// header (estimate/offer.h) came with version 2: a version 1 document, or one
-// without it, reads with the default header; its members are texts as typed.
+// only in a row whose mass, read from a CSV file, made no count. "priceBasis"
+// is the unit the price is per (estimate/price_basis.h). Both, and the offer's
+// header (estimate/offer.h), came with version 2: a version 1 document reads
+// with the default header and its prices per kg, as a document or a position
+// without the member reads; the header's members are texts as typed.
 
 #include "estimate/list_limits.h"
 #include "estimate/list_row.h"

@@ -58,13 +58,14 @@ std::string ExportCsv(const PositionList& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const ListRow& row = list.row(i);
         csv::Record record = csv::ExportRecord(row.position, list.values(i));
-        // A text that named no shape or alloy goes back out as it came in.
+        // A text that named no shape, alloy or basis goes back out as it came in.
         const auto keep = [&](csv::Column column, const std::string& text) {
             if (!text.empty())
                 record[static_cast<std::size_t>(column)] = text;
         };
         keep(csv::Column::Shape, row.unknownShape);
         keep(csv::Column::Alloy, row.unknownAlloy);
+        keep(csv::Column::PriceBasis, row.unknownPriceBasis);
         record[static_cast<std::size_t>(csv::Column::Error)] = list.faultText(i);
         // The mass as the list shows it, without its groups.
         record[static_cast<std::size_t>(csv::Column::Mass)] =

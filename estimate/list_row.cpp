@@ -14,6 +14,8 @@ std::string RowFaultText(const ListRow& row, const PositionValues& values) {
         return "Неизвестный сплав «" + row.unknownAlloy + "»";
     if (!row.wantedMass.empty() && row.position.input(calc::PipeInput::Count).empty())
         return MassOrderFaultText(OrderByMass(row.position, row.wantedMass), row.wantedMass);
+    if (values.fault == PositionFault::NoPriceBasis && !row.unknownPriceBasis.empty())
+        return "Цена за «" + row.unknownPriceBasis + "»: нет такой единицы, есть кг, т, м и шт";
     return PositionFaultText(row.position, values);
 }
 
@@ -22,6 +24,11 @@ std::string AlloyText(const ListRow& row) {
     if (alloy && *alloy < alloys::AlloyCount)
         return std::string(alloys::AlloyCatalogue[*alloy].listText);
     return row.unknownAlloy;
+}
+
+std::string PriceBasisUnitText(const ListRow& row) {
+    const std::optional<PriceBasis> basis = row.position.priceBasis;
+    return basis ? std::string(PriceBasisUnit(*basis)) : row.unknownPriceBasis;
 }
 
 } // namespace estimate

@@ -2,6 +2,7 @@
 
 #include "calc/count_text.h"
 #include "calc/number_text.h"
+#include "estimate/mass_order.h"
 #include "estimate/section_text.h"
 #include "estimate/value_texts.h"
 
@@ -27,14 +28,21 @@ constexpr std::array<ColumnTraits, ListColumnCount> Columns = {{
     {"Сплав", false, "Марка сплава, по плотности которой считается масса (ГОСТ 4784-97)"},
     {"Длина, мм", true, "Длина одной трубы"},
     {"Кол-во, шт", true, "Число труб в позиции"},
+    {TotalMetresTitle, true, "Длина всех труб позиции в метрах"},
     {"S бок, м²", true, "Наружная боковая поверхность всех труб позиции"},
     {"Масса, кг", true, "Масса всех труб позиции"},
+    {"Масса 1 м, кг", true,
+     "Масса одного метра трубы: масса всех труб позиции, делённая на их длину, без "
+     "округлений в пути"},
+    {"Метров в тонне", true,
+     "Сколько метров трубы весит тонну: 1000 кг, делённые на неокруглённую массу одного метра"},
     {"Знаков", true, "Знаков после запятой в массе и поверхности позиции"},
-    {"Цена, руб/кг", true, "Цена металла за килограмм массы"},
+    {"Цена, руб", true, "Цена металла в рублях за единицу из столбца «Цена за»"},
+    {"Цена за", false, "За что цена: кг или т массы, м длины всех труб или шт — одну трубу"},
     {"Покрытие, руб/м²", true, "Цена покрытия за квадратный метр боковой поверхности"},
     {"Стоимость, руб", true,
-     "Стоимость позиции в рублях с копейками: масса по цене металла и поверхность по "
-     "цене покрытия"},
+     "Стоимость позиции в рублях с копейками: масса, длина или число труб по цене металла "
+     "и поверхность по цене покрытия"},
     {"S бок, мм²", true,
      "Наружная боковая поверхность всех труб позиции, как её показывает окно калькулятора"},
 }};
@@ -43,12 +51,16 @@ const ColumnTraits& TraitsOf(ListColumn column) {
     return Columns[static_cast<std::size_t>(column)];
 }
 
+double DecimalsOf(const Position& position) {
+    return calc::NumberFromText(position.decimals).value_or(0.0);
+}
+
 // The window's digits, or more of them where they would leave fewer than
 // two significant ones.
 std::string MassText(const Position& position, const PositionValues& values) {
     if (!values.valid())
         return {};
-    const double decimals = calc::NumberFromText(position.decimals).value_or(0.0);
+    const double decimals = DecimalsOf(position);
     const double shown = ShownDecimals(values.pipe.mass, decimals);
     return shown == decimals ? values.massText : RoundedText(values.pipe.mass, shown);
 }
@@ -79,7 +91,7 @@ std::vector<std::size_t> SortedRows(const PositionList& list, ListColumn column,
     for (std::size_t row = 0; row < list.size(); ++row) {
         std::string text = CellText(list, row, column);
         const std::optional<double> number =
-            numbers ? calc::NumberFromText(text) : std::optional<double>();
+            numbers ? calc::NumberFromText(Ungrouped(text)) : std::optional<double>();
         keys.push_back({row, std::move(text), number});
     }
     const auto empty = [numbers](const Key& key) {
@@ -117,14 +129,22 @@ std::string CellText(const PositionList& list, std::size_t row, ListColumn colum
         return position.input(calc::PipeInput::Length);
     case ListColumn::Count:
         return position.input(calc::PipeInput::Count);
+    case ListColumn::TotalMetres:
+        return Grouped(MetresText(values));
     case ListColumn::Area:
         return Grouped(SquareMetresText(values));
     case ListColumn::Mass:
         return Grouped(MassText(position, values));
+    case ListColumn::MassPerMetre:
+        return Grouped(ShownText(values.massPerMetre, DecimalsOf(position)));
+    case ListColumn::MetresPerTonne:
+        return Grouped(ShownText(values.metresPerTonne, DecimalsOf(position)));
     case ListColumn::Decimals:
         return position.decimals;
     case ListColumn::Price:
-        return position.pricePerKilogram;
+        return position.price;
+    case ListColumn::PriceBasis:
+        return PriceBasisUnitText(item);
     case ListColumn::Coating:
         return position.coatingPerSquareMetre;
     case ListColumn::Cost:
@@ -181,6 +201,10 @@ std::string EditRefusal(const Position& position, ListColumn column, std::string
     case ListColumn::Price:
     case ListColumn::Coating:
         return notANumber(std::string(text));
+    case ListColumn::PriceBasis:
+        if (PriceBasisFromText(text))
+            return {};
+        return "«" + std::string(text) + "» — не единица цены: кг, т, м или шт";
     default:
         return {};
     }

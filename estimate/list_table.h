@@ -15,21 +15,25 @@
 namespace estimate {
 
 enum class ListColumn : std::uint8_t {
-    Number,      // №
-    Name,        // Позиция
-    Section,     // Сечение: "Ø20×2"
-    Alloy,       // Сплав
-    Length,      // Длина, мм
-    Count,       // Кол-во, шт
-    Area,        // S бок, м²: all pipes
-    Mass,        // Масса, кг: all pipes
-    Decimals,    // Знаков: the decimals the row is rounded to
-    Price,       // Цена, руб/кг
-    Coating,     // Покрытие, руб/м²
-    Cost,        // Стоимость, руб
-    LateralArea, // S бок, мм²: all pipes, as the calculator window shows it
+    Number,         // №
+    Name,           // Позиция
+    Section,        // Сечение: "Ø20×2"
+    Alloy,          // Сплав
+    Length,         // Длина, мм
+    Count,          // Кол-во, шт
+    TotalMetres,    // Длина всего, м: all pipes
+    Area,           // S бок, м²: all pipes
+    Mass,           // Масса, кг: all pipes
+    MassPerMetre,   // Масса 1 м, кг
+    MetresPerTonne, // Метров в тонне
+    Decimals,       // Знаков: the decimals the row is rounded to
+    Price,          // Цена, руб: per the price basis
+    PriceBasis,     // Цена за: кг, т, м or шт
+    Coating,        // Покрытие, руб/м²
+    Cost,           // Стоимость, руб
+    LateralArea,    // S бок, мм²: all pipes, as the calculator window shows it
 };
-inline constexpr std::size_t ListColumnCount = 13;
+inline constexpr std::size_t ListColumnCount = 17;
 
 std::string_view ColumnTitle(ListColumn column);
 
@@ -43,7 +47,8 @@ bool IsNumberColumn(ListColumn column);
 // The text of a position's cell. The values of a row that is no pipe are
 // empty, and so is the lateral area of a given-area profile, which has none.
 // Computed values and money have their thousands grouped (value_texts.h),
-// and a mass keeps at least two significant digits.
+// and a mass, a mass of one metre and the metres in a tonne keep at least
+// two significant digits. The price basis is its unit ("т").
 std::string CellText(const PositionList& list, std::size_t row, ListColumn column);
 
 // The rows in the order of the column's cells, ascending or descending: as

@@ -2,6 +2,7 @@
 
 #include "calc/count_text.h"
 #include "calc/number_text.h"
+#include "estimate/value_texts.h"
 
 #include <array>
 #include <cmath>
@@ -10,7 +11,6 @@ namespace estimate {
 namespace {
 
 constexpr double KilogramsPerTonne = 1000.0;
-constexpr double MillimetresPerMetre = 1000.0;
 // Counts up to 2^53 are exact doubles, as the calculation takes them.
 constexpr double LargestExactCount = 9007199254740992.0;
 
@@ -100,9 +100,7 @@ MassOrder OrderByMass(Position position, std::string_view wantedMass) {
         return order;
     }
     order.pieces = pieces;
-    const double length = calc::NumberFromText(position.input(calc::PipeInput::Length)).value_or(0);
-    order.metresText =
-        calc::TextFromNumber(static_cast<double>(pieces) * length / MillimetresPerMetre);
+    order.metresText = MetresText(order.values);
     return order;
 }
 

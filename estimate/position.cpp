@@ -14,11 +14,69 @@ namespace {
 
 constexpr double SquareMillimetresPerSquareMetre = 1e6;
 
-// A price text: nothing when empty, NaN when it is no number.
-std::optional<double> Price(const std::string& text) {
+constexpr double KilogramsPerTonne = 1000.0;
+constexpr double MillimetresPerMetre = 1000.0;
+
+// What is wrong with a price text, for each price a position has.
+struct PriceFaults {
+    PositionFault notANumber;
+    PositionFault negative;
+    PositionFault beyondRange;
+};
+constexpr PriceFaults MetalPriceFaults = {
+    PositionFault::PriceNotANumber, PositionFault::NegativePrice, PositionFault::PriceBeyondRange};
+constexpr PriceFaults CoatingPriceFaults = {PositionFault::CoatingPriceNotANumber,
+                                            PositionFault::NegativeCoatingPrice,
+                                            PositionFault::CoatingPriceBeyondRange};
+
+struct PriceReading {
+    std::optional<double> value; // nothing: no price given
+    PositionFault fault = PositionFault::None;
+};
+
+// A price of nothing is one (a line given away); a negative one would take
+// money away from the totals.
+PriceReading ReadPrice(const std::string& text, const PriceFaults& faults) {
     if (text.empty())
-        return std::nullopt;
-    return calc::NumberFromText(text).value_or(PositionValues::NotComputed);
+        return {};
+    const calc::NumberReading reading = calc::ReadNumberText(text);
+    switch (reading.fault) {
+    case calc::NumberTextFault::NotANumber:
+        return {.value = std::nullopt, .fault = faults.notANumber};
+    case calc::NumberTextFault::BeyondRange:
+        return {.value = std::nullopt, .fault = faults.beyondRange};
+    case calc::NumberTextFault::None:
+        break;
+    }
+    if (reading.value < 0.0)
+        return {.value = std::nullopt, .fault = faults.negative};
+    return {.value = reading.value};
+}
+
+// How much of the position its price is for: kilograms, tonnes, metres or
+// pipes.
+double PricedQuantity(PriceBasis basis, const PositionValues& values) {
+    switch (basis) {
+    case PriceBasis::Kilogram:
+        return values.pipe.mass;
+    case PriceBasis::Tonne:
+        return values.pipe.mass / KilogramsPerTonne;
+    case PriceBasis::Metre:
+        return values.metres;
+    case PriceBasis::Piece:
+        return values.pipe.count;
+    }
+    return PositionValues::NotComputed;
+}
+
+// The calculation's fault as the list names it: a length beyond the double
+// range is named, where the calculation says only that a number is.
+PositionFault PipeFaultOf(const Position& position, const calc::PipeEvaluation& pipe) {
+    if (pipe.fault == calc::PipeFault::BeyondNumberRange &&
+        calc::ReadNumberText(position.input(calc::PipeInput::Length)).fault ==
+            calc::NumberTextFault::BeyondRange)
+        return PositionFault::LengthBeyondRange;
+    return PositionFault::Pipe;
 }
 
 // The calculator's boxes take no minus sign; a list's texts come from files
@@ -28,6 +86,18 @@ bool Negative(const std::string& text) {
     // Only a text that begins with the sign can be negative: the rest are
     // not read a second time.
     return text.starts_with('-') && calc::NumberFromText(text).value_or(0.0) < 0.0;
+}
+
+// The checks of a position that the calculation does not make, after it
+// found a pipe: the first fault, or none.
+PositionFault ListFault(const Position& position) {
+    if (Negative(position.input(calc::PipeInput::Length)))
+        return PositionFault::NegativeLength;
+    if (Negative(position.input(calc::PipeInput::Count)))
+        return PositionFault::NegativeCount;
+    if (!position.priceBasis)
+        return PositionFault::NoPriceBasis;
+    return PositionFault::None;
 }
 
 constexpr std::string_view CoatingWithoutAreaNote =
@@ -77,6 +147,15 @@ std::string PipeFaultText(const Position& position, calc::PipeFault fault) {
 
 } // namespace
 
+std::optional<double> PricePerKilogram(const Position& position, const PositionValues& values) {
+    if (!values.valid() || !position.priceBasis || !(values.pipe.mass > 0.0))
+        return std::nullopt;
+    const std::optional<double> price = ReadPrice(position.price, MetalPriceFaults).value;
+    if (!price)
+        return std::nullopt;
+    return PricedQuantity(*position.priceBasis, values) * *price / values.pipe.mass;
+}
+
 double KopecksOf(double roubles) {
     constexpr double KopecksPerRouble = 100.0;
     const double magnitude = std::fabs(roubles);
@@ -103,39 +182,37 @@ PositionValues EvaluatePosition(const Position& position) {
         return values;
     }
     values.pipe = calc::EvaluatePipe(PipeInputsOf(position));
-    if (!values.pipe.valid()) {
-        values.fault = PositionFault::Pipe;
-        return values;
-    }
-    if (Negative(position.input(calc::PipeInput::Length))) {
-        values.fault = PositionFault::NegativeLength;
-        return values;
-    }
-    if (Negative(position.input(calc::PipeInput::Count))) {
-        values.fault = PositionFault::NegativeCount;
-        return values;
-    }
-
-    const std::optional<double> price = Price(position.pricePerKilogram);
-    const std::optional<double> coating = Price(position.coatingPerSquareMetre);
-    const bool lateralArea = calc::HasLateralArea(*position.shape);
-    if (price && std::isnan(*price))
-        values.fault = PositionFault::PriceNotANumber;
-    else if (coating && std::isnan(*coating))
-        values.fault = PositionFault::CoatingPriceNotANumber;
+    values.fault = values.pipe.valid() ? ListFault(position) : PipeFaultOf(position, values.pipe);
+    const PriceReading price = ReadPrice(position.price, MetalPriceFaults);
+    const PriceReading coating = ReadPrice(position.coatingPerSquareMetre, CoatingPriceFaults);
+    if (values.valid())
+        values.fault = price.fault != PositionFault::None ? price.fault : coating.fault;
     if (!values.valid())
         return values;
-    values.coatingWithoutArea = coating && !lateralArea;
+    const bool lateralArea = calc::HasLateralArea(*position.shape);
+    values.coatingWithoutArea = coating.value && !lateralArea;
+    if (lateralArea)
+        values.areaSquareMetres = values.pipe.lateralArea / SquareMillimetresPerSquareMetre;
+    values.metres = values.pipe.count * values.pipe.length / MillimetresPerMetre;
+    const bool coated = coating.value && lateralArea;
+    if (price.value || coated) {
+        const double metal =
+            price.value ? PricedQuantity(*position.priceBasis, values) * *price.value : 0.0;
+        const double cost =
+            KopecksOf(metal + (coated ? values.areaSquareMetres * *coating.value : 0.0));
+        if (!std::isfinite(cost)) {
+            values.fault = PositionFault::CostBeyondRange;
+            return values;
+        }
+        values.cost = cost;
+    }
 
     values.massText = calc::TextFromNumber(values.pipe.roundedMass);
-    if (lateralArea) {
+    if (lateralArea)
         values.lateralAreaText = calc::TextFromNumber(values.pipe.roundedLateralArea);
-        values.areaSquareMetres = values.pipe.lateralArea / SquareMillimetresPerSquareMetre;
-    }
-    const bool coated = coating && lateralArea;
-    if (price || coated) {
-        values.cost = KopecksOf(values.pipe.mass * price.value_or(0.0) +
-                                (coated ? values.areaSquareMetres * *coating : 0.0));
+    if (values.metres > 0.0 && std::isfinite(values.metres)) {
+        values.massPerMetre = values.pipe.mass / values.metres;
+        values.metresPerTonne = KilogramsPerTonne / values.massPerMetre;
     }
     return values;
 }
@@ -156,6 +233,20 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
         return "Цена не задана числом";
     case PositionFault::CoatingPriceNotANumber:
         return "Цена покрытия не задана числом";
+    case PositionFault::LengthBeyondRange:
+        return "Длина вне диапазона чисел";
+    case PositionFault::NegativePrice:
+        return "Цена не может быть отрицательной";
+    case PositionFault::PriceBeyondRange:
+        return "Цена вне диапазона чисел";
+    case PositionFault::NegativeCoatingPrice:
+        return "Цена покрытия не может быть отрицательной";
+    case PositionFault::CoatingPriceBeyondRange:
+        return "Цена покрытия вне диапазона чисел";
+    case PositionFault::NoPriceBasis:
+        return "Не задано, за что цена: кг, т, м или шт";
+    case PositionFault::CostBeyondRange:
+        return "Стоимость вне диапазона чисел";
     }
     return {};
 }

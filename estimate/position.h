@@ -8,6 +8,7 @@
 
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
+#include "estimate/price_basis.h"
 
 #include <array>
 #include <cstddef>
@@ -23,8 +24,10 @@ struct Position {
     std::array<std::string, calc::PipeInputCount> inputs;          // indexed by calc::PipeInput
     std::optional<std::size_t> alloy; // catalogue position; nothing: not chosen
     std::string decimals = "0";
-    std::string pricePerKilogram;      // руб/кг; empty: no price
+    std::string price;                 // руб per the basis; empty: no price
     std::string coatingPerSquareMetre; // руб/м² of lateral area; empty: no coating
+    // Nothing: a file's text named no basis, and the row says so.
+    std::optional<PriceBasis> priceBasis = PriceBasis::Kilogram;
 
     std::string& input(calc::PipeInput which) { return inputs[static_cast<std::size_t>(which)]; }
     const std::string& input(calc::PipeInput which) const {
@@ -42,6 +45,13 @@ enum class PositionFault : std::uint8_t {
     NegativeCount,
     PriceNotANumber,
     CoatingPriceNotANumber,
+    LengthBeyondRange,
+    NegativePrice,
+    PriceBeyondRange,
+    NegativeCoatingPrice,
+    CoatingPriceBeyondRange,
+    NoPriceBasis,
+    CostBeyondRange,
 };
 
 struct PositionValues {
@@ -55,9 +65,16 @@ struct PositionValues {
     std::string massText;
     // Unrounded, for sums: the lateral area of all pipes in m².
     double areaSquareMetres = NotComputed;
+    // Unrounded: the length of all pipes in m, and the mass of one metre in
+    // kg, the mass of all pipes over their length, as the trade's tables give
+    // it (NaN while the pipes have no length: no pipes, or pipes of length 0,
+    // which the calculator window takes as weighing nothing).
+    double metres = NotComputed;
+    double massPerMetre = NotComputed;
+    double metresPerTonne = NotComputed; // 1000 kg over the mass of one metre
     // The line's amount in roubles, rounded to the kopeck as on an invoice:
-    // the mass at its price and the area at its coating price. Nothing
-    // without prices.
+    // the mass, the length or the count at the price (by its basis) and the
+    // area at its coating price. Nothing without prices.
     std::optional<double> cost;
     // A coating price on a profile without a lateral area (the given-area
     // shape): the row counts, and its cost leaves the coating out.
@@ -70,6 +87,12 @@ struct PositionValues {
 calc::PipeInputs PipeInputsOf(const Position& position);
 
 PositionValues EvaluatePosition(const Position& position);
+
+// What a kilogram of a valid position's pipe costs at its price, whatever
+// the price is per: the metal's amount spread over its mass, so that a share
+// of the pipe's mass costs its share of the line. Nothing without a price or
+// a mass.
+std::optional<double> PricePerKilogram(const Position& position, const PositionValues& values);
 
 // Why a position describes no pipe, in Russian, naming what is missing; for
 // a valid one the note on its cost where there is one, else empty.

@@ -4,6 +4,7 @@
 #include "calc/count_text.h"
 #include "calc/number_text.h"
 #include "estimate/list_table.h"
+#include "estimate/price_basis.h"
 #include "estimate/value_texts.h"
 
 #include <algorithm>
@@ -44,6 +45,9 @@ SheetRow RowOf(const PositionList& list, std::size_t index, const Offer& offer) 
     row.lateralArea = OrNotApplicable(cell(ListColumn::Area));
     row.mass = cell(ListColumn::Mass);
     row.price = OfferPriceText(list, index, offer, ListColumn::Price);
+    // The column says roubles; each price says what it is for.
+    if (const std::optional<PriceBasis>& basis = list.row(index).position.priceBasis)
+        row.priceBasis = PriceBasisText(*basis);
     row.coating = OfferPriceText(list, index, offer, ListColumn::Coating);
     row.cost = OfferCostText(list, index, offer);
     return row;

@@ -1,5 +1,6 @@
 #include "estimate/value_texts.h"
 
+#include "calc/count_text.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
@@ -9,6 +10,9 @@ namespace estimate {
 namespace {
 
 constexpr int SquareMetresShift = 6; // 1 m² is 10^6 mm²
+constexpr int MetreShift = 3;        // 1 m is 10^3 mm
+// Whole numbers below it have at most the fifteen digits of a number text.
+constexpr double LargestWholeDigits = 1e15;
 constexpr double KopecksDecimals = 2.0;
 constexpr double SignificantDigitsShown = 2.0;
 constexpr std::size_t GroupDigits = 3;
@@ -24,6 +28,25 @@ std::string RoundedText(double value, double decimals) {
     const std::optional<double> scale = calc::DecimalScale(decimals);
     const std::optional<double> rounded = scale ? calc::RoundToScale(value, *scale) : std::nullopt;
     return calc::TextFromNumber(rounded.value_or(value));
+}
+
+std::string ShownText(double value, double decimals) {
+    if (std::isnan(value))
+        return {};
+    return RoundedText(value, ShownDecimals(value, decimals));
+}
+
+std::string MetresText(const PositionValues& values) {
+    if (!values.valid())
+        return {};
+    // Nearly always whole millimetres, a whole number of times: their
+    // product's digits, moved, are the number's text, and cost no rounding.
+    const double millimetres = values.pipe.count * values.pipe.length;
+    if (std::trunc(values.pipe.count) == values.pipe.count &&
+        std::trunc(values.pipe.length) == values.pipe.length && millimetres < LargestWholeDigits)
+        return calc::TextTimesPowerOfTen(calc::TextFromCount(static_cast<std::size_t>(millimetres)),
+                                         -MetreShift);
+    return calc::TextFromNumber(values.metres);
 }
 
 std::string MoneyText(double roubles) {
@@ -46,7 +69,10 @@ std::string SquareMetresText(const PositionValues& values) {
 }
 
 double ShownDecimals(double value, double decimals) {
-    if (value == 0.0 || !std::isfinite(value))
+    // From 10 on the whole part alone has two digits: no logarithm needed.
+    constexpr double TwoWholeDigits = 10.0;
+    if (value == 0.0 || !std::isfinite(value) ||
+        (decimals >= 0.0 && std::fabs(value) >= TwoWholeDigits))
         return decimals;
     const double firstDigit = std::floor(std::log10(std::fabs(value)));
     return std::max(decimals, SignificantDigitsShown - 1.0 - firstDigit);

@@ -27,6 +27,15 @@ std::string SquareMetresText(const PositionValues& values);
 // A sum rounded once to the given decimals, as every total is.
 std::string RoundedText(double value, double decimals);
 
+// A value of a row rounded to the row's decimals, or to more where fewer
+// than two significant digits would be left (ShownDecimals); empty for a
+// value that is not computed.
+std::string ShownText(double value, double decimals);
+
+// A valid row's total length in metres, with every digit of the lengths
+// given; empty for a row that is no pipe.
+std::string MetresText(const PositionValues& values);
+
 // The decimals that a list shows a value with: the given ones, or more where
 // fewer than two significant digits would be left ("0,31" kg, never "0").
 double ShownDecimals(double value, double decimals);

@@ -194,16 +194,17 @@ TEST(SameDigits, AsCsvRows) {
     Record record;
     ASSERT_TRUE(reader.next(record));
     Record outputHeader = header;
-    outputHeader.insert(outputHeader.end(), {"S бок, м²", "Масса, кг", "Ошибка"});
+    outputHeader.insert(outputHeader.end(), {"Длина всего, м", "S бок, м²", "Масса, кг",
+                                             "Масса 1 м, кг", "Метров в тонне", "Ошибка"});
     EXPECT_EQ(record, outputHeader);
 
     std::string expectedErrors;
     for (std::size_t row = 0; row < expected.size(); ++row) {
         ASSERT_TRUE(reader.next(record));
-        ASSERT_EQ(record.size(), 13u);
-        EXPECT_EQ(record[10], expected[row].lateralArea) << "row " << row;
-        EXPECT_EQ(record[11], expected[row].mass) << "row " << row;
-        EXPECT_EQ(record[12], expected[row].fault) << "row " << row;
+        ASSERT_EQ(record.size(), 16u);
+        EXPECT_EQ(record[11], expected[row].lateralArea) << "row " << row;
+        EXPECT_EQ(record[12], expected[row].mass) << "row " << row;
+        EXPECT_EQ(record[15], expected[row].fault) << "row " << row;
         if (!expected[row].fault.empty()) {
             expectedErrors += "vemlo-calc: (стандартный ввод):" + std::to_string(row + 2) + ": " +
                               expected[row].fault + "\n";

@@ -131,7 +131,7 @@ wait_for "the spreadsheet's column did not reach the clipboard" clipboard_has 25
 press ctrl+v
 wait_for "Ctrl+V pasted no column: $(members "$kept" length)" kept_is length "1500 2500,5 3500"
 stop_copier
-press ctrl+Home Right Right Right Right Right Right Right Right Right shift+Down shift+Down # three prices
+press ctrl+Home Right Right Right Right Right Right Right Right Right Right Right Right shift+Down shift+Down # three prices
 "$XDOTOOL" type --delay 50 385
 press Return
 wait_for "typing with three rows selected did not set all three" kept_is price "385 385 385"

@@ -46,7 +46,7 @@ type_into() { # column, text: types the text over the cell and presses Enter
     sleep 0.3
 }
 
-section=2 count=5 price=9 coating=10
+section=2 count=5 price=12 basis=13 coating=14
 type_into $price 385.5
 wait_for "the price «385.5» was not taken as 385,5" kept_has '"price": "385,5"'
 type_into $coating 385,5
@@ -73,6 +73,11 @@ wait_for "the list window copied no row" clipboard_has 'Ø25,4×1,5'
 row=$("$x11_tool" paste text/plain | sed -n 2p)
 grep -qP '\t\d{1,3}(\x{202F}\d{3})+,\d\d$' <<<"$row" ||
     fail "the row's cost is not grouped with two decimals: $row"
+# The price's basis from its list: one down from руб/кг is руб/т.
+edit_cell $basis
+"$XDOTOOL" key Down Return
+wait_for "the basis chosen in the list was not taken" kept_has '"priceBasis": "т"'
+
 # The money columns in view, on the whole 1024×768 screen.
 "$XDOTOOL" key End
 sleep 0.3

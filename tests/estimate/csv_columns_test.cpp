@@ -39,8 +39,9 @@ TEST(RowFromRecord, TakesTheTextsAsTheWindowWould) {
 
 // A row read into the one before keeps nothing of it.
 TEST(RowFromRecord, IntoTheRowBeforeIsAsIntoANewOne) {
-    const ColumnMap columns({"Позиция", "Форма", "Размер", "Сплав", "Знаков", "Цена, руб/кг"});
-    const Fields odd{"Длинное название позиции", "овальная", "20", "Сталь", "", "300"};
+    const ColumnMap columns(
+        {"Позиция", "Форма", "Размер", "Сплав", "Знаков", "Цена, руб/кг", "Цена за"});
+    const Fields odd{"Длинное название позиции", "овальная", "20", "Сталь", "", "300", "пуд"};
     const Fields plain{"", "круглая", "20", "1560"};
     estimate::ListRow row;
     estimate::csv::RowFromRecord(odd, columns, row);
@@ -49,6 +50,8 @@ TEST(RowFromRecord, IntoTheRowBeforeIsAsIntoANewOne) {
     EXPECT_EQ(row.position, fresh.position);
     EXPECT_EQ(row.unknownShape, "");
     EXPECT_EQ(row.unknownAlloy, "");
+    EXPECT_EQ(row.unknownPriceBasis, "");
+    EXPECT_EQ(row.position.priceBasis, estimate::PriceBasis::Kilogram);
 }
 
 struct RowFaultCase {
@@ -98,13 +101,30 @@ TEST(ExportRecord, HasEveryColumnInTheHeadersOrder) {
     position.inputs = {"40", "", "2", "3", "6000", "10"};
     position.alloy = 32;
     position.decimals = "3";
-    position.pricePerKilogram = "350";
+    position.price = "350";
     const Record record =
         estimate::csv::ExportRecord(position, estimate::EvaluatePosition(position));
     EXPECT_EQ(estimate::csv::ExportHeader().size(), record.size());
-    EXPECT_EQ(record,
-              (Record{"Стойка; левая", "квадратная", "40", "", "2", "3", "6000", "10",
-                      "1560 (АМг6)", "3", "9,290973355", "47,066", "350", "", "16473,04", ""}));
+    EXPECT_EQ(record, (Record{"Стойка; левая",
+                              "квадратная",
+                              "40",
+                              "",
+                              "2",
+                              "3",
+                              "6000",
+                              "10",
+                              "1560 (АМг6)",
+                              "3",
+                              "60",
+                              "9,290973355",
+                              "47,066",
+                              "0,784",
+                              "1274,81",
+                              "350",
+                              "кг",
+                              "",
+                              "16473,04",
+                              ""}));
 }
 
 } // namespace

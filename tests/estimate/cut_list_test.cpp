@@ -15,7 +15,7 @@ using estimate_test::PipeRow;
 estimate::ListRow Tube(std::string length, std::string count, std::string price = "300") {
     estimate::ListRow row = PipeRow("труба", ShapeKind::Round,
                                     {"20", "", "2", "", std::move(length), std::move(count)}, "2");
-    row.position.pricePerKilogram = std::move(price);
+    row.position.price = std::move(price);
     return row;
 }
 

@@ -1,11 +1,13 @@
 #include "alloys/alloy_lookup.h"
 #include "estimate/document.h"
+#include "estimate/position.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,7 +20,7 @@ Row Square() {
     row.position.inputs = {"40", "", "2", "3", "6000", "10"};
     row.position.alloy = 32;
     row.position.decimals = "3";
-    row.position.pricePerKilogram = "350";
+    row.position.price = "350";
     row.position.coatingPerSquareMetre = "120,5";
     return row;
 }
@@ -37,10 +39,21 @@ std::vector<Row> EveryKindOfRow() {
     unknown.unknownAlloy = "Сталь 20";
     Row lastAlloy = Square();
     lastAlloy.position.alloy = 81;
+    std::vector<Row> rows = {Square(), nothing, unknown, lastAlloy};
+    for (const estimate::PriceBasis basis : estimate::AllPriceBases) {
+        Row priced = Square();
+        priced.position.priceBasis = basis;
+        rows.push_back(priced);
+    }
+    Row unknownBasis = Square();
+    unknownBasis.position.priceBasis.reset();
+    unknownBasis.unknownPriceBasis = "пуд";
+    rows.push_back(unknownBasis);
     Row noCountOfMass = Square();
     noCountOfMass.position.input(calc::PipeInput::Count).clear();
     noCountOfMass.wantedMass = "-0,5 т";
-    return {Square(), nothing, unknown, lastAlloy, noCountOfMass};
+    rows.push_back(noCountOfMass);
+    return rows;
 }
 
 TEST(Document, KeepsEveryRowThroughAFile) {
@@ -93,6 +106,61 @@ TEST(Document, ReadsAVersionOneDocumentWithTheDefaultHeader) {
     EXPECT_EQ(reading.rows[1].position.name, "Поручень");
     EXPECT_EQ(reading.rows[1].position.alloy, std::nullopt);
     EXPECT_EQ(reading.rows[1].position.input(calc::PipeInput::Count), "4");
+}
+
+// A document as the program wrote it before a price had a basis: every
+// value reads as it was, and the prices are per kg.
+constexpr std::string_view VersionOneDocument =
+    R"doc({"format": "Vemlo Смета", "version": 1, "positions": [
+    {"name": "Стойка", "shape": "квадратная", "size": "40", "height": "", "wall": "2", "radius": "3", "length": "6000", "count": "10", "alloy": {"position": 32, "designation": "1560 (АМг6)"}, "decimals": "3", "price": "350", "coating": "120,5"},
+    {"name": "Профиль", "shape": "площадь", "size": "113,1", "height": "", "wall": "", "radius": "", "length": "3000", "count": "2", "alloy": {"position": 15, "designation": "1310 (АД31)"}, "decimals": "1", "price": "", "coating": ""},
+    {"name": "Без формы", "shape": null, "size": "20", "height": "", "wall": "2", "radius": "", "length": "1000", "count": "1", "alloy": null, "decimals": "2", "price": "410,5", "coating": ""}
+]}
+)doc";
+
+TEST(Document, ReadsAVersionOneDocumentUnchanged) {
+    const estimate::DocumentReading reading = estimate::ReadDocument(VersionOneDocument);
+    ASSERT_EQ(reading.error, "");
+    ASSERT_EQ(reading.rows.size(), 3u);
+    estimate::Position square;
+    square.name = "Стойка";
+    square.shape = calc::ShapeKind::Square;
+    square.inputs = {"40", "", "2", "3", "6000", "10"};
+    square.alloy = 32;
+    square.decimals = "3";
+    square.price = "350";
+    square.coatingPerSquareMetre = "120,5";
+    square.priceBasis = estimate::PriceBasis::Kilogram;
+    estimate::Position profile;
+    profile.name = "Профиль";
+    profile.shape = calc::ShapeKind::GivenArea;
+    profile.inputs = {"113,1", "", "", "", "3000", "2"};
+    profile.alloy = 15;
+    profile.decimals = "1";
+    estimate::Position shapeless;
+    shapeless.name = "Без формы";
+    shapeless.shape.reset();
+    shapeless.inputs = {"20", "", "2", "", "1000", "1"};
+    shapeless.alloy.reset();
+    shapeless.decimals = "2";
+    shapeless.price = "410,5";
+    EXPECT_EQ(reading.rows[0].position, square);
+    EXPECT_EQ(reading.rows[1].position, profile);
+    EXPECT_EQ(reading.rows[2].position, shapeless);
+    for (const Row& row : reading.rows) {
+        EXPECT_EQ(row.unknownShape, "");
+        EXPECT_EQ(row.unknownAlloy, "");
+        EXPECT_EQ(row.unknownPriceBasis, "");
+    }
+    // Its cost is the mass at 350 руб/кг, as it was.
+    const estimate::PositionValues values = estimate::EvaluatePosition(square);
+    ASSERT_TRUE(values.valid());
+    const double area = values.areaSquareMetres;
+    EXPECT_EQ(values.cost, estimate::KopecksOf(values.pipe.mass * 350 + area * 120.5));
+    // Written again, it is a document of this version with the basis given.
+    const std::string bytes = estimate::DocumentBytes(reading.rows);
+    EXPECT_NE(bytes.find("\"version\": 2"), std::string::npos);
+    EXPECT_NE(bytes.find("\"priceBasis\": \"кг\""), std::string::npos);
 }
 
 TEST(Document, MorePositionsThanTheListHasRoomForAreRefused) {
@@ -162,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Позиция 1: поле «size» не текст"},
         DamagedCase{"ShapeNotAText", WithPosition(R"("shape": 0)"),
                     "Позиция 1: форма сечения не текст"},
+        DamagedCase{"PriceBasisNotAText", WithPosition(R"("priceBasis": 1000)"),
+                    "Позиция 1: поле «priceBasis» не текст"},
         DamagedCase{"AlloyAsDensity", WithPosition(R"("alloy": 2.64)"),
                     "Позиция 1: сплав записан не так"},
         DamagedCase{"AlloyWithoutDesignation", WithPosition(R"("alloy": {"position": 3})"),

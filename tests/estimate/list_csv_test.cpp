@@ -28,13 +28,60 @@ estimate::PositionList Listed(std::vector<Row> rows) {
 TEST(ExportCsv, WritesTheHeaderAndTheWindowsTexts) {
     Row priced =
         Pipe("Труба; \"круглая\"", calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 32);
-    priced.position.pricePerKilogram = "300";
+    priced.position.price = "300";
     const std::string csv = estimate::ExportCsv(Listed({priced}));
     EXPECT_EQ(csv, "\xEF\xBB\xBFПозиция;Форма;Размер;Высота;Стенка;Радиус;Длина;Количество;Сплав;"
-                   "Знаков;S бок, м²;Масса, кг;Цена, руб/кг;Покрытие, руб/м²;Стоимость, "
-                   "руб;Ошибка\r\n"
-                   "\"Труба; \"\"круглая\"\"\";круглая;20;;2;;1000;1;1560 (АМг6);2;0,06283185;0,3;"
-                   "300;;89,57;\r\n");
+                   "Знаков;Длина всего, м;S бок, м²;Масса, кг;Масса 1 м, кг;Метров в тонне;Цена, "
+                   "руб;Цена за;Покрытие, руб/м²;Стоимость, руб;Ошибка\r\n"
+                   "\"Труба; \"\"круглая\"\"\";круглая;20;;2;;1000;1;1560 (АМг6);2;1;0,06283185;"
+                   "0,3;0,3;3349,22;300;кг;;89,57;\r\n");
+}
+
+// Every basis of a price, and a text that names none, go out and come back
+// as they were; the cost follows the basis.
+TEST(ExportCsv, ImportsEveryPriceBasisBack) {
+    std::vector<Row> rows;
+    for (const estimate::PriceBasis basis : estimate::AllPriceBases) {
+        Row row = Pipe("", calc::ShapeKind::Round, {"20", "", "2", "", "6000", "10"}, 15);
+        row.position.price = "720";
+        row.position.priceBasis = basis;
+        rows.push_back(row);
+    }
+    Row unknown = rows.front();
+    unknown.position.priceBasis.reset();
+    unknown.unknownPriceBasis = "пуд";
+    rows.push_back(unknown);
+    const estimate::PositionList list = Listed(rows);
+    const std::string csv = estimate::ExportCsv(list);
+    // 18,389627 kg, 0,018389627 t, 60 m, 10 pipes at 720 руб.
+    for (const char* line : {";кг;;13240,53;", ";т;;13,24;", ";м;;43200,00;", ";шт;;7200,00;",
+                             ";пуд;;;Цена за «пуд»: нет такой единицы, есть кг, т, м и шт"})
+        EXPECT_NE(csv.find(line), std::string::npos) << line;
+
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(csv));
+    ASSERT_FALSE(import.error.has_value());
+    ASSERT_EQ(import.rows.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(import.rows[i].position, rows[i].position) << i;
+        EXPECT_EQ(import.rows[i].unknownPriceBasis, rows[i].unknownPriceBasis) << i;
+    }
+}
+
+// A spreadsheet's basis may be the price's unit, in any case, with blanks.
+TEST(ImportCsv, ReadsTheBasisByItsUnitOrThePricesUnit) {
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(
+        "Позиция;Форма;Размер;Стенка;Длина;Количество;Сплав;Знаков;Цена, руб;Цена за\n"
+        "а;круглая;20;2;1000;1;АД31;2;300;руб/т\n"
+        "б;круглая;20;2;1000;1;АД31;2;300; Руб/М \n"
+        "в;круглая;20;2;1000;1;АД31;2;300;ШТ\n"
+        "г;круглая;20;2;1000;1;АД31;2;300;\n"));
+    ASSERT_FALSE(import.error.has_value());
+    ASSERT_EQ(import.rows.size(), 4u);
+    using estimate::PriceBasis;
+    const PriceBasis expected[] = {PriceBasis::Tonne, PriceBasis::Metre, PriceBasis::Piece,
+                                   PriceBasis::Kilogram};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(import.rows[i].position.priceBasis, expected[i]) << i;
 }
 
 TEST(ExportCsv, ImportsBackAsTheSameRowsWithTheirReasons) {
@@ -140,7 +187,9 @@ TEST(ImportCsv, ReadsTheWindowsOwnTitlesAndDecimalPoints) {
     EXPECT_EQ(first.shape, calc::ShapeKind::Rectangular);
     EXPECT_EQ(estimate::SectionText(first), "▭60×40×2 R3");
     EXPECT_EQ(first.input(calc::PipeInput::Count), "4");
-    EXPECT_EQ(first.pricePerKilogram, "385,5");
+    EXPECT_EQ(first.price, "385,5");
+    // The header of older files: the price is per kg.
+    EXPECT_EQ(first.priceBasis, estimate::PriceBasis::Kilogram);
     const estimate::Position& second = import.rows[1].position;
     EXPECT_EQ(estimate::SectionText(second), "Ø25,4×1,5");
     EXPECT_EQ(second.input(calc::PipeInput::Length), "1000,5");

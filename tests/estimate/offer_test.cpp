@@ -15,7 +15,7 @@ using estimate::OfferLine;
 estimate::ListRow PricedRow(std::string price) {
     estimate::ListRow row = estimate_test::PipeRow("Профиль", calc::ShapeKind::GivenArea,
                                                    {"100", "", "", "", "1000", "10"}, "3");
-    row.position.pricePerKilogram = std::move(price);
+    row.position.price = std::move(price);
     return row;
 }
 

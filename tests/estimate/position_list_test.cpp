@@ -1,3 +1,4 @@
+#include "alloys/alloy_lookup.h"
 #include "calc/count_text.h"
 #include "calc/number_text.h"
 #include "estimate/list_table.h"
@@ -135,7 +136,7 @@ TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
     PositionList list;
     EXPECT_EQ(list.totalsTexts().mass, "");
     Row priced = PipeRow("a", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "0");
-    priced.position.pricePerKilogram = "333,333";
+    priced.position.price = "333,333";
     list.insert(0, std::vector{priced, priced});
     const estimate::TotalsTexts texts = list.totalsTexts();
     // 2 × 0,305 kg to no decimals would be 1: two significant digits stay.
@@ -171,7 +172,7 @@ TEST(TotalsTexts, CostIsTheSumOfTheLineAmountsShownForAThousandRandomLists) {
             row.position.inputs = {number(1),   "",
                                    "0,5",       "",
                                    number(100), calc::TextFromCount(1 + hundredths(random) % 50)};
-            row.position.pricePerKilogram = number(10);
+            row.position.price = number(10);
             if (i % 3 == 0)
                 row.position.coatingPerSquareMetre = number(1);
             items.push_back(row);
@@ -217,6 +218,82 @@ TEST(MoneyText, KeepsTwoDecimalsAndGroupsThousandsOnlyWhenShown) {
 
 } // namespace money
 
+namespace trade {
+
+using estimate::ListColumn;
+
+// Ø20×2 of АД31 weighs 0,3064938 kg a metre (position_test.cpp), 3262,709
+// metres a tonne: the cells round them to the row's decimals, keeping two
+// significant digits, and group thousands.
+TEST(CellText, ShowsTheTradesUnitsWithTheRowsDecimals) {
+    const std::size_t ad31 = *alloys::FindAlloy("АД31");
+    std::vector<Row> rows = {
+        PipeRow("", ShapeKind::Round, {"20", "", "2", "", "6000", "10"}, "2", ad31),
+        PipeRow("", ShapeKind::Round, {"20", "", "2", "", "6000", "1"}, "0", ad31),
+        PipeRow("", ShapeKind::Round, {"20", "", "2", "", "2500,5", "3"}, "4", ad31),
+        PipeRow("", ShapeKind::Round, {"20", "", "11", "", "1000", "1"}, "2", ad31),
+    };
+    rows[0].position.price = "385500";
+    rows[0].position.priceBasis = estimate::PriceBasis::Tonne;
+    PositionList list;
+    list.assign(rows);
+    const std::string thin(estimate::GroupSeparator);
+    const struct {
+        std::size_t row;
+        ListColumn column;
+        std::string text;
+    } cases[] = {
+        {0, ListColumn::TotalMetres, "60"},
+        {0, ListColumn::MassPerMetre, "0,31"},
+        {0, ListColumn::MetresPerTonne, "3" + thin + "262,71"},
+        {0, ListColumn::Mass, "18,39"},
+        {0, ListColumn::Price, "385500"},
+        {0, ListColumn::PriceBasis, "т"},
+        {0, ListColumn::Cost, "7" + thin + "089,20"}, // 18,389627 kg at 385 500 руб/т
+        {1, ListColumn::TotalMetres, "6"},
+        {1, ListColumn::MassPerMetre, "0,31"}, // no decimals would leave "0"
+        {1, ListColumn::MetresPerTonne, "3" + thin + "263"},
+        {1, ListColumn::PriceBasis, "кг"},
+        {2, ListColumn::TotalMetres, "7,5015"},
+        {2, ListColumn::MassPerMetre, "0,3065"},
+        {2, ListColumn::MetresPerTonne, "3" + thin + "262,709"},
+        {3, ListColumn::TotalMetres, ""},
+        {3, ListColumn::MassPerMetre, ""},
+        {3, ListColumn::MetresPerTonne, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(estimate::CellText(list, c.row, c.column), c.text)
+            << c.row << ": " << estimate::ColumnTitle(c.column);
+}
+
+// Metres a tonne run to thousands, grouped in the cells: the sort reads
+// them as numbers all the same.
+TEST(SortedRows, OrdersGroupedNumbers) {
+    PositionList list;
+    list.assign({PipeRow("", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2"),
+                 PipeRow("", ShapeKind::Round, {"10", "", "1", "", "1000", "1"}, "2"),
+                 PipeRow("", ShapeKind::Round, {"40", "", "4", "", "1000", "1"}, "2")});
+    EXPECT_EQ(estimate::SortedRows(list, ListColumn::MetresPerTonne, false),
+              (std::vector<std::size_t>{2, 0, 1}));
+    EXPECT_EQ(estimate::SortedRows(list, ListColumn::MassPerMetre, true),
+              (std::vector<std::size_t>{2, 0, 1}));
+}
+
+// A file's basis that names none stays in the row, which says why it counts
+// in no total.
+TEST(CellText, KeepsAPriceBasisThatNamesNoneAndSaysWhy) {
+    Row row = PipeRow("", ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, "2");
+    row.position.priceBasis.reset();
+    row.unknownPriceBasis = "пуд";
+    PositionList list;
+    list.assign({row});
+    EXPECT_EQ(estimate::CellText(list, 0, ListColumn::PriceBasis), "пуд");
+    EXPECT_EQ(list.faultText(0), "Цена за «пуд»: нет такой единицы, есть кг, т, м и шт");
+    EXPECT_EQ(list.totals().invalidCount, 1u);
+}
+
+} // namespace trade
+
 namespace edits {
 
 // A text is taken whole with a point or a comma, or refused whole with why.
@@ -241,6 +318,10 @@ TEST(EditRefusal, TakesAPointOrACommaAndRefusesAnyOtherText) {
         {ListColumn::Section, "25.4×1.5", ""},
         {ListColumn::Section, "25.4×1.5.2", "«1,5,2» — не число"},
         {ListColumn::Name, "что угодно", ""},
+        {ListColumn::PriceBasis, "т", ""},
+        {ListColumn::PriceBasis, "руб/шт", ""},
+        {ListColumn::PriceBasis, "", ""},
+        {ListColumn::PriceBasis, "пуд", "«пуд» — не единица цены: кг, т, м или шт"},
     };
     for (const auto& [column, text, why] : cases)
         EXPECT_EQ(estimate::EditRefusal(position, column, text), why) << text;

@@ -1,6 +1,8 @@
+#include "alloys/alloy_lookup.h"
 #include "calc/pipe.h"
 #include "estimate/position.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -41,7 +43,7 @@ TEST(EvaluatePosition, ShowsTheWindowsTexts) {
 
 TEST(EvaluatePosition, CostsTheMassAndTheCoatedArea) {
     Position position = RoundPipe();
-    position.pricePerKilogram = "300";
+    position.price = "300";
     position.coatingPerSquareMetre = "150,5";
     const estimate::PositionValues values = estimate::EvaluatePosition(position);
     ASSERT_TRUE(values.valid());
@@ -51,7 +53,7 @@ TEST(EvaluatePosition, CostsTheMassAndTheCoatedArea) {
               estimate::KopecksOf(values.pipe.mass * 300 + values.areaSquareMetres * 150.5));
     EXPECT_EQ(*values.cost, 101.07);
 
-    position.pricePerKilogram.clear();
+    position.price.clear();
     position.coatingPerSquareMetre.clear();
     EXPECT_FALSE(estimate::EvaluatePosition(position).cost.has_value());
 }
@@ -96,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NegativeCountOfAGivenArea",
                   Pipe(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "-1,5"}, 0, "1"),
                   PositionFault::NegativeCount, "Количество не может быть отрицательным"},
-        FaultCase{"PriceWithAPoint",
-                  With(RoundPipe(), [](Position& p) { p.pricePerKilogram = "3.5"; }),
+        FaultCase{"PriceWithAPoint", With(RoundPipe(), [](Position& p) { p.price = "3.5"; }),
                   PositionFault::PriceNotANumber, "Цена не задана числом"},
         FaultCase{"CoatingPriceInLetters",
                   With(RoundPipe(), [](Position& p) { p.coatingPerSquareMetre = "дорого"; }),
@@ -114,7 +115,39 @@ INSTANTIATE_TEST_SUITE_P(
                   Pipe(ShapeKind::Rectangular, {"60", "40", "2", "", "6000", "2"}, 0, "1"),
                   PositionFault::Pipe, "Не указан радиус: для прямоугольной трубы допустим R 0"},
         FaultCase{"EmptyCountIsNamed", With(RoundPipe(), [](Position& p) { p.inputs[5] = ""; }),
-                  PositionFault::Pipe, "Не указано количество труб"}),
+                  PositionFault::Pipe, "Не указано количество труб"},
+        FaultCase{"LengthBeyondTheDoubleRange",
+                  With(RoundPipe(), [](Position& p) { p.inputs[4] = "1E400"; }),
+                  PositionFault::LengthBeyondRange, "Длина вне диапазона чисел"},
+        FaultCase{"LengthInfinity", With(RoundPipe(), [](Position& p) { p.inputs[4] = "inf"; }),
+                  PositionFault::Pipe, "Длина не задана числом"},
+        FaultCase{"LengthNotANumber", With(RoundPipe(), [](Position& p) { p.inputs[4] = "nan"; }),
+                  PositionFault::Pipe, "Длина не задана числом"},
+        FaultCase{"NegativePrice", With(RoundPipe(), [](Position& p) { p.price = "-350"; }),
+                  PositionFault::NegativePrice, "Цена не может быть отрицательной"},
+        FaultCase{"PriceBeyondTheDoubleRange",
+                  With(RoundPipe(), [](Position& p) { p.price = "1E400"; }),
+                  PositionFault::PriceBeyondRange, "Цена вне диапазона чисел"},
+        FaultCase{"PriceInfinity", With(RoundPipe(), [](Position& p) { p.price = "inf"; }),
+                  PositionFault::PriceNotANumber, "Цена не задана числом"},
+        FaultCase{"PriceNotANumber", With(RoundPipe(), [](Position& p) { p.price = "nan"; }),
+                  PositionFault::PriceNotANumber, "Цена не задана числом"},
+        FaultCase{"NegativeCoatingPrice",
+                  With(RoundPipe(), [](Position& p) { p.coatingPerSquareMetre = "-1"; }),
+                  PositionFault::NegativeCoatingPrice, "Цена покрытия не может быть отрицательной"},
+        FaultCase{"CoatingPriceBeyondTheDoubleRange",
+                  With(RoundPipe(), [](Position& p) { p.coatingPerSquareMetre = "-1E400"; }),
+                  PositionFault::CoatingPriceBeyondRange, "Цена покрытия вне диапазона чисел"},
+        // 1,7E308 руб/кг for 0,31 kg is a number; for 100 pipes it is not.
+        FaultCase{"CostBeyondTheDoubleRange",
+                  With(RoundPipe(),
+                       [](Position& p) {
+                           p.inputs[5] = "100";
+                           p.price = "1,7E308";
+                       }),
+                  PositionFault::CostBeyondRange, "Стоимость вне диапазона чисел"},
+        FaultCase{"NoPriceBasis", With(RoundPipe(), [](Position& p) { p.priceBasis.reset(); }),
+                  PositionFault::NoPriceBasis, "Не задано, за что цена: кг, т, м или шт"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A profile without a lateral area takes no coating: the row still counts,
@@ -129,7 +162,7 @@ TEST(EvaluatePosition, CostsTheMetalOfAGivenAreaWithACoatingPriceAndSaysWhy) {
               "Покрытие не посчитано: у профиля с заданной площадью сечения нет боковой "
               "поверхности");
 
-    area.pricePerKilogram = "300";
+    area.price = "300";
     const estimate::PositionValues priced = estimate::EvaluatePosition(area);
     ASSERT_TRUE(priced.cost.has_value());
     EXPECT_EQ(*priced.cost, estimate::KopecksOf(priced.pipe.mass * 300));
@@ -139,9 +172,101 @@ TEST(EvaluatePosition, CostsTheMetalOfAGivenAreaWithACoatingPriceAndSaysWhy) {
     EXPECT_EQ(totals.cost, priced.cost);
 }
 
+// The trade's figures of a position against hand-checked ones. A round tube
+// Ø20×2 of АД31 (2,71 g/cm³) as size tables give it: the section is
+// π·(20−2)·2 = 113,0973 mm², one metre of it 113,0973·1000 mm³ = 113,0973 cm³,
+// which weigh 113,0973·2,71 g = 0,306494 kg; a tonne is 1000/0,306494 =
+// 3262,709 m of it. A profile of F 113,1 mm² of АМг6 (2,64): 113,1·2,64/1000
+// = 0,298584 kg/m, 1000/0,298584 = 3349,141 m/t.
+struct TradeCase {
+    const char* name;
+    Position position;
+    double massPerMetre;
+    double metresPerTonne;
+    double metres;
+
+    friend void PrintTo(const TradeCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class TradeFiguresTest : public testing::TestWithParam<TradeCase> {};
+
+TEST_P(TradeFiguresTest, ComeFromTheUnroundedMass) {
+    const estimate::PositionValues values = estimate::EvaluatePosition(GetParam().position);
+    ASSERT_TRUE(values.valid());
+    EXPECT_NEAR(values.massPerMetre, GetParam().massPerMetre, 5e-7);
+    EXPECT_NEAR(values.metresPerTonne, GetParam().metresPerTonne, 5e-4);
+    EXPECT_EQ(values.metres, GetParam().metres);
+    // Never from the rounded mass: with no decimals the window's mass of one
+    // tube of 6 m is "2", and 2/6 m would make 0,333 kg/m.
+    EXPECT_EQ(values.massPerMetre, values.pipe.mass / values.metres);
+}
+
+Position RoundAd31(std::string length, std::string count, std::string decimals) {
+    return Pipe(ShapeKind::Round, {"20", "", "2", "", std::move(length), std::move(count)},
+                *alloys::FindAlloy("АД31"), std::move(decimals));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, TradeFiguresTest,
+    testing::Values(
+        TradeCase{"RoundTubeOfASizeTable", RoundAd31("6000", "1", "0"), 0.306494, 3262.709, 6.0},
+        TradeCase{"ManyPipesWeighAsMuchPerMetre", RoundAd31("6000", "10", "3"), 0.306494, 3262.709,
+                  60.0},
+        TradeCase{"PartOfAMillimetre", RoundAd31("2500,5", "3", "2"), 0.306494, 3262.709, 7.5015},
+        TradeCase{"GivenAreaHasAMassPerMetreToo",
+                  Pipe(ShapeKind::GivenArea, {"113,1", "", "", "", "3000", "2"},
+                       *alloys::FindAlloy("АМг6"), "1"),
+                  0.298584, 3349.141, 6.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// No pipes, or pipes of no length, weigh nothing, as in the calculator
+// window, and have no mass of a metre.
+TEST(EvaluatePosition, NoMetresHaveNoMassPerMetre) {
+    for (const Position& position : {RoundAd31("6000", "0", "2"), RoundAd31("0", "10", "2")}) {
+        const estimate::PositionValues values = estimate::EvaluatePosition(position);
+        ASSERT_TRUE(values.valid());
+        EXPECT_EQ(values.massText, "0");
+        EXPECT_EQ(values.metres, 0.0);
+        EXPECT_TRUE(std::isnan(values.massPerMetre));
+        EXPECT_TRUE(std::isnan(values.metresPerTonne));
+    }
+}
+
+// Ten pipes Ø20×2 АД31 of 6 m: 60 m, 60·0,3064938 = 18,389627 kg, lateral
+// area π·20·6000·10 mm² = 3,769911 m².
+struct BasisCase {
+    estimate::PriceBasis basis;
+    const char* price;
+    double cost;
+};
+
+TEST(EvaluatePosition, CostsWhatThePriceIsPer) {
+    const BasisCase cases[] = {
+        {estimate::PriceBasis::Kilogram, "385,5", 7089.20}, // 18,389627·385,5 = 7089,2011
+        {estimate::PriceBasis::Tonne, "385500", 7089.20},   // 0,018389627·385500
+        {estimate::PriceBasis::Metre, "120", 7200.00},      // 60·120
+        {estimate::PriceBasis::Piece, "720,01", 7200.10},   // 10·720,01
+        {estimate::PriceBasis::Piece, "0", 0.00},           // given away
+    };
+    for (const BasisCase& c : cases) {
+        Position position = RoundAd31("6000", "10", "2");
+        position.price = c.price;
+        position.priceBasis = c.basis;
+        const estimate::PositionValues bare = estimate::EvaluatePosition(position);
+        ASSERT_TRUE(bare.cost.has_value()) << c.price;
+        EXPECT_EQ(*bare.cost, c.cost) << c.price;
+        // The coating comes on top whatever the metal's price is per:
+        // 3,769911·150 = 565,4867.
+        position.coatingPerSquareMetre = "150";
+        EXPECT_EQ(estimate::EvaluatePosition(position).cost,
+                  estimate::KopecksOf(*bare.cost + 565.4866776461622))
+            << c.price;
+    }
+}
+
 TEST(Totals, SumUnroundedValuesOfValidPositionsOnly) {
     Position priced = RoundPipe();
-    priced.pricePerKilogram = "300";
+    priced.price = "300";
     Position area = Pipe(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "2"}, 0, "0");
     Position invalid = RoundPipe();
     invalid.inputs[0].clear();

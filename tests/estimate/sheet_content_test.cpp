@@ -76,7 +76,7 @@ TEST(SheetContent, TotalsAreSumsRoundedOnce) {
     list[1].decimals = "4";
     list[2].decimals = "6";
     list[2].inputs[0].clear();
-    list[0].pricePerKilogram = "300";
+    list[0].price = "300";
     content = SheetContentOf(ListOf(list), AnyDate);
     EXPECT_EQ(content.rows[1].mass, std::string("0,3054"));
     const double mass = 2 * 0.305362805928928;
@@ -151,7 +151,7 @@ TEST(SheetContent, DrawsEachDistinctSectionOnceForTheRowsThatShareIt) {
 TEST(SheetContent, IsAnOfferWithTheCustomersPrices) {
     estimate::Position pipe = PipePosition(calc::ShapeKind::GivenArea,
                                            {"100", "", "", "", "1000", "10"}, 0, "3", "Профиль");
-    pipe.pricePerKilogram = "0,5"; // 2,7 kg: 1,35 a line, 1,49 with 10 %
+    pipe.price = "0,5"; // 2,7 kg: 1,35 a line, 1,49 with 10 %
     estimate::Offer offer;
     offer.customer = "ООО «Ромашка»";
     offer.order = "Заказ 17";

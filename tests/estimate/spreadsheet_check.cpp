@@ -53,10 +53,14 @@ estimate::PositionList TrickyList() {
                              "+7 (495) 000-00-00", "-1+1", "@SUM(A1:A2)", "-", "-5", "-1,5"})
         rows.push_back(estimate_test::PipeRow(name, calc::ShapeKind::Round,
                                               {"20", "", "2", "", "1000", "1"}, "2", 0));
-    rows[0].position.pricePerKilogram = "350,5";
+    rows[0].position.price = "350,5";
     rows[0].position.coatingPerSquareMetre = "120";
-    rows[2].position.pricePerKilogram = "410";
-    rows[3].position.pricePerKilogram = "1000";
+    rows[2].position.price = "410";
+    rows[2].position.priceBasis = estimate::PriceBasis::Metre;
+    rows[3].position.price = "1000";
+    rows[3].position.priceBasis = estimate::PriceBasis::Tonne;
+    rows[4].position.price = "5000";
+    rows[4].position.priceBasis = estimate::PriceBasis::Piece;
     estimate::PositionList list;
     list.assign(std::move(rows));
     return list;
@@ -71,6 +75,9 @@ bool IsNumberColumn(Column column) {
     case Column::Length:
     case Column::Count:
     case Column::Decimals:
+    case Column::TotalMetres:
+    case Column::MassPerMetre:
+    case Column::MetresPerTonne:
     case Column::Area:
     case Column::LateralArea:
     case Column::Mass:

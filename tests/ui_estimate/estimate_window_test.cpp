@@ -579,7 +579,7 @@ void EstimateWindowTest::emptyListRefusesTheSheet() {
 void EstimateWindowTest::offerIsEditedUndoneAndKept() {
     FakeCalculator calculator;
     estimate::Position priced = RoundPipe();
-    priced.pricePerKilogram = "400";
+    priced.price = "400";
     {
         ui::estimate::EstimateWindow window(calculator, kept());
         window.addPosition(priced);

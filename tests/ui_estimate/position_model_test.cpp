@@ -85,6 +85,7 @@ private slots:
     void pasteFromASpreadsheet_data();
     void pasteFromASpreadsheet();
     void sortingIsAnUndoableReorder();
+    void priceBasisIsPastedAndEmptiedAsAText();
     void headersAndLongNamesHaveToolTips();
 };
 
@@ -127,6 +128,8 @@ void PositionModelTest::editsInPlace_data() {
     QTest::newRow("count") << 1 << column(ListColumn::Count) << QVariant("3") << "3";
     QTest::newRow("price") << 0 << column(ListColumn::Price) << QVariant("350,5") << "350,5";
     QTest::newRow("coating") << 0 << column(ListColumn::Coating) << QVariant("120") << "120";
+    QTest::newRow("price basis by its number")
+        << 0 << column(ListColumn::PriceBasis) << QVariant(1) << "т";
 }
 
 void PositionModelTest::editsInPlace() {
@@ -191,12 +194,14 @@ void PositionModelTest::undoAndRedoWalkEveryChange() {
 void PositionModelTest::onlyPositionsInputsAreEditable() {
     Fixture f;
     for (const ListColumn column :
-         {ListColumn::Number, ListColumn::Area, ListColumn::Mass, ListColumn::Cost}) {
+         {ListColumn::Number, ListColumn::TotalMetres, ListColumn::Area, ListColumn::Mass,
+          ListColumn::MassPerMetre, ListColumn::MetresPerTonne, ListColumn::Cost}) {
         QVERIFY(!(f.model.flags(f.model.index(0, static_cast<int>(column))) & Qt::ItemIsEditable));
         QVERIFY(!Edit(f.model, 0, column, "1"));
     }
     QVERIFY(!(f.model.flags(f.model.index(2, 1)) & Qt::ItemIsEditable)); // totals
     QVERIFY(!Edit(f.model, 0, ListColumn::Alloy, 82));                   // beyond the catalogue
+    QVERIFY(!Edit(f.model, 0, ListColumn::PriceBasis, 4));               // beyond the bases
     QVERIFY(Edit(f.model, 0, ListColumn::Name, ""));                     // unchanged: no command
     QCOMPARE(f.undo.count(), 0);
 }
@@ -288,6 +293,26 @@ void PositionModelTest::pasteFromASpreadsheet() {
     QCOMPARE(f.undo.count(), 1);
     f.undo.undo();
     QCOMPARE(Inputs(f.model), start);
+}
+
+// A basis pasted from a spreadsheet is read by its unit or the price's; one
+// that names none leaves the cell as it was, and an emptied cell is per kg.
+void PositionModelTest::priceBasisIsPastedAndEmptiedAsAText() {
+    Fixture f;
+    const auto bases = [&f] {
+        return Cell(f.model, 0, ListColumn::PriceBasis) + "|" +
+               Cell(f.model, 1, ListColumn::PriceBasis);
+    };
+    QCOMPARE(bases(), QString("кг|кг"));
+    QVERIFY(f.model.paste(Cells(f.model, {{0, ListColumn::PriceBasis}}),
+                          estimate::ReadPastedTable("руб/т\nШТ\n")));
+    QCOMPARE(bases(), QString("т|шт"));
+    QVERIFY(!f.model.paste(Cells(f.model, {{0, ListColumn::PriceBasis}}),
+                           estimate::ReadPastedTable("пуд")));
+    QCOMPARE(bases(), QString("т|шт"));
+    QVERIFY(f.model.setEach(Cells(f.model, {{0, ListColumn::PriceBasis}}), QVariant(), "очистку"));
+    QCOMPARE(bases(), QString("кг|шт"));
+    QCOMPARE(f.undo.count(), 2);
 }
 
 void PositionModelTest::sortingIsAnUndoableReorder() {

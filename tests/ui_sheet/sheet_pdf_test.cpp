@@ -88,7 +88,7 @@ private:
 void SheetPdfTest::initTestCase() {
     QVERIFY(folder_.isValid());
     pdf_ = folder_.filePath("лист.pdf");
-    list_[0].pricePerKilogram = "300";
+    list_[0].price = "300";
     const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(pdf_, ListOf(list_), date_);
     QVERIFY2(!error, qPrintable(error.value_or("")));
     pages_ = PdfPages(pdf_);
@@ -183,7 +183,7 @@ estimate::PositionList TwelveTubes() {
     const std::array<const char*, 12> prices = {"385", "385", "410,5", "398", "385", "410,5",
                                                 "392", "398", "385",   "405", "420", "398"};
     for (std::size_t i = 0; i < tubes.size(); ++i)
-        tubes[i].pricePerKilogram = prices[i];
+        tubes[i].price = prices[i];
     tubes[2].coatingPerSquareMetre = "180";
     tubes[7].coatingPerSquareMetre = "220";
     return ListOf(tubes);

@@ -45,8 +45,8 @@ constexpr int TellSeconds = 10;
 
 // The widths of the columns until the user changes them, in characters; a
 // column grows to its widest text up to WidestColumn.
-constexpr std::array<int, ListColumnCount> ColumnWidths = {5,  24, 16, 16, 10, 8,
-                                                           12, 11, 7,  11, 14, 14};
+constexpr std::array<int, ListColumnCount> ColumnWidths = {5,  24, 16, 16, 10, 8, 10, 12,
+                                                           11, 10, 10, 7,  11, 7, 14, 14};
 constexpr int WidestColumn = 40;
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "encoding/utf8.h"
+#include "estimate/price_basis.h"
 #include "ui/estimate/position_model.h"
 
 #include <QComboBox>
@@ -39,17 +40,30 @@ private:
     QLineEdit* editor_;
 };
 
+// The choices of a column that is chosen from a list, in the order of the
+// numbers its edit role takes; none for the others.
+QStringList Choices(ListColumn column) {
+    QStringList choices;
+    if (column == ListColumn::Alloy) {
+        for (const alloys::Alloy& alloy : alloys::AlloyCatalogue)
+            choices.append(encoding::FromUtf8(alloy.listText));
+    } else if (column == ListColumn::PriceBasis) {
+        for (const ::estimate::PriceBasis basis : ::estimate::AllPriceBases)
+            choices.append(encoding::FromUtf8(::estimate::PriceBasisText(basis)));
+    }
+    return choices;
+}
+
 } // namespace
 
 QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     const auto column = static_cast<ListColumn>(index.column());
-    if (column == ListColumn::Alloy) {
-        auto* alloys = new QComboBox(parent);
-        for (const alloys::Alloy& alloy : alloys::AlloyCatalogue)
-            alloys->addItem(encoding::FromUtf8(alloy.listText));
-        alloys->setMaxVisibleItems(20);
-        return alloys;
+    if (const QStringList choices = Choices(column); !choices.isEmpty()) {
+        auto* list = new QComboBox(parent);
+        list->addItems(choices);
+        list->setMaxVisibleItems(20);
+        return list;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     const auto* model = qobject_cast<const PositionModel*>(index.model());
@@ -59,8 +73,8 @@ QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void PositionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* alloys = qobject_cast<QComboBox*>(editor)) {
-        alloys->setCurrentIndex(index.data(Qt::EditRole).toInt());
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        list->setCurrentIndex(index.data(Qt::EditRole).toInt());
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);
@@ -70,9 +84,9 @@ void PositionDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 // loses the focus: the list keeps its value and the window says why.
 void PositionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-    if (auto* alloys = qobject_cast<QComboBox*>(editor)) {
-        if (alloys->currentIndex() >= 0)
-            model->setData(index, alloys->currentIndex(), Qt::EditRole);
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+        if (list->currentIndex() >= 0)
+            model->setData(index, list->currentIndex(), Qt::EditRole);
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(editor); line && !line->hasAcceptableInput()) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The editors of the list's cells: the alloy from the catalogue's list, and
+// The editors of the list's cells: the alloy from the catalogue's list, the
+// price basis from its list (руб/кг, руб/т, руб/м, руб/шт), and
 // number texts with a decimal comma or point. A text that is no number is
 // refused whole, with the reason, never shortened by a character.
 

@@ -60,6 +60,7 @@ bool IsEditable(ListColumn column) {
     case ListColumn::Count:
     case ListColumn::Decimals:
     case ListColumn::Price:
+    case ListColumn::PriceBasis:
     case ListColumn::Coating:
         return true;
     default:
@@ -107,8 +108,21 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         number(position.decimals);
         break;
     case ListColumn::Price:
-        number(position.pricePerKilogram);
+        number(position.price);
         break;
+    case ListColumn::PriceBasis: {
+        row.unknownPriceBasis.clear();
+        if (value.isNull()) { // emptied: a price per kg, as a file without the basis
+            position.priceBasis = ::estimate::PriceBasis::Kilogram;
+            break;
+        }
+        bool ok = false;
+        const int basis = value.toInt(&ok);
+        if (!ok || basis < 0 || basis >= static_cast<int>(::estimate::PriceBasisCount))
+            return std::nullopt;
+        position.priceBasis = static_cast<::estimate::PriceBasis>(basis);
+        break;
+    }
     case ListColumn::Coating:
         number(position.coatingPerSquareMetre);
         break;
@@ -119,7 +133,8 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
 }
 
 // What a pasted cell puts in its column: numbers as the list keeps them, the
-// alloy as its catalogue position; nothing for an alloy the catalogue lacks.
+// alloy as its catalogue position and the price basis as its number; nothing
+// for an alloy the catalogue lacks or a text that names no basis.
 std::optional<QVariant> PastedValue(ListColumn column, const std::string& text) {
     switch (column) {
     case ListColumn::Length:
@@ -134,6 +149,14 @@ std::optional<QVariant> PastedValue(ListColumn column, const std::string& text) 
         if (!alloy)
             return std::nullopt;
         return QVariant(static_cast<int>(*alloy));
+    }
+    case ListColumn::PriceBasis: {
+        if (text.empty())
+            return QVariant();
+        const std::optional<::estimate::PriceBasis> basis = ::estimate::PriceBasisFromText(text);
+        if (!basis)
+            return std::nullopt;
+        return QVariant(static_cast<int>(*basis));
     }
     default:
         return QVariant(encoding::FromUtf8(text));
@@ -189,6 +212,8 @@ QVariant PositionModel::edit(int row, ListColumn column) const {
         return encoding::FromUtf8(::estimate::SectionEditText(position));
     case ListColumn::Alloy:
         return position.alloy ? static_cast<int>(*position.alloy) : -1;
+    case ListColumn::PriceBasis:
+        return position.priceBasis ? static_cast<int>(*position.priceBasis) : -1;
     default:
         return display(row, column);
     }

@@ -42,8 +42,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Pushes the edit as a command: the edit role takes texts, and the alloy
-    // column the catalogue position.
+    // Pushes the edit as a command: the edit role takes texts, the alloy
+    // column the catalogue position and the price basis column its number
+    // (estimate::PriceBasis).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     // Sets one value in every editable cell of `cells` as one command named
     // `name`; a null value empties the cells. False when no cell changed.
