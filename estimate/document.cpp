@@ -3,6 +3,7 @@
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
 #include "calc/count_text.h"
+#include "estimate/cut_document.h"
 #include "estimate/json_text.h"
 #include "estimate/shape_names.h"
 
@@ -271,6 +272,10 @@ public:
             return refuse("В смете нет списка позиций");
         if (!positionError_.empty())
             return refuse(std::move(positionError_));
+        if (const Json* cut = Member(members_, "cut")) {
+            if (std::string error = ReadCutMember(*cut, reading.cut); !error.empty())
+                return refuse("В смете " + error);
+        }
         reading.rows = std::move(rows_);
         return reading;
     }
@@ -370,7 +375,8 @@ private:
 namespace {
 
 // The document of `count` rows, which `rowAt` gives by their place.
-template <class RowAt> std::string DocumentOf(std::size_t count, const RowAt& rowAt) {
+template <class RowAt>
+std::string DocumentOf(std::size_t count, const RowAt& rowAt, const CutSettings& cut) {
     std::string out = "{\"format\": ";
     AppendJsonString(out, DocumentFormat);
     out += ", \"version\": " + calc::TextFromCount(DocumentVersion) + ", \"positions\": [";
@@ -378,19 +384,22 @@ template <class RowAt> std::string DocumentOf(std::size_t count, const RowAt& ro
         out += i == 0 ? "\n" : ",\n";
         AppendPosition(out, rowAt(i));
     }
-    out += "\n]}\n";
+    out += "\n]";
+    AppendCutMember(out, cut);
+    out += "}\n";
     return out;
 }
 
 } // namespace
 
-std::string DocumentBytes(std::span<const ListRow> rows) {
-    return DocumentOf(rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; });
+std::string DocumentBytes(std::span<const ListRow> rows, const CutSettings& cut) {
+    return DocumentOf(
+        rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; }, cut);
 }
 
-std::string DocumentBytes(const PositionList& list) {
-    return DocumentOf(list.size(),
-                      [&list](std::size_t i) -> const ListRow& { return list.row(i); });
+std::string DocumentBytes(const PositionList& list, const CutSettings& cut) {
+    return DocumentOf(
+        list.size(), [&list](std::size_t i) -> const ListRow& { return list.row(i); }, cut);
 }
 
 DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {

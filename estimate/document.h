@@ -14,8 +14,10 @@
 //      "decimals": "3", "price": "350", "coating": ""}]}
 //
 // "alloy" is null when none is chosen, and has no position when its text
-// names no alloy; "shape" is null when none is given.
+// names no alloy; "shape" is null when none is given. The settings of the
+// list's cut plan follow as "cut" (estimate/cut_document.h).
 
+#include "estimate/cut_list.h"
 #include "estimate/list_limits.h"
 #include "estimate/list_row.h"
 #include "estimate/position_list.h"
@@ -31,11 +33,12 @@ namespace estimate {
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
 inline constexpr int DocumentVersion = 1;
 
-std::string DocumentBytes(std::span<const ListRow> rows);
-std::string DocumentBytes(const PositionList& list);
+std::string DocumentBytes(std::span<const ListRow> rows, const CutSettings& cut = {});
+std::string DocumentBytes(const PositionList& list, const CutSettings& cut = {});
 
 struct DocumentReading {
     std::vector<ListRow> rows;
+    CutSettings cut;   // the defaults where the document has none
     std::string error; // Russian; empty when the document was read
     // Refused as made by a newer program: the user's data, which only that
     // program reads, not a damaged file.

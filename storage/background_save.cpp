@@ -15,10 +15,11 @@ BackgroundSave::~BackgroundSave() {
     writer_.join();
 }
 
-void BackgroundSave::save(estimate::PositionList list) {
+void BackgroundSave::save(estimate::PositionList list, estimate::CutSettings cut) {
     {
         const std::lock_guard lock(mutex_);
         waiting_ = std::move(list);
+        waitingCut_ = std::move(cut);
     }
     changed_.notify_all();
 }
@@ -46,10 +47,11 @@ void BackgroundSave::run() {
         if (!waiting_)
             return;
         const estimate::PositionList list = std::move(*waiting_);
+        const estimate::CutSettings cut = std::move(waitingCut_);
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        std::optional<std::string> result = SaveDocument(path_, list);
+        std::optional<std::string> result = SaveDocument(path_, list, cut);
         lock.lock();
         writing_ = false;
         results_.push_back(std::move(result));

@@ -6,6 +6,7 @@
 // so that a run of quick changes costs one more write, not one each. Every
 // write is one QSaveFile commit: the file holds the old list or the new one.
 
+#include "estimate/cut_list.h"
 #include "estimate/position_list.h"
 
 #include <QObject>
@@ -29,7 +30,8 @@ public:
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
     // A copy of a list costs little and stays as it was (position_list.h).
-    void save(estimate::PositionList list);
+    // The settings of the list's cut plan go with it.
+    void save(estimate::PositionList list, estimate::CutSettings cut = {});
     // Waits until every list handed over is written.
     void finish();
 
@@ -46,6 +48,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<estimate::PositionList> waiting_;
+    estimate::CutSettings waitingCut_;
     bool writing_ = false;
     bool ending_ = false;
     std::vector<std::optional<std::string>> results_;

@@ -31,8 +31,9 @@ QString KeptDocumentPath() {
            QStringLiteral("/smeta.json");
 }
 
-std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list) {
-    return SaveFile(path, estimate::DocumentBytes(list), Folder::IsMade);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
+                                        const estimate::CutSettings& cut) {
+    return SaveFile(path, estimate::DocumentBytes(list, cut), Folder::IsMade);
 }
 
 KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
@@ -41,6 +42,7 @@ KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
     KeptDocument kept;
     if (reading.ok()) {
         kept.rows = std::move(reading.rows);
+        kept.cut = std::move(reading.cut);
         return kept;
     }
     if (reading.cancelled)

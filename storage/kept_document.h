@@ -21,10 +21,12 @@ namespace storage {
 QString KeptDocumentPath();
 
 // Nothing when saved; otherwise why not, in Russian.
-std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
+                                        const estimate::CutSettings& cut = {});
 
 struct KeptDocument {
     std::vector<estimate::ListRow> rows;
+    estimate::CutSettings cut;
     // Where an unreadable file now lies, and what the user is told; both
     // empty when the file was read or missing.
     QString setAsidePath;

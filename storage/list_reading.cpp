@@ -82,6 +82,7 @@ ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgr
         return reading;
     }
     reading.rows = std::move(document.rows);
+    reading.cut = std::move(document.cut);
     reading.error = std::move(document.error);
     reading.newer = document.newer;
     return reading;
