@@ -7,6 +7,7 @@
 // millimetres converted once from the device's resolution; the page's size,
 // orientation and margins are the device's.
 
+#include "estimate/cut_view.h"
 #include "estimate/position_list.h"
 
 #include <QDate>
@@ -21,9 +22,10 @@ namespace ui::sheet {
 // the user picks another in its dialog.
 QPageLayout SheetPageLayout();
 
-// Draws the sheet from the device's current page on. The number of pages, or
-// nothing where the device cannot be painted on.
+// Draws the sheet from the device's current page on, with the "Раскрой"
+// section of `cut` after the drawings where it is given. The number of pages,
+// or nothing where the device cannot be painted on.
 std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date);
+                               const QDate& date, const ::estimate::CutPlanView* cut = nullptr);
 
 } // namespace ui::sheet

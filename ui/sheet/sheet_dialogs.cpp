@@ -13,7 +13,8 @@
 
 namespace ui::sheet {
 
-bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::CutPlanView* cut) {
     const QDate date = QDate::currentDate();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(encoding::FromUtf8(::estimate::SheetTitle));
@@ -25,12 +26,12 @@ bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list) {
     preview.setWindowTitle(encoding::FromUtf8(::estimate::SheetTitle) +
                            " — предварительный просмотр");
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* device) { RenderSheet(*device, list, date); });
+                     [&](QPrinter* device) { RenderSheet(*device, list, date, cut); });
     return preview.exec() == QDialog::Accepted;
 }
 
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath) {
+                        const QString& proposedPath, const ::estimate::CutPlanView* cut) {
     QFileDialog dialog(
         parent, QStringLiteral("Сохранить расчёт в PDF"),
         !proposedPath.isEmpty()
@@ -47,7 +48,7 @@ SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
     SavedSheet saved;
     saved.outcome = SavedSheet::Outcome::Saved;
     saved.fileName = dialog.selectedFiles().front();
-    if (const auto error = SaveSheetPdfFile(saved.fileName, list, QDate::currentDate())) {
+    if (const auto error = SaveSheetPdfFile(saved.fileName, list, QDate::currentDate(), cut)) {
         saved.outcome = SavedSheet::Outcome::Failed;
         saved.error = *error;
     }

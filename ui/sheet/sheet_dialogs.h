@@ -4,6 +4,7 @@
 // ask the user first (a print preview, a file dialog) and return how it went;
 // neither throws.
 
+#include "estimate/cut_view.h"
 #include "estimate/position_list.h"
 
 #include <QString>
@@ -14,8 +15,10 @@ class QWidget;
 namespace ui::sheet {
 
 // Shows the sheet in a modal print preview, from which the user prints it
-// with the printer's own dialog. True when it was printed.
-bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list);
+// with the printer's own dialog. True when it was printed. The sheet has the
+// "Раскрой" section of `cut` where it is given.
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::CutPlanView* cut = nullptr);
 
 struct SavedSheet {
     enum class Outcome : std::uint8_t { Saved, Cancelled, Failed };
@@ -27,6 +30,7 @@ struct SavedSheet {
 // Asks for a file name, proposing `proposedPath` (by default the sheet's title
 // among the user's documents), and writes the sheet there as PDF.
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath = {});
+                        const QString& proposedPath = {},
+                        const ::estimate::CutPlanView* cut = nullptr);
 
 } // namespace ui::sheet

@@ -33,30 +33,33 @@ QByteArray Metadata() {
         .toUtf8();
 }
 
-bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date) {
+bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
+               const ::estimate::CutPlanView* cut) {
     QPdfWriter writer(&out);
     writer.setTitle(encoding::FromUtf8(::estimate::SheetTitle));
     writer.setCreator(encoding::FromUtf8(SheetAuthor));
     writer.setDocumentXmpMetadata(Metadata());
     writer.setPageLayout(SheetPageLayout());
-    return RenderSheet(writer, list, date).has_value();
+    return RenderSheet(writer, list, date, cut).has_value();
 }
 
 } // namespace
 
-bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date) {
+bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
+                   const ::estimate::CutPlanView* cut) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
-    if (!RenderPdf(document, list, date))
+    if (!RenderPdf(document, list, date, cut))
         return false;
     const QByteArray bytes = WithAuthor(document.data(), encoding::FromUtf8(SheetAuthor));
     return out.write(bytes) == bytes.size();
 }
 
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const ::estimate::PositionList& list, const QDate& date) {
+                                        const ::estimate::PositionList& list, const QDate& date,
+                                        const ::estimate::CutPlanView* cut) {
     const std::optional<std::string> error = storage::SaveFile(
-        fileName, [&](QIODevice& file) { return WriteSheetPdf(file, list, date); });
+        fileName, [&](QIODevice& file) { return WriteSheetPdf(file, list, date, cut); });
     return error ? std::optional(encoding::FromUtf8(*error)) : std::nullopt;
 }
 
