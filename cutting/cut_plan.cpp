@@ -460,8 +460,9 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
     bars.capacity.assign(problem.stock.size(), 0);
     Length widest = 0;
     for (std::size_t s = 0; s < problem.stock.size(); ++s) {
+        // A bar whose trim and one kerf take all of it holds nothing.
         const Length room = problem.stock[s].length - problem.settings.trim;
-        if (room <= 0)
+        if (room <= kerf)
             continue;
         bars.stock.push_back(s);
         bars.capacity[s] = room + kerf;
@@ -513,6 +514,11 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
                 if (plan.lowerBoundLength < 0 || length < plan.lowerBoundLength)
                     plan.lowerBoundLength = length;
             }
+            // Bars are bought whole: the length is a sum of stock lengths.
+            Length step = 0;
+            for (std::size_t s : bars.stock)
+                step = std::gcd(step, bars.length(s));
+            plan.lowerBoundLength = (plan.lowerBoundLength + step - 1) / step * step;
         }
     }
 
@@ -545,8 +551,12 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
         pattern.offcut = std::max<Length>(0, rest - kerf);
         plan.patterns.push_back(std::move(pattern));
     }
-    std::stable_sort(plan.patterns.begin(), plan.patterns.end(),
-                     [](const Pattern& a, const Pattern& b) { return a.bars > b.bars; });
+    // The most used first, then by stock as given, the fullest, the longest
+    // pieces first.
+    std::sort(plan.patterns.begin(), plan.patterns.end(), [](const Pattern& a, const Pattern& b) {
+        return std::tie(b.bars, a.stock, a.offcut, b.pieces) <
+               std::tie(a.bars, b.stock, b.offcut, a.pieces);
+    });
     std::vector<std::size_t> handLeft(problem.stock.size());
     for (std::size_t s = 0; s < problem.stock.size(); ++s)
         handLeft[s] = problem.stock[s].onHand;

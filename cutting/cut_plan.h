@@ -71,7 +71,7 @@ struct Pattern {
 };
 
 struct Plan {
-    std::vector<Pattern> patterns; // the most used first
+    std::vector<Pattern> patterns; // the most used first, then by stock, the fullest
     // Pieces left out: index in Problem::pieces, how many, and why.
     struct Unplaced {
         std::size_t piece = 0;

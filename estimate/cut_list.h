@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace estimate {
@@ -67,11 +68,21 @@ struct CutGroup {
     std::optional<double> purchasedCost; // the bought bars' share of it
 };
 
-// A row that has no place in any group, and why.
+// A row that has no place in any group, and why: "Строка 3: …".
 struct CutSkippedRow {
     std::size_t row = 0;
     std::string reason;
 };
+
+// The offcuts of a group, longest first, equal ones counted together.
+struct CutOffcut {
+    cutting::Length length = 0;
+    std::size_t count = 0;
+    bool usable = false; // at least the minimum usable offcut: kept as stock
+};
+std::vector<CutOffcut> OffcutsOf(const CutGroup& group);
+// "деловой" for a usable offcut, "отход" for scrap, empty for none.
+std::string_view OffcutKindText(const CutOffcut& offcut);
 
 struct CutPlan {
     std::string settingsFault;    // the settings cannot be read: no plan at all

@@ -1,0 +1,423 @@
+#include "estimate/cut_list.h"
+
+#include "calc/count_text.h"
+#include "calc/number_text.h"
+#include "estimate/section_text.h"
+#include "estimate/value_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+namespace estimate {
+namespace {
+
+using cutting::Length;
+
+// Hundredths of a millimetre are as fine as the plan goes: a length with
+// more decimals is rounded to the side that keeps the plan cuttable (pieces,
+// kerf and trim up, stock down). A product that is a hundredth already but
+// for the last bit of a double stays that hundredth.
+enum class Rounding { Up, Down };
+constexpr double NearlyWhole = 1e-6;
+
+std::optional<Length> HundredthsOf(std::string text, Rounding rounding) {
+    calc::MakeDecimalComma(text);
+    const std::optional<double> millimetres = calc::NumberFromText(text);
+    // Lengths past a thousand kilometres are no bars, and stay exact.
+    constexpr double Largest = 1e9;
+    if (!millimetres || std::fabs(*millimetres) > Largest)
+        return std::nullopt;
+    const double hundredths = *millimetres * static_cast<double>(cutting::Millimetre);
+    const double nearest = std::round(hundredths);
+    if (std::fabs(hundredths - nearest) < NearlyWhole)
+        return static_cast<Length>(nearest);
+    return static_cast<Length>(rounding == Rounding::Up ? std::ceil(hundredths)
+                                                        : std::floor(hundredths));
+}
+
+// A whole count of at least zero, or nothing.
+std::optional<std::size_t> CountOf(std::string text) {
+    calc::MakeDecimalComma(text);
+    const std::optional<double> count = calc::NumberFromText(text);
+    constexpr double Largest = 1e9; // far beyond any order, and exact
+    if (!count || *count < 0 || *count > Largest || std::floor(*count) != *count)
+        return std::nullopt;
+    return static_cast<std::size_t>(*count);
+}
+
+std::string Quoted(std::string_view text) {
+    return "«" + std::string(text) + "»";
+}
+
+std::string Millimetres(Length length) {
+    return MillimetresText(length) + " мм";
+}
+
+// A non-negative length setting, or why it is none.
+std::string ReadLength(const std::string& text, std::string_view what, Rounding rounding,
+                       Length& into) {
+    const std::optional<Length> length = HundredthsOf(text, rounding);
+    if (!length)
+        return std::string(what) + " " + Quoted(text) + " — не число";
+    if (*length < 0)
+        return std::string(what) + " не может быть отрицательным";
+    into = *length;
+    return {};
+}
+
+// The cost of a mass of a position's pipe, at its price: the one place that
+// knows how a position is priced.
+std::optional<double> MaterialCost(const Position& position, double kilograms) {
+    if (position.pricePerKilogram.empty())
+        return std::nullopt;
+    std::string price = position.pricePerKilogram;
+    calc::MakeDecimalComma(price);
+    const std::optional<double> perKilogram = calc::NumberFromText(price);
+    if (!perKilogram)
+        return std::nullopt;
+    return KopecksOf(*perKilogram * kilograms);
+}
+
+std::string RowText(std::size_t row) {
+    return "Строка " + calc::TextFromCount(row + 1);
+}
+
+// Why a valid row still has no pieces to cut; empty when it has.
+std::string PiecesFault(const Position& position, Length& length, std::size_t& count) {
+    const std::string& lengthText = position.input(calc::PipeInput::Length);
+    const std::optional<Length> read = HundredthsOf(lengthText, Rounding::Up);
+    if (!read || *read <= 0)
+        return "длина " + Quoted(lengthText) + " — резать нечего";
+    const std::string& countText = position.input(calc::PipeInput::Count);
+    const std::optional<std::size_t> pieces = CountOf(countText);
+    if (!pieces)
+        return "количество " + Quoted(countText) + " — не целое число штук";
+    if (*pieces == 0)
+        return "количество 0 — резать нечего";
+    length = *read;
+    count = *pieces;
+    return {};
+}
+
+std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& unplaced) {
+    const cutting::Problem& problem = group.problem;
+    switch (unplaced.fault) {
+    case cutting::Fault::PieceTooLong: {
+        Length longest = 0;
+        for (const cutting::Stock& stock : problem.stock)
+            longest = std::max(longest, stock.length);
+        std::string text = RowText(group.rows[unplaced.piece]) + ": деталь " +
+                           Millimetres(problem.pieces[unplaced.piece].length) +
+                           " длиннее заготовки " + Millimetres(longest);
+        if (problem.settings.trim > 0)
+            text += " за вычетом торца " + Millimetres(problem.settings.trim);
+        return text;
+    }
+    case cutting::Fault::NoRoom:
+        return "Торец " + Millimetres(problem.settings.trim) + " и пропил " +
+               Millimetres(problem.settings.kerf) + " не оставляют места на заготовке";
+    case cutting::Fault::NoStock: // the settings always have a stock length
+    case cutting::Fault::NoPieces:
+    case cutting::Fault::None:
+        break;
+    }
+    return {};
+}
+
+double MillimetresOf(Length length) {
+    return static_cast<double>(length) / static_cast<double>(cutting::Millimetre);
+}
+
+// The mass of a millimetre of the group's pipe, from its first row with pieces.
+double MassPerMillimetre(const PositionList& list, const CutGroup& group) {
+    const cutting::Piece& piece = group.problem.pieces.front();
+    return list.values(group.rows.front()).pipe.mass /
+           (static_cast<double>(piece.count) * MillimetresOf(piece.length));
+}
+
+// Each pattern's bars with the row of every piece: pieces of one length are
+// taken from the rows in the list's order.
+void AssignRows(CutGroup& group) {
+    std::map<Length, std::deque<std::size_t>> rowsOfLength;
+    for (std::size_t p = 0; p < group.problem.pieces.size(); ++p) {
+        const cutting::Piece& piece = group.problem.pieces[p];
+        rowsOfLength[piece.length].insert(rowsOfLength[piece.length].end(), piece.count,
+                                          group.rows[p]);
+    }
+    for (const cutting::Pattern& pattern : group.plan.patterns) {
+        std::vector<std::size_t>& rows = group.patternRows.emplace_back();
+        for (std::size_t bar = 0; bar < pattern.bars; ++bar) {
+            for (Length length : pattern.pieces) {
+                rows.push_back(rowsOfLength[length].front());
+                rowsOfLength[length].pop_front();
+            }
+        }
+    }
+}
+
+void Weigh(const PositionList& list, CutGroup& group) {
+    const double perMillimetre = MassPerMillimetre(list, group);
+    std::vector<std::size_t> planned(group.rows.size());
+    for (std::size_t p = 0; p < group.rows.size(); ++p)
+        planned[p] = group.problem.pieces[p].count;
+    for (const cutting::Plan::Unplaced& unplaced : group.plan.unplaced)
+        planned[unplaced.piece] -= unplaced.count;
+    std::vector<double> masses(group.rows.size());
+    for (std::size_t p = 0; p < group.rows.size(); ++p) {
+        masses[p] = static_cast<double>(planned[p]) *
+                    MillimetresOf(group.problem.pieces[p].length) * perMillimetre;
+        group.netMass += masses[p];
+    }
+    group.purchasedMass = MillimetresOf(group.plan.stockLength) * perMillimetre;
+    // The bought bars' cost is shared among the rows as their pieces' mass.
+    const double share = group.netMass > 0.0 ? group.purchasedMass / group.netMass : 0.0;
+    double net = 0.0;
+    double purchased = 0.0;
+    for (std::size_t p = 0; p < group.rows.size(); ++p) {
+        const Position& position = list.row(group.rows[p]).position;
+        const std::optional<double> netCost = MaterialCost(position, masses[p]);
+        const std::optional<double> purchasedCost = MaterialCost(position, masses[p] * share);
+        if (!netCost || !purchasedCost)
+            return; // a row without a price: the group has no cost
+        net += *netCost;
+        purchased += *purchasedCost;
+    }
+    group.netCost = net;
+    group.purchasedCost = purchased;
+}
+
+std::string PatternText(const cutting::Pattern& pattern) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.pieces.size();) {
+        std::size_t same = i;
+        while (same < pattern.pieces.size() && pattern.pieces[same] == pattern.pieces[i])
+            ++same;
+        if (!text.empty())
+            text += " + ";
+        text += MillimetresText(pattern.pieces[i]);
+        if (same - i > 1)
+            text += "×" + calc::TextFromCount(same - i);
+        i = same;
+    }
+    return text;
+}
+
+std::string MassText(double kilograms, double decimals) {
+    return RoundedText(kilograms, ShownDecimals(kilograms, decimals));
+}
+
+enum CutColumn : std::size_t {
+    Section,
+    Alloy,
+    Stock,
+    Bars,
+    FromHand,
+    Pattern,
+    Offcut,
+    OffcutKind,
+    Mass,
+    Cost,
+    NetMass,
+    NetCost,
+    Optimal,
+    Error,
+    CutColumnCount,
+};
+constexpr std::array<std::string_view, CutColumnCount> CutColumnHeaders = {
+    "Сечение",       "Сплав",          "Заготовка, мм",     "Заготовок, шт",
+    "Со склада, шт", "Раскрой, мм",    "Остаток, мм",       "Остаток",
+    "Масса, кг",     "Стоимость, руб", "Масса деталей, кг", "Стоимость деталей, руб",
+    "Оптимально",    "Ошибка",
+};
+
+csv::Record GroupRecord(const CutGroup& group) {
+    csv::Record record(CutColumnCount);
+    record[Section] = group.section;
+    record[Alloy] = group.alloy;
+    return record;
+}
+
+} // namespace
+
+std::string MillimetresText(Length length) {
+    return calc::TextTimesPowerOfTen(calc::TextFromCount(static_cast<std::size_t>(length)), -2);
+}
+
+std::string_view OffcutKindText(const CutOffcut& offcut) {
+    if (offcut.length == 0)
+        return {};
+    return offcut.usable ? "деловой" : "отход";
+}
+
+std::vector<CutOffcut> OffcutsOf(const CutGroup& group) {
+    std::map<Length, std::size_t, std::greater<>> counted;
+    for (const cutting::Pattern& pattern : group.plan.patterns) {
+        if (pattern.offcut > 0)
+            counted[pattern.offcut] += pattern.bars;
+    }
+    std::vector<CutOffcut> offcuts;
+    for (const auto& [length, count] : counted)
+        offcuts.push_back({length, count, length >= group.problem.settings.minOffcut});
+    return offcuts;
+}
+
+CutSettingsReading ReadCutSettings(const CutSettings& settings) {
+    CutSettingsReading reading;
+    if (settings.stock.empty()) {
+        reading.fault = "Не задана длина заготовки";
+        return reading;
+    }
+    for (const CutStockText& stock : settings.stock) {
+        const std::optional<Length> length = HundredthsOf(stock.length, Rounding::Down);
+        if (!length) {
+            reading.fault = "Длина заготовки " + Quoted(stock.length) + " — не число";
+            return reading;
+        }
+        if (*length <= 0) {
+            reading.fault = "Длина заготовки должна быть больше нуля";
+            return reading;
+        }
+        const std::optional<std::size_t> onHand =
+            stock.onHand.empty() ? std::optional<std::size_t>(0) : CountOf(stock.onHand);
+        if (!onHand) {
+            reading.fault = "Заготовок на складе " + Quoted(stock.onHand) + " — не целое число";
+            return reading;
+        }
+        reading.stock.push_back({*length, *onHand});
+    }
+    for (const auto& [text, what, into] :
+         {std::tuple{&settings.kerf, "Пропил", &reading.settings.kerf},
+          std::tuple{&settings.trim, "Торец", &reading.settings.trim},
+          std::tuple{&settings.minOffcut, "Деловой остаток", &reading.settings.minOffcut}}) {
+        reading.fault = ReadLength(*text, what, Rounding::Up, *into);
+        if (!reading.fault.empty())
+            return reading;
+    }
+    return reading;
+}
+
+std::size_t CutPlan::barsBought() const {
+    std::size_t bars = 0;
+    for (const CutGroup& group : groups)
+        bars += group.plan.barsBought;
+    return bars;
+}
+
+CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
+                     const cutting::Progress& progress) {
+    CutPlan plan;
+    plan.decimals = list.totalsDecimals();
+    const CutSettingsReading reading = ReadCutSettings(settings);
+    if (!reading.fault.empty()) {
+        plan.settingsFault = reading.fault;
+        return plan;
+    }
+
+    std::map<std::pair<std::string, std::string>, std::size_t> groupOf;
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        const ListRow& listRow = list.row(row);
+        std::pair key{SectionText(listRow.position), AlloyText(listRow)};
+        const auto [at, added] = groupOf.try_emplace(key, plan.groups.size());
+        if (added) {
+            CutGroup& group = plan.groups.emplace_back();
+            group.section = key.first;
+            group.alloy = key.second;
+            group.problem.stock = reading.stock;
+            group.problem.settings = reading.settings;
+        }
+        CutGroup& group = plan.groups[at->second];
+        std::string fault = list.faultText(row);
+        Length length = 0;
+        std::size_t count = 0;
+        if (list.values(row).valid())
+            fault = PiecesFault(listRow.position, length, count);
+        if (!fault.empty()) {
+            plan.skipped.push_back({row, RowText(row) + ": " + fault});
+            continue;
+        }
+        group.rows.push_back(row);
+        group.problem.pieces.push_back({length, count});
+    }
+
+    for (std::size_t g = 0; g < plan.groups.size() && !plan.cancelled; ++g) {
+        CutGroup& group = plan.groups[g];
+        if (group.rows.empty()) {
+            group.reasons.push_back("Нет ни одной позиции, которую можно раскроить");
+            continue;
+        }
+        cutting::Progress groupProgress;
+        if (progress) {
+            groupProgress = [&](double done) {
+                plan.cancelled = !progress((static_cast<double>(g) + done) /
+                                           static_cast<double>(plan.groups.size()));
+                return !plan.cancelled;
+            };
+        }
+        group.plan = cutting::PlanCuts(group.problem, groupProgress);
+        for (const cutting::Plan::Unplaced& unplaced : group.plan.unplaced) {
+            std::string reason = UnplacedText(group, unplaced);
+            if (std::find(group.reasons.begin(), group.reasons.end(), reason) ==
+                group.reasons.end())
+                group.reasons.push_back(std::move(reason));
+        }
+        AssignRows(group);
+        Weigh(list, group);
+    }
+    return plan;
+}
+
+std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
+    std::vector<csv::Record> records;
+    records.emplace_back(CutColumnHeaders.begin(), CutColumnHeaders.end());
+    if (!plan.settingsFault.empty()) {
+        csv::Record& record = records.emplace_back(CutColumnCount);
+        record[Error] = plan.settingsFault;
+        return records;
+    }
+    for (const CutGroup& group : plan.groups) {
+        for (const cutting::Pattern& pattern : group.plan.patterns) {
+            csv::Record record = GroupRecord(group);
+            record[Stock] = MillimetresText(group.problem.stock[pattern.stock].length);
+            record[Bars] = calc::TextFromCount(pattern.bars);
+            record[FromHand] = calc::TextFromCount(pattern.fromHand);
+            record[Pattern] = PatternText(pattern);
+            record[Offcut] = MillimetresText(pattern.offcut);
+            record[OffcutKind] = OffcutKindText(
+                {pattern.offcut, pattern.bars, pattern.offcut >= group.problem.settings.minOffcut});
+            records.push_back(std::move(record));
+        }
+        if (!group.plan.patterns.empty()) {
+            csv::Record record = GroupRecord(group);
+            record[Bars] = calc::TextFromCount(group.plan.barsBought);
+            record[FromHand] = calc::TextFromCount(group.plan.bars - group.plan.barsBought);
+            record[Pattern] = "Итого";
+            record[Mass] = MassText(group.purchasedMass, plan.decimals);
+            record[NetMass] = MassText(group.netMass, plan.decimals);
+            if (group.purchasedCost)
+                record[Cost] = MoneyText(*group.purchasedCost);
+            if (group.netCost)
+                record[NetCost] = MoneyText(*group.netCost);
+            record[Optimal] = group.plan.optimal ? "да" : "нет";
+            records.push_back(std::move(record));
+        }
+        for (const std::string& reason : group.reasons) {
+            csv::Record record = GroupRecord(group);
+            record[Error] = reason;
+            records.push_back(std::move(record));
+        }
+    }
+    for (const CutSkippedRow& skipped : plan.skipped) {
+        csv::Record& record = records.emplace_back(CutColumnCount);
+        record[Error] = skipped.reason;
+    }
+    return records;
+}
+
+} // namespace estimate
