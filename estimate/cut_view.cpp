@@ -170,4 +170,11 @@ CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
     return view;
 }
 
+std::string CutPlanCsv(const CutPlan& plan) {
+    std::string out(csv::ByteOrderMark);
+    for (const csv::Record& record : CutPlanRecords(plan))
+        csv::AppendRecord(out, record);
+    return out;
+}
+
 } // namespace estimate

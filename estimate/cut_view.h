@@ -51,4 +51,8 @@ struct CutPlanView {
 
 CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings);
 
+// The plan's CSV file, as the list's export writes one: UTF-8 with a byte
+// order mark, ";" between fields, CRLF; the records of CutPlanRecords.
+std::string CutPlanCsv(const CutPlan& plan);
+
 } // namespace estimate

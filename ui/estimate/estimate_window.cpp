@@ -82,6 +82,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     setCentralWidget(table_);
 
     createActions();
+    createCutActions();
     createSectionPreview();
     createMenus();
     restoreLayout();
@@ -94,6 +95,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
                          list.assign(std::move(kept.rows));
                      });
     saveAllowed_ = kept.saveAllowed;
+    cutSettings_ = std::move(kept.cut);
     model_.swapList(list);
     if (!kept.message.empty())
         statusBar()->showMessage(encoding::FromUtf8(kept.message));
@@ -223,7 +225,7 @@ void EstimateWindow::createMenus() {
     file->addSeparator();
     file->addActions({importAction_, exportAction_});
     file->addSeparator();
-    file->addActions({printAction_, exportPdfAction_});
+    file->addActions({printAction_, exportPdfAction_, sheetCutAction_});
     file->addSeparator();
     file->addAction(closeAction_);
 
@@ -244,6 +246,10 @@ void EstimateWindow::createMenus() {
     tools->addActions({undoAction_, redoAction_});
     tools->addSeparator();
     tools->addAction(printAction_);
+
+    QMenu* tool = menuBar()->addMenu(QStringLiteral("С&ервис"));
+    tool->addAction(cutAction_);
+    tools->addAction(cutAction_);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
     QAction* showSection = sectionDock_->toggleViewAction();
@@ -401,7 +407,7 @@ void EstimateWindow::save() {
         saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
     }
-    saver_.save(model_.list());
+    saver_.save(model_.list(), cutSettings_);
 }
 
 void EstimateWindow::takeSaveResults() {

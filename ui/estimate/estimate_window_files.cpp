@@ -43,15 +43,18 @@ bool EstimateWindow::openDocument(const QString& path) {
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
-    undoStack_.push(new ReplaceList(model_, std::move(loaded.list),
-                                    QStringLiteral("открытие ") + FileName(path)));
+    const QString opening = QStringLiteral("открытие ") + FileName(path);
+    undoStack_.beginMacro(opening);
+    undoStack_.push(new ReplaceList(model_, std::move(loaded.list), opening));
+    changeCutSettings(loaded.reading.cut);
+    undoStack_.endMacro();
     adoptDocument(path);
     tell(QStringLiteral("Открыт файл ") + FileName(path));
     return true;
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error = storage::SaveDocument(path, model_.list())) {
+    if (const auto error = storage::SaveDocument(path, model_.list(), cutSettings_)) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
@@ -97,7 +100,10 @@ bool EstimateWindow::askToReplace() {
 void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
+    undoStack_.beginMacro(QStringLiteral("новая смета"));
     undoStack_.push(new ReplaceList(model_, {}, QStringLiteral("новая смета")));
+    changeCutSettings({});
+    undoStack_.endMacro();
     adoptDocument({});
 }
 

@@ -31,12 +31,15 @@ void EstimateWindow::createSectionPreview() {
 }
 
 void EstimateWindow::printSheet() {
-    sheet::PrintSheet(this, model_.list());
+    const std::optional<::estimate::CutPlanView> cut = sheetCut();
+    sheet::PrintSheet(this, model_.list(), cut ? &*cut : nullptr);
 }
 
 void EstimateWindow::exportSheetPdf() {
+    const std::optional<::estimate::CutPlanView> cut = sheetCut();
     const sheet::SavedSheet saved = sheet::SaveSheetPdf(
-        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))));
+        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
+        cut ? &*cut : nullptr);
     if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
