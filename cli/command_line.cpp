@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace cli {
 namespace {
@@ -27,6 +28,8 @@ constexpr const char* Description =
 constexpr const char* Usage = "Использование:\n"
                               "  vemlo-calc [ФАЙЛ...]                      список труб в CSV\n"
                               "  vemlo-calc --shape ФОРМА --size ЧИСЛО ...  одна труба\n"
+                              "  vemlo-calc --cut [--stock ММ[:ШТ]...] [ФАЙЛ...]\n"
+                              "                                            раскрой списка\n"
                               "  vemlo-calc --alloys                       список сплавов\n";
 
 constexpr const char* Footer =
@@ -58,15 +61,33 @@ constexpr const char* Footer =
     "если он отличается от предыдущего. Строка файла и поле в кавычках — не\n"
     "длиннее 1048576 байт.\n"
     "\n"
+    "Раскрой (--cut): строки списка с одним сечением и сплавом режутся из\n"
+    "заготовок длины --stock (6000 мм, если не задано; несколько --stock —\n"
+    "несколько длин; «6000:4» — 4 заготовки уже на складе, они идут в дело\n"
+    "первыми). Между деталями — пропил --kerf, с каждой заготовки срезается\n"
+    "торец --trim; остаток не короче --min-offcut — деловой, короче — отход.\n"
+    "Цель: меньше всего купленной длины (заготовок), затем меньше разных\n"
+    "раскроев, затем длиннее деловой остаток; «Оптимально: да» — план\n"
+    "достигает нижней оценки, лучше не бывает. Ответ — CSV (UTF-8 с BOM,\n"
+    "«;», CRLF): по строке на раскрой, итог группы с массой и стоимостью\n"
+    "закупки и деталей, причины. С --json — объект {\"bars\": заготовок\n"
+    "купить, \"groups\": [{\"section\", \"alloy\", \"bars\", \"optimal\",\n"
+    "\"patterns\", \"offcuts\", …}], \"errors\": […]}. Файлы читаются как один\n"
+    "список, целиком; строки, которые не раскроить, и детали длиннее\n"
+    "заготовки называются с причиной, остальное раскраивается.\n"
+    "\n"
     "Код выхода:\n"
-    "  0  все строки (или одна труба) описывают трубу\n"
+    "  0  все строки (или одна труба) описывают трубу; в раскрое — все\n"
+    "     детали раскроены\n"
     "  1  некоторые строки не описывают трубу: причина — в столбце «Ошибка» и\n"
-    "     на стандартном потоке ошибок с номером строки\n"
+    "     на стандартном потоке ошибок с номером строки; в раскрое — не все\n"
+    "     детали раскроены, причины там же\n"
     "  2  ошибка в параметрах, файл, который не удаётся прочитать как CSV\n"
     "     (из такого файла ничего не выводится), слишком длинная строка или\n"
     "     поле, или результат, который не удаётся записать";
 
 constexpr const char* PipeGroup = "Одна труба";
+constexpr const char* CutGroup = "Раскрой";
 constexpr const char* OtherGroup = "Прочее";
 constexpr const char* Number = "ЧИСЛО";
 
@@ -141,6 +162,7 @@ public:
                         "CSV-файл списка; «-» или ни одного —\nстандартный ввод")
             ->option_text("ФАЙЛ...");
         definePipeOptions();
+        defineCutOptions();
         app_.add_flag("--alloys", alloys_,
                       "82 сплава по строке: позиция, текст списка,\nобозначение, второе "
                       "обозначение, плотность")
@@ -197,6 +219,24 @@ private:
         app_.add_flag("-j,--json", command_.json, "ответ одним объектом JSON")->group(PipeGroup);
     }
 
+    void defineCutOptions() {
+        app_.add_flag("--cut", cut_, "раскрой списка: сколько заготовок купить\nи как их резать")
+            ->group(CutGroup);
+        app_.add_option("--stock", stockTexts_,
+                        "длина заготовки, мм, и число на складе\nпосле «:»; 6000 по умолчанию")
+            ->allow_extra_args(false)
+            ->option_text("ММ[:ШТ]")
+            ->group(CutGroup);
+        const std::array<std::tuple<const char*, std::string*, const char*>, 3> lengths = {{
+            {"--kerf", &command_.cut.kerf, "ширина пропила, мм; 3 по умолчанию"},
+            {"--trim", &command_.cut.trim, "торец заготовки, мм; 0 по умолчанию"},
+            {"--min-offcut", &command_.cut.minOffcut,
+             "деловой остаток не короче, мм;\n500 по умолчанию"},
+        }};
+        for (const auto& [names, text, description] : lengths)
+            app_.add_option(names, *text, description)->option_text("ММ")->group(CutGroup);
+    }
+
     // A text of the pipe. Given without a value, it is empty, as an empty
     // box of the window would be.
     CLI::Option* textOption(const char* names, std::string& text, const char* description,
@@ -221,16 +261,26 @@ private:
                 ""));
     }
 
+    // Whether an option of the group, other than `except`, is given.
+    bool given(const char* group, const char* except = "") {
+        return std::ranges::any_of(app_.get_options([&](const CLI::Option* o) {
+            return o->get_group() == group && o->get_name() != except;
+        }),
+                                   [](const CLI::Option* o) { return o->count() > 0; });
+    }
+
     std::variant<Command, Reply> decide() {
-        const bool pipe = std::ranges::any_of(
-            app_.get_options([](const CLI::Option* o) { return o->get_group() == PipeGroup; }),
-            [](const CLI::Option* o) { return o->count() > 0; });
+        const bool pipe = given(PipeGroup);
         if (alloys_) {
-            if (pipe || !command_.files.empty())
+            if (pipe || given(CutGroup) || !command_.files.empty())
                 return UsageError("--alloys не совмещается с другими параметрами и файлами");
             command_.mode = Mode::Alloys;
             return command_;
         }
+        if (cut_)
+            return decideCut();
+        if (given(CutGroup))
+            return UsageError("--stock, --kerf, --trim и --min-offcut задают раскрой: нужен --cut");
         if (!pipe)
             return command_;
         if (!command_.files.empty())
@@ -248,6 +298,25 @@ private:
         for (std::string& text : command_.pipe.inputs)
             calc::MakeDecimalComma(text);
         calc::MakeDecimalComma(command_.pipe.decimals);
+        return command_;
+    }
+
+    std::variant<Command, Reply> decideCut() {
+        if (given(PipeGroup, "--json"))
+            return UsageError("--cut и параметры одной трубы не совмещаются");
+        command_.mode = Mode::Cut;
+        if (!stockTexts_.empty()) {
+            command_.cut.stock.clear();
+            for (const std::string& text : stockTexts_) {
+                const std::size_t colon = text.find(':');
+                command_.cut.stock.push_back({text.substr(0, colon), colon == std::string::npos
+                                                                         ? std::string()
+                                                                         : text.substr(colon + 1)});
+            }
+        }
+        const std::string fault = estimate::ReadCutSettings(command_.cut).fault;
+        if (!fault.empty())
+            return UsageError(fault);
         return command_;
     }
 
@@ -281,6 +350,8 @@ private:
     CLI::App app_;
     Command command_;
     bool alloys_ = false;
+    bool cut_ = false;
+    std::vector<std::string> stockTexts_;
     std::string shapeText_;
     std::string alloyText_;
     std::string wantedMass_;

@@ -1,10 +1,11 @@
 #pragma once
 
-// The command line of vemlo-calc, read by CLI11. Three uses: a list of pipes
-// from CSV files or standard input (no options), one pipe from options, and
-// the list of alloys. Every value is kept as the text the user wrote, since
+// The command line of vemlo-calc, read by CLI11. Four uses: a list of pipes
+// from CSV files or standard input (no options), one pipe from options, the
+// cut plan of a list, and the list of alloys. Every value is kept as the text the user wrote, since
 // the calculation takes texts exactly as the window's boxes hold them.
 
+#include "estimate/cut_list.h"
 #include "estimate/position.h"
 
 #include <optional>
@@ -14,15 +15,16 @@
 
 namespace cli {
 
-enum class Mode { List, Pipe, Alloys };
+enum class Mode { List, Pipe, Alloys, Cut };
 
 struct Command {
     Mode mode = Mode::List;
     estimate::Position pipe; // Mode::Pipe
-    bool json = false;       // Mode::Pipe: one JSON object instead of captioned lines
+    bool json = false;       // Mode::Pipe, Mode::Cut: one JSON object instead of text or CSV
     // Mode::Pipe: the mass wanted, whose pieces of the length are counted.
     std::optional<std::string> wantedMass;
-    std::vector<std::string> files; // Mode::List; none: standard input
+    std::vector<std::string> files; // Mode::List, Mode::Cut; none: standard input
+    estimate::CutSettings cut;      // Mode::Cut
 };
 
 // What to print instead of running a command: the help, the version, or why

@@ -3,6 +3,7 @@
 #include "calc/count_text.h"
 #include "cli/alloy_list.h"
 #include "cli/command_line.h"
+#include "cli/cut_answer.h"
 #include "cli/exit_status.h"
 #include "cli/list_conversion.h"
 #include "cli/list_input.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,8 +48,13 @@ std::string At(std::string_view name, std::size_t line) {
     return std::string(name) + ":" + calc::TextFromCount(line);
 }
 
-// One input of the list: checked whole before anything of it is written.
-int ConvertInput(const std::string& path, ListOutput& output) {
+// What the second reading of an input does: gives the exit status of the
+// records it read, and tells where they stand through `complain`.
+using Complaint = std::function<void(std::size_t line, std::string_view reason)>;
+using InputUse = std::function<int(estimate::csv::Reader&, const Complaint&)>;
+
+// One input of the list: checked whole before anything of it is used.
+int ReadInput(const std::string& path, const InputUse& use) {
     const std::string_view name = path == StandardInput ? StandardInputName : path;
     ListInput input(path);
     if (!input.opened()) {
@@ -69,24 +76,31 @@ int ConvertInput(const std::string& path, ListOutput& output) {
     }
 
     estimate::csv::Reader reader = input.reader();
-    const std::size_t invalid = ConvertList(
-        reader, output, [&](std::size_t line, auto reason) { Complain(At(name, line), reason); });
+    const int status = use(reader, [&](std::size_t line, std::string_view reason) {
+        Complain(At(name, line), reason);
+    });
     // The input changed between the readings, or its copy could not be read.
     if (!input.fault().empty() || reader.error()) {
         Complain(reader.error() ? At(name, reader.error()->line) : std::string(name),
                  reader.error() ? reader.error()->message : input.fault());
         return ExitStatus::Failure;
     }
-    return invalid > 0 ? ExitStatus::SomeInvalid : ExitStatus::AllPipes;
+    return status;
+}
+
+std::vector<std::string> InputsOf(const std::vector<std::string>& files) {
+    return files.empty() ? std::vector<std::string>{std::string(StandardInput)} : files;
 }
 
 int ConvertInputs(const std::vector<std::string>& files) {
-    const std::vector<std::string> inputs =
-        files.empty() ? std::vector<std::string>{std::string(StandardInput)} : files;
     ListOutput output(stdout, stderr);
+    const InputUse convert = [&](estimate::csv::Reader& reader, const Complaint& complain) {
+        return ConvertList(reader, output, complain) > 0 ? ExitStatus::SomeInvalid
+                                                         : ExitStatus::AllPipes;
+    };
     int status = ExitStatus::AllPipes;
-    for (const std::string& path : inputs) {
-        status = std::max(status, ConvertInput(path, output));
+    for (const std::string& path : InputsOf(files)) {
+        status = std::max(status, ReadInput(path, convert));
         if (!output.flush()) {
             Complain({}, CannotWrite);
             return ExitStatus::Failure;
@@ -101,6 +115,24 @@ int Answered(std::string_view out, int status) {
         return status;
     Complain({}, CannotWrite);
     return ExitStatus::Failure;
+}
+
+// The files make one list; nothing is planned when one cannot be read.
+int AnswerCutPlan(const Command& command) {
+    std::vector<estimate::ListRow> rows;
+    const InputUse collect = [&](estimate::csv::Reader& reader, const Complaint&) {
+        CollectRows(reader, rows);
+        return ExitStatus::AllPipes;
+    };
+    for (const std::string& path : InputsOf(command.files)) {
+        if (ReadInput(path, collect) == ExitStatus::Failure)
+            return ExitStatus::Failure;
+    }
+    const CutAnswer answer = AnswerCut(std::move(rows), command.cut, command.json);
+    for (const std::string& reason : answer.reasons)
+        Complain({}, reason);
+    return Answered(answer.out,
+                    answer.reasons.empty() ? ExitStatus::AllPipes : ExitStatus::SomeInvalid);
 }
 
 // The reason goes first, before the answer leaves, as it always has.
@@ -129,6 +161,8 @@ int Run(int argc, const char* const* argv) {
         return Answered(AlloyListText(), ExitStatus::AllPipes);
     case Mode::Pipe:
         return AnswerOnePipe(command);
+    case Mode::Cut:
+        return AnswerCutPlan(command);
     case Mode::List:
         break;
     }

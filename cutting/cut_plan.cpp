@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 // The search works on sizes: a piece's length with one kerf, in a bar whose
@@ -409,6 +410,50 @@ private:
     Random random_;
 };
 
+// The same pieces on no more bars of one stock length, in fewer patterns
+// where it can (Haessler's sequential heuristic): the pattern that the most
+// bars can share is taken while its waste, times its bars, fits within the
+// waste that the bars allowed leave in all. Nothing where it ends on more.
+std::optional<std::vector<Bin>> FewerPatterns(const Bars& bars, const std::vector<Length>& sizes,
+                                              std::size_t barsAllowed) {
+    const std::size_t stock = bars.stock.front();
+    const Length capacity = bars.capacity[stock];
+    std::vector<Kind> kinds = KindsOf(sizes);
+    Length waste = static_cast<Length>(barsAllowed) * capacity -
+                   std::accumulate(sizes.begin(), sizes.end(), Length{0});
+    std::vector<Bin> bins;
+    for (;;) {
+        std::size_t most = 0;
+        for (const Kind& kind : kinds)
+            most = std::max(most, kind.count);
+        if (most == 0)
+            return bins;
+        bool taken = false;
+        // Shares from all the pieces of the commonest length down to one bar.
+        for (std::size_t times = most; times > 0 && !taken;
+             times -= std::max<std::size_t>(1, times / 8)) {
+            std::vector<Kind> shared = kinds;
+            for (Kind& kind : shared)
+                kind.count /= times;
+            Length load = 0;
+            const std::vector<std::size_t> pattern = LeastRoom(shared, capacity, load);
+            const Length lost = (capacity - load) * static_cast<Length>(times);
+            if (load == 0 || lost > waste)
+                continue;
+            waste -= lost;
+            Bin bin{stock, {}, load};
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                kinds[k].count -= pattern[k] * times;
+                bin.sizes.insert(bin.sizes.end(), pattern[k], kinds[k].size);
+            }
+            bins.insert(bins.end(), times, bin);
+            taken = true;
+        }
+        if (!taken)
+            return std::nullopt;
+    }
+}
+
 // How many of `sorted` (ascending) are at most `value`, and their sum.
 std::pair<std::size_t, Length> AtMost(const std::vector<Length>& sorted,
                                       const std::vector<Length>& sums, Length value) {
@@ -534,6 +579,11 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
     }
     bins =
         Search(bars, std::move(bins), plan.lowerBoundLength, plan.lowerBoundBars, progress).run();
+    if (bars.stock.size() == 1) {
+        if (std::optional<std::vector<Bin>> fewer = FewerPatterns(bars, sizes, bins.size());
+            fewer && Search::CostOf(bars, *fewer) < Search::CostOf(bars, bins))
+            bins = std::move(*fewer);
+    }
 
     // Equal bars make a pattern; the bars on hand go to the patterns of
     // their length first.

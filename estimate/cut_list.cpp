@@ -94,13 +94,13 @@ std::string PiecesFault(const Position& position, Length& length, std::size_t& c
     const std::string& lengthText = position.input(calc::PipeInput::Length);
     const std::optional<Length> read = HundredthsOf(lengthText, Rounding::Up);
     if (!read || *read <= 0)
-        return "длина " + Quoted(lengthText) + " — резать нечего";
+        return "Длина " + Quoted(lengthText) + " — резать нечего";
     const std::string& countText = position.input(calc::PipeInput::Count);
     const std::optional<std::size_t> pieces = CountOf(countText);
     if (!pieces)
-        return "количество " + Quoted(countText) + " — не целое число штук";
+        return "Количество " + Quoted(countText) + " — не целое число штук";
     if (*pieces == 0)
-        return "количество 0 — резать нечего";
+        return "Количество 0 — резать нечего";
     length = *read;
     count = *pieces;
     return {};
@@ -113,7 +113,7 @@ std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& u
         Length longest = 0;
         for (const cutting::Stock& stock : problem.stock)
             longest = std::max(longest, stock.length);
-        std::string text = RowText(group.rows[unplaced.piece]) + ": деталь " +
+        std::string text = RowText(group.rows[unplaced.piece]) + ". Деталь " +
                            Millimetres(problem.pieces[unplaced.piece].length) +
                            " длиннее заготовки " + Millimetres(longest);
         if (problem.settings.trim > 0)
@@ -193,22 +193,6 @@ void Weigh(const PositionList& list, CutGroup& group) {
     group.purchasedCost = purchased;
 }
 
-std::string PatternText(const cutting::Pattern& pattern) {
-    std::string text;
-    for (std::size_t i = 0; i < pattern.pieces.size();) {
-        std::size_t same = i;
-        while (same < pattern.pieces.size() && pattern.pieces[same] == pattern.pieces[i])
-            ++same;
-        if (!text.empty())
-            text += " + ";
-        text += MillimetresText(pattern.pieces[i]);
-        if (same - i > 1)
-            text += "×" + calc::TextFromCount(same - i);
-        i = same;
-    }
-    return text;
-}
-
 std::string MassText(double kilograms, double decimals) {
     return RoundedText(kilograms, ShownDecimals(kilograms, decimals));
 }
@@ -248,6 +232,32 @@ csv::Record GroupRecord(const CutGroup& group) {
 
 std::string MillimetresText(Length length) {
     return calc::TextTimesPowerOfTen(calc::TextFromCount(static_cast<std::size_t>(length)), -2);
+}
+
+std::string PatternText(const cutting::Pattern& pattern) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.pieces.size();) {
+        std::size_t same = i;
+        while (same < pattern.pieces.size() && pattern.pieces[same] == pattern.pieces[i])
+            ++same;
+        if (!text.empty())
+            text += " + ";
+        text += MillimetresText(pattern.pieces[i]);
+        if (same - i > 1)
+            text += "×" + calc::TextFromCount(same - i);
+        i = same;
+    }
+    return text;
+}
+
+CutGroupTexts GroupTexts(const CutGroup& group, double decimals) {
+    CutGroupTexts texts{
+        MassText(group.purchasedMass, decimals), {}, MassText(group.netMass, decimals), {}};
+    if (group.purchasedCost)
+        texts.purchasedCost = MoneyText(*group.purchasedCost);
+    if (group.netCost)
+        texts.netCost = MoneyText(*group.netCost);
+    return texts;
 }
 
 std::string_view OffcutKindText(const CutOffcut& offcut) {
@@ -339,7 +349,7 @@ CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
         if (list.values(row).valid())
             fault = PiecesFault(listRow.position, length, count);
         if (!fault.empty()) {
-            plan.skipped.push_back({row, RowText(row) + ": " + fault});
+            plan.skipped.push_back({row, RowText(row) + ". " + fault});
             continue;
         }
         group.rows.push_back(row);
@@ -398,12 +408,11 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[Bars] = calc::TextFromCount(group.plan.barsBought);
             record[FromHand] = calc::TextFromCount(group.plan.bars - group.plan.barsBought);
             record[Pattern] = "Итого";
-            record[Mass] = MassText(group.purchasedMass, plan.decimals);
-            record[NetMass] = MassText(group.netMass, plan.decimals);
-            if (group.purchasedCost)
-                record[Cost] = MoneyText(*group.purchasedCost);
-            if (group.netCost)
-                record[NetCost] = MoneyText(*group.netCost);
+            CutGroupTexts texts = GroupTexts(group, plan.decimals);
+            record[Mass] = std::move(texts.purchasedMass);
+            record[Cost] = std::move(texts.purchasedCost);
+            record[NetMass] = std::move(texts.netMass);
+            record[NetCost] = std::move(texts.netCost);
             record[Optimal] = group.plan.optimal ? "да" : "нет";
             records.push_back(std::move(record));
         }

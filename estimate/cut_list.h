@@ -68,7 +68,7 @@ struct CutGroup {
     std::optional<double> purchasedCost; // the bought bars' share of it
 };
 
-// A row that has no place in any group, and why: "Строка 3: …".
+// A row that has no place in any group, and why: "Строка 3. …".
 struct CutSkippedRow {
     std::size_t row = 0;
     std::string reason;
@@ -98,6 +98,20 @@ struct CutPlan {
 // stops the search when it answers false.
 CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
                      const cutting::Progress& progress = {});
+
+// A group's masses and costs as every face shows them: the masses rounded
+// to the list's decimals (at least two significant digits), the costs to
+// the kopeck; a cost is empty without prices.
+struct CutGroupTexts {
+    std::string purchasedMass;
+    std::string purchasedCost;
+    std::string netMass;
+    std::string netCost;
+};
+CutGroupTexts GroupTexts(const CutGroup& group, double decimals);
+
+// The cuts of a pattern: "2500×2 + 1200".
+std::string PatternText(const cutting::Pattern& pattern);
 
 // The plan as CSV records, a header first: a record for each pattern of each
 // group, one with the group's totals, and one for each reason.

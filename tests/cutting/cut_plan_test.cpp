@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {{100, {51}, 4, 0, Mm(49)}}}),
     [](const testing::TestParamInfo<KnownPlan>& info) { return info.param.name; });
 
+// An order of three lengths: first-fit decreasing cuts its 12 bars in 5
+// patterns, and so does the search; a saw wants fewer set-ups.
+TEST(PlanCuts, SharesPatternsAmongBars) {
+    const cutting::Problem order{
+        {{Mm(1850), 14}, {Mm(2400), 9}, {Mm(640), 30}}, {{Mm(6000)}}, {Mm(3), 0, 0}};
+    const cutting::Plan plan = cutting::PlanCuts(order);
+    EXPECT_EQ(plan.bars, 12u);
+    EXPECT_TRUE(plan.optimal);
+    EXPECT_LE(plan.patterns.size(), 3u);
+}
+
 TEST(PlanCuts, LeavesOutWhatCannotBeCutAndPlansTheRest) {
     const cutting::Problem tooLong{{{Mm(7000), 1}, {Mm(2000), 2}}, {{Mm(6000)}}, {}};
     const cutting::Plan plan = cutting::PlanCuts(tooLong);

@@ -1,0 +1,144 @@
+#include "cli/cut_answer.h"
+
+#include "calc/count_text.h"
+#include "estimate/csv_columns.h"
+#include "estimate/json_text.h"
+
+namespace cli {
+namespace {
+
+void AppendCount(std::string& out, std::size_t count) {
+    out += calc::TextFromCount(count);
+}
+
+void AppendMillimetres(std::string& out, cutting::Length length) {
+    estimate::AppendJsonNumber(out, estimate::MillimetresText(length));
+}
+
+void AppendStrings(std::string& out, const std::vector<std::string>& texts) {
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        estimate::AppendJsonString(out, texts[i]);
+    }
+    out += ']';
+}
+
+void AppendPattern(std::string& out, const estimate::CutGroup& group,
+                   const cutting::Pattern& pattern) {
+    out += "{\"bars\":";
+    AppendCount(out, pattern.bars);
+    out += ",\"fromStock\":";
+    AppendCount(out, pattern.fromHand);
+    out += ",\"offcut\":";
+    AppendMillimetres(out, pattern.offcut);
+    out += ",\"pieces\":[";
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendMillimetres(out, pattern.pieces[i]);
+    }
+    out += "],\"stock\":";
+    AppendMillimetres(out, group.problem.stock[pattern.stock].length);
+    out += '}';
+}
+
+// The members in the order of their names, as the one pipe's answer has them;
+// lengths in millimetres, masses in kg and costs in roubles are numbers.
+void AppendGroup(std::string& out, const estimate::CutGroup& group, double decimals) {
+    const estimate::CutGroupTexts texts = estimate::GroupTexts(group, decimals);
+    out += "{\"alloy\":";
+    estimate::AppendJsonString(out, group.alloy);
+    out += ",\"bars\":";
+    AppendCount(out, group.plan.barsBought);
+    out += ",\"cost\":";
+    estimate::AppendJsonNumber(out, texts.purchasedCost);
+    out += ",\"errors\":";
+    AppendStrings(out, group.reasons);
+    out += ",\"fromStock\":";
+    AppendCount(out, group.plan.bars - group.plan.barsBought);
+    out += ",\"lowerBound\":";
+    AppendCount(out, group.plan.lowerBoundBars);
+    out += ",\"mass\":";
+    estimate::AppendJsonNumber(out, texts.purchasedMass);
+    out += ",\"netCost\":";
+    estimate::AppendJsonNumber(out, texts.netCost);
+    out += ",\"netMass\":";
+    estimate::AppendJsonNumber(out, texts.netMass);
+    out += ",\"offcuts\":[";
+    const std::vector<estimate::CutOffcut> offcuts = estimate::OffcutsOf(group);
+    for (std::size_t i = 0; i < offcuts.size(); ++i) {
+        out += i > 0 ? ",{\"count\":" : "{\"count\":";
+        AppendCount(out, offcuts[i].count);
+        out += ",\"length\":";
+        AppendMillimetres(out, offcuts[i].length);
+        out += offcuts[i].usable ? ",\"usable\":true}" : ",\"usable\":false}";
+    }
+    out += group.plan.optimal ? "],\"optimal\":true" : "],\"optimal\":false";
+    out += ",\"patterns\":[";
+    for (std::size_t i = 0; i < group.plan.patterns.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendPattern(out, group, group.plan.patterns[i]);
+    }
+    out += "],\"section\":";
+    estimate::AppendJsonString(out, group.section);
+    out += '}';
+}
+
+std::string JsonAnswer(const estimate::CutPlan& plan, const std::vector<std::string>& skipped) {
+    std::string out = "{\"bars\":";
+    AppendCount(out, plan.barsBought());
+    out += ",\"errors\":";
+    AppendStrings(out, skipped);
+    out += ",\"groups\":[";
+    for (std::size_t i = 0; i < plan.groups.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendGroup(out, plan.groups[i], plan.decimals);
+    }
+    out += "]}\n";
+    return out;
+}
+
+std::string CsvAnswer(const estimate::CutPlan& plan) {
+    std::string out(estimate::csv::ByteOrderMark);
+    for (const estimate::csv::Record& record : estimate::CutPlanRecords(plan))
+        estimate::csv::AppendRecord(out, record);
+    return out;
+}
+
+} // namespace
+
+void CollectRows(estimate::csv::Reader& reader, std::vector<estimate::ListRow>& rows) {
+    estimate::csv::Record header;
+    if (!reader.next(header))
+        return;
+    const estimate::csv::ColumnMap columns(header);
+    estimate::csv::Fields fields;
+    while (reader.next(fields))
+        rows.push_back(estimate::csv::RowFromRecord(fields, columns));
+}
+
+CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSettings& settings,
+                    bool json) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    const estimate::CutPlan plan = estimate::PlanListCuts(list, settings);
+    CutAnswer answer;
+    std::vector<std::string> skipped;
+    for (const estimate::CutSkippedRow& row : plan.skipped)
+        skipped.push_back(row.reason);
+    answer.reasons = skipped;
+    for (const estimate::CutGroup& group : plan.groups) {
+        const std::string prefix =
+            group.alloy.empty() ? group.section : group.section + " " + group.alloy;
+        for (const std::string& reason : group.reasons)
+            answer.reasons.push_back(prefix + ": " + reason);
+    }
+    answer.out = json ? JsonAnswer(plan, skipped) : CsvAnswer(plan);
+    return answer;
+}
+
+} // namespace cli

@@ -1,0 +1,208 @@
+#include "estimate/cut_list.h"
+#include "pipe_row.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numeric>
+#include <string>
+
+namespace {
+
+using calc::ShapeKind;
+using estimate::CutSettings;
+using estimate_test::PipeRow;
+
+estimate::ListRow Tube(std::string length, std::string count, std::string price = "300") {
+    estimate::ListRow row = PipeRow("труба", ShapeKind::Round,
+                                    {"20", "", "2", "", std::move(length), std::move(count)}, "2");
+    row.position.pricePerKilogram = std::move(price);
+    return row;
+}
+
+estimate::PositionList ListOf(std::vector<estimate::ListRow> rows) {
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
+struct SettingsCase {
+    std::string name;
+    CutSettings settings;
+    std::string fault;
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingsCase& c) {
+    return out << c.name;
+}
+
+class CutSettingsFaults : public testing::TestWithParam<SettingsCase> {};
+
+TEST_P(CutSettingsFaults, SayWhatIsWrong) {
+    EXPECT_EQ(estimate::ReadCutSettings(GetParam().settings).fault, GetParam().fault);
+}
+
+CutSettings With(CutSettings settings, void (*change)(CutSettings&)) {
+    change(settings);
+    return settings;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CutSettingsFaults,
+    testing::Values(SettingsCase{"DefaultsRead", {}, ""},
+                    SettingsCase{"PointAndCountRead",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"5800.5", "4"}, {"3000", ""}};
+                                      }),
+                                 ""},
+                    SettingsCase{"NoStock", With({}, [](CutSettings& s) { s.stock.clear(); }),
+                                 "Не задана длина заготовки"},
+                    SettingsCase{"StockNotANumber",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"6 м", ""}};
+                                      }),
+                                 "Длина заготовки «6 м» — не число"},
+                    SettingsCase{"StockZero",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"0", ""}};
+                                      }),
+                                 "Длина заготовки должна быть больше нуля"},
+                    SettingsCase{"OnHandFraction",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"6000", "2,5"}};
+                                      }),
+                                 "Заготовок на складе «2,5» — не целое число"},
+                    SettingsCase{"KerfNotANumber", With({}, [](CutSettings& s) { s.kerf = "три"; }),
+                                 "Пропил «три» — не число"},
+                    SettingsCase{"TrimNegative", With({}, [](CutSettings& s) { s.trim = "-5"; }),
+                                 "Торец не может быть отрицательным"},
+                    SettingsCase{"MinOffcutEmpty",
+                                 With({}, [](CutSettings& s) { s.minOffcut = ""; }),
+                                 "Деловой остаток «» — не число"}),
+    [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+
+TEST(CutSettings, RoundToHundredthsTowardsAPlanThatCanBeCut) {
+    CutSettings settings;
+    settings.stock = {{"5999,999", "1"}};
+    settings.kerf = "2,501";
+    const estimate::CutSettingsReading reading = estimate::ReadCutSettings(settings);
+    ASSERT_EQ(reading.fault, "");
+    EXPECT_EQ(reading.stock.at(0).length, 599999);
+    EXPECT_EQ(reading.stock.at(0).onHand, 1u);
+    EXPECT_EQ(reading.settings.kerf, 251);
+    EXPECT_EQ(reading.settings.minOffcut, 50000);
+    EXPECT_EQ(estimate::MillimetresText(185000), "1850");
+    EXPECT_EQ(estimate::MillimetresText(185050), "1850,5");
+    EXPECT_EQ(estimate::MillimetresText(1), "0,01");
+    EXPECT_EQ(estimate::MillimetresText(0), "0");
+}
+
+// An order of one tube in three lengths, a second tube too long for the
+// stock, and rows that cannot be cut: each has its place or its reason.
+TEST(PlanListCuts, GroupsBySectionAndAlloyAndSaysWhyRowsAreLeftOut) {
+    estimate::ListRow tooLong = Tube("7000", "1");
+    tooLong.position.input(calc::PipeInput::MainDimension) = "40";
+    estimate::ListRow noAlloy = Tube("1000", "2");
+    noAlloy.position.alloy.reset();
+    const estimate::PositionList list =
+        ListOf({Tube("1850", "14"), Tube("2400", "9"), tooLong, Tube("640", "30"), noAlloy,
+                Tube("0", "3"), Tube("500", "1,5")});
+    const estimate::CutPlan plan = estimate::PlanListCuts(list, {});
+    ASSERT_EQ(plan.settingsFault, "");
+    ASSERT_EQ(plan.groups.size(), 3u);
+
+    const estimate::CutGroup& tube = plan.groups[0];
+    EXPECT_EQ(tube.section, "Ø20×2");
+    EXPECT_EQ(tube.rows, (std::vector<std::size_t>{0, 1, 3}));
+    // 14 × 1853 + 9 × 2403 + 30 × 643 with kerfs in bars of 6003: 11,1 bars.
+    EXPECT_EQ(tube.plan.bars, 12u);
+    EXPECT_TRUE(tube.plan.optimal);
+    EXPECT_TRUE(tube.reasons.empty());
+    for (std::size_t p = 0; p < tube.plan.patterns.size(); ++p) {
+        const cutting::Pattern& pattern = tube.plan.patterns[p];
+        ASSERT_EQ(tube.patternRows[p].size(), pattern.bars * pattern.pieces.size());
+        for (std::size_t i = 0; i < tube.patternRows[p].size(); ++i) {
+            const std::string& length =
+                list.row(tube.patternRows[p][i]).position.input(calc::PipeInput::Length);
+            EXPECT_EQ(estimate::MillimetresText(pattern.pieces[i % pattern.pieces.size()]), length);
+        }
+    }
+    // The bought bars weigh 12 × 6 m of the tube; the pieces what the list says.
+    const double net =
+        list.values(0).pipe.mass + list.values(1).pipe.mass + list.values(3).pipe.mass;
+    EXPECT_NEAR(tube.netMass, net, 1e-9);
+    EXPECT_NEAR(tube.purchasedMass, net * 72000.0 / (14 * 1850 + 9 * 2400 + 30 * 640), 1e-9);
+    ASSERT_TRUE(tube.purchasedCost);
+    EXPECT_NEAR(*tube.purchasedCost, tube.purchasedMass * 300, 0.02);
+    EXPECT_NEAR(*tube.netCost, net * 300, 0.02);
+
+    EXPECT_EQ(plan.groups[1].section, "Ø40×2");
+    EXPECT_EQ(plan.groups[1].reasons,
+              std::vector<std::string>{"Строка 3. Деталь 7000 мм длиннее заготовки 6000 мм"});
+    EXPECT_EQ(plan.groups[1].plan.bars, 0u);
+    EXPECT_EQ(plan.groups[2].reasons,
+              std::vector<std::string>{"Нет ни одной позиции, которую можно раскроить"});
+
+    ASSERT_EQ(plan.skipped.size(), 3u);
+    EXPECT_EQ(plan.skipped[0].row, 4u);
+    EXPECT_EQ(plan.skipped[0].reason, "Строка 5. " + list.faultText(4));
+    EXPECT_EQ(plan.skipped[1].reason, "Строка 6. Длина «0» — резать нечего");
+    EXPECT_EQ(plan.skipped[2].reason, "Строка 7. Количество «1,5» — не целое число штук");
+    EXPECT_EQ(plan.barsBought(), 12u);
+}
+
+TEST(PlanListCuts, TrimAndKerfThatLeaveNoRoomAreTheGroupsReason) {
+    CutSettings settings;
+    settings.trim = "5998";
+    const estimate::CutPlan plan = estimate::PlanListCuts(ListOf({Tube("100", "2")}), settings);
+    ASSERT_EQ(plan.groups.size(), 1u);
+    EXPECT_EQ(
+        plan.groups[0].reasons,
+        std::vector<std::string>{"Торец 5998 мм и пропил 3 мм не оставляют места на заготовке"});
+    EXPECT_EQ(plan.groups[0].netMass, 0.0);
+}
+
+TEST(PlanListCuts, CancelledKeepsTheGroupsPlannedSoFar) {
+    estimate::ListRow other = Tube("2000", "3");
+    other.position.input(calc::PipeInput::MainDimension) = "40";
+    const estimate::PositionList list = ListOf({Tube("34", "5"), other});
+    CutSettings settings;
+    settings.stock = {{"100", ""}};
+    settings.kerf = "0";
+    const estimate::CutPlan plan =
+        estimate::PlanListCuts(list, settings, [](double done) { return done < 0.25; });
+    EXPECT_TRUE(plan.cancelled);
+    // The second group, of 2000 mm pieces that no bar holds, never began.
+    EXPECT_EQ(plan.groups.size(), 2u);
+    EXPECT_EQ(plan.groups[0].plan.bars, 3u);
+    EXPECT_TRUE(plan.groups[1].reasons.empty());
+}
+
+// The export of a plan, record by record.
+TEST(CutPlanRecords, HoldPatternsTotalsAndReasons) {
+    CutSettings settings;
+    settings.stock = {{"6000", "1"}};
+    const estimate::PositionList list =
+        ListOf({Tube("2500", "2"), Tube("1200", "1"), Tube("0", "1")});
+    const std::vector<estimate::csv::Record> records =
+        estimate::CutPlanRecords(estimate::PlanListCuts(list, settings));
+    const std::vector<estimate::csv::Record> expected = {
+        {"Сечение", "Сплав", "Заготовка, мм", "Заготовок, шт", "Со склада, шт", "Раскрой, мм",
+         "Остаток, мм", "Остаток", "Масса, кг", "Стоимость, руб", "Масса деталей, кг",
+         "Стоимость деталей, руб", "Оптимально", "Ошибка"},
+        {"Ø20×2", "1010 (АД00)", "6000", "1", "1", "2500×2", "994", "деловой", "", "", "", "", "",
+         ""},
+        {"Ø20×2", "1010 (АД00)", "6000", "1", "0", "1200", "4797", "деловой", "", "", "", "", "",
+         ""},
+        // 6 m bought at 0,305 kg/m and 300 руб/кг; 6,2 m of pieces.
+        {"Ø20×2", "1010 (АД00)", "", "1", "1", "Итого", "", "", "1,83", "549,65", "1,89", "567,97",
+         "да", ""},
+        {"", "", "", "", "", "", "", "", "", "", "", "", "", "Строка 3. Длина «0» — резать нечего"},
+    };
+    EXPECT_EQ(records, expected);
+}
+
+} // namespace
