@@ -166,7 +166,7 @@ CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
         view.totals.push_back("Стоимость закупки: " + Roubles(purchasedCost) + ", в деле " +
                               Roubles(netCost));
     for (const CutSkippedRow& skipped : plan.skipped)
-        view.skipped.push_back("Позиция " + PositionMark(skipped.row) + ": " + skipped.reason);
+        view.skipped.push_back(skipped.reason);
     return view;
 }
 

@@ -46,7 +46,7 @@ struct CutPlanView {
     std::string fault; // why there is no plan at all
     std::vector<CutGroupView> groups;
     std::vector<std::string> totals;  // the purchase of the whole list
-    std::vector<std::string> skipped; // rows in no group, with why
+    std::vector<std::string> skipped; // the rows in no group, with why
 };
 
 CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings);

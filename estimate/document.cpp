@@ -298,6 +298,7 @@ private:
     bool open(Json container) {
         if (building_.empty()) {
             built_ = std::move(container);
+            builtKey_ = key_; // the keys inside it come and go
             building_.push_back(&built_);
             return true;
         }
@@ -309,7 +310,10 @@ private:
 
     bool close() {
         building_.pop_back();
-        return !building_.empty() || place(std::move(built_));
+        if (!building_.empty())
+            return true;
+        key_ = builtKey_;
+        return place(std::move(built_));
     }
 
     // A whole value, where it stands.
@@ -361,6 +365,7 @@ private:
     std::string key_;
     Json members_ = Json::object();
     Json built_;
+    std::string builtKey_; // the member that built_ is the value of
     std::vector<Json*> building_;
     bool positions_ = false;
     bool broken_ = false;
