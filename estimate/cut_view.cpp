@@ -93,23 +93,25 @@ std::vector<std::string> GroupLines(const CutGroup& group, double decimals) {
         std::string line = "Прутков " + Millimetres(problem.stock[stock].length) + ": " +
                            calc::TextFromCount(bars);
         if (fromHand > 0)
-            line += " (со склада " + calc::TextFromCount(fromHand) + ", купить " +
-                    calc::TextFromCount(bars - fromHand) + ")";
+            line += " (со склада " + calc::TextFromCount(fromHand) +
+                    (bars > fromHand ? ", купить " + calc::TextFromCount(bars - fromHand) : "") +
+                    ")";
         lines.push_back(std::move(line));
     }
     if (cut > 0)
         lines.push_back(
             "Использование металла: " +
             RoundedText(100.0 * static_cast<double>(used) / static_cast<double>(cut), 1) + " %");
+    if (plan.patterns.empty())
+        return lines;
     lines.push_back("Масса: закупка " + Kilograms(group.purchasedMass, decimals) + ", в деле " +
                     Kilograms(group.netMass, decimals));
     if (group.purchasedCost && group.netCost)
         lines.push_back("Стоимость: закупка " + Roubles(*group.purchasedCost) + ", в деле " +
                         Roubles(*group.netCost));
-    if (!plan.patterns.empty())
-        lines.push_back(plan.optimal ? "План оптимален: меньше прутков не бывает"
-                                     : "Оптимальность не доказана: нижняя граница — " +
-                                           calc::TextFromCount(plan.lowerBoundBars) + " прутк.");
+    lines.push_back(plan.optimal ? "План оптимален: меньше прутков не бывает"
+                                 : "Оптимальность не доказана: нижняя граница — " +
+                                       calc::TextFromCount(plan.lowerBoundBars) + " прутк.");
     return lines;
 }
 

@@ -384,6 +384,7 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::newRow("undo") << "undo" << QKeySequence("Ctrl+Z");
     QTest::newRow("print") << "print" << QKeySequence("Ctrl+P");
     QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
+    QTest::newRow("cut") << "cut" << QKeySequence("Ctrl+R");
 }
 
 void EstimateWindowTest::actionsAndTheirKeys() {
@@ -791,7 +792,7 @@ void EstimateWindowTest::headerClicksSortAndUndoTakesItBack() {
     window.undoStack().undo();
     QCOMPARE(lengths(), QString("2000 900 10000"));
     QVERIFY(!header.isSortIndicatorShown()); // the order is the user's again
-    window.finishSaving(); // the kept list is written in the background
+    window.finishSaving();                   // the kept list is written in the background
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString())
                  .rows[0]
                  .position.input(calc::PipeInput::Length),

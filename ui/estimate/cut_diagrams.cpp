@@ -5,6 +5,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolTip>
 
 namespace ui::estimate {
@@ -25,8 +26,19 @@ CutDiagrams::CutDiagrams(QWidget* parent) : QWidget(parent) {
 
 void CutDiagrams::setPlan(::estimate::CutPlanView view) {
     view_ = std::move(view);
-    updateGeometry();
+    fitHeight();
     update();
+}
+
+void CutDiagrams::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHeight();
+}
+
+void CutDiagrams::fitHeight() {
+    const int height = heightForWidth(width());
+    if (height != minimumHeight())
+        setMinimumHeight(height);
 }
 
 QSize CutDiagrams::sizeHint() const {

@@ -29,12 +29,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     // Lays the plan out across `width`, painting it where `painter` is given;
     // the height it takes.
     int layOut(int width, QPainter* painter);
+    // A scroll area asks no height for a width: the plan's height is its least.
+    void fitHeight();
 
     ::estimate::CutPlanView view_;
     struct Tip {

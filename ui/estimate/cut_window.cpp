@@ -51,7 +51,7 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
         {QStringLiteral("Длина, мм"), QStringLiteral("На складе, шт")});
     stock_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     stock_->verticalHeader()->hide();
-    stock_->setMaximumHeight(6 * stock_->verticalHeader()->defaultSectionSize());
+    stock_->setMaximumHeight(5 * stock_->verticalHeader()->defaultSectionSize());
     auto* addStock = new QPushButton(QStringLiteral("Добавить длину"), this);
     addStock->setObjectName("addStock");
     auto* removeStock = new QPushButton(QStringLiteral("Удалить длину"), this);
@@ -113,11 +113,15 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     status_->setObjectName("status");
     connect(planButton_, &QPushButton::clicked, this, &CutWindow::startPlan);
     connect(cancelButton_, &QPushButton::clicked, this, &CutWindow::cancelPlan);
-    auto* run = new QHBoxLayout;
-    run->addWidget(planButton_);
-    run->addWidget(cancelButton_);
-    run->addWidget(progress_, 1);
-    run->addWidget(status_, 1);
+    status_->setWordWrap(true);
+    auto* runButtons = new QHBoxLayout;
+    runButtons->addWidget(planButton_);
+    runButtons->addWidget(cancelButton_);
+    runButtons->addStretch();
+    auto* run = new QVBoxLayout;
+    run->addLayout(runButtons);
+    run->addWidget(progress_);
+    run->addWidget(status_);
 
     diagrams_ = new CutDiagrams(this);
     auto* scroll = new QScrollArea(this);
@@ -138,6 +142,8 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     split->addWidget(table_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    split->setSizes({3 * height(), height()});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Закрыть"));
@@ -148,12 +154,18 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     connect(exportButton_, &QPushButton::clicked, this, &CutWindow::chooseAndExport);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // The settings on the left, the plan on the right with all the height.
+    auto* left = new QVBoxLayout;
+    left->addWidget(settingsBox);
+    left->addLayout(run);
+    left->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(split, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(settingsBox);
-    layout->addLayout(run);
-    layout->addWidget(split, 1);
+    layout->addLayout(columns, 1);
     layout->addWidget(buttons);
-    resize(900, 700);
+    resize(1100, 700);
 
     poll_.setInterval(PollInterval);
     connect(&poll_, &QTimer::timeout, this, &CutWindow::poll);
