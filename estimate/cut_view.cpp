@@ -110,8 +110,8 @@ std::vector<std::string> GroupLines(const CutGroup& group, double decimals) {
         lines.push_back("Стоимость: закупка " + Roubles(*group.purchasedCost) + ", в деле " +
                         Roubles(*group.netCost));
     lines.push_back(plan.optimal ? "План оптимален: меньше прутков не бывает"
-                                 : "Оптимальность не доказана: нижняя граница — " +
-                                       calc::TextFromCount(plan.lowerBoundBars) + " прутк.");
+                                 : "Оптимальность не доказана (нижняя граница: " +
+                                       calc::TextFromCount(plan.lowerBoundBars) + ")");
     return lines;
 }
 
