@@ -66,7 +66,12 @@ void OrderOfLengths(benchmark::State& state) {
     state.counters["optimal"] = plan.optimal ? 1 : 0;
     state.counters["patterns"] = static_cast<double>(plan.patterns.size());
 }
-BENCHMARK(OrderOfLengths)->Arg(248)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OrderOfLengths)
+    ->Arg(248)
+    ->Arg(1000)
+    ->Arg(cutting::MostPieces)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 const bool Registered = [] {
     for (const std::size_t pieces : {120, 250, 1000}) {

@@ -4,6 +4,8 @@
 #include "estimate/csv_columns.h"
 #include "estimate/json_text.h"
 
+#include <iterator>
+
 namespace cli {
 namespace {
 
@@ -15,14 +17,21 @@ void AppendMillimetres(std::string& out, cutting::Length length) {
     estimate::AppendJsonNumber(out, estimate::MillimetresText(length));
 }
 
-void AppendStrings(std::string& out, const std::vector<std::string>& texts) {
+// A JSON array of the items, each written by `append`.
+template <typename Items, typename Append>
+void AppendArray(std::string& out, const Items& items, Append append) {
     out += '[';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
+    for (auto item = std::begin(items); item != std::end(items); ++item) {
+        if (item != std::begin(items))
             out += ',';
-        estimate::AppendJsonString(out, texts[i]);
+        append(*item);
     }
     out += ']';
+}
+
+void AppendStrings(std::string& out, const std::vector<std::string>& texts) {
+    AppendArray(out, texts,
+                [&](const std::string& text) { estimate::AppendJsonString(out, text); });
 }
 
 void AppendPattern(std::string& out, const estimate::CutGroup& group,
@@ -33,21 +42,17 @@ void AppendPattern(std::string& out, const estimate::CutGroup& group,
     AppendCount(out, pattern.fromHand);
     out += ",\"offcut\":";
     AppendMillimetres(out, pattern.offcut);
-    out += ",\"pieces\":[";
-    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendMillimetres(out, pattern.pieces[i]);
-    }
-    out += "],\"stock\":";
+    out += ",\"pieces\":";
+    AppendArray(out, pattern.pieces, [&](cutting::Length piece) { AppendMillimetres(out, piece); });
+    out += ",\"stock\":";
     AppendMillimetres(out, group.problem.stock[pattern.stock].length);
     out += '}';
 }
 
 // The members in the order of their names, as the one pipe's answer has them;
 // lengths in millimetres, masses in kg and costs in roubles are numbers.
-void AppendGroup(std::string& out, const estimate::CutGroup& group, double decimals) {
-    const estimate::CutGroupTexts texts = estimate::GroupTexts(group, decimals);
+void AppendGroup(std::string& out, const estimate::CutGroup& group) {
+    const estimate::CutGroupTexts texts = estimate::GroupTexts(group);
     out += "{\"alloy\":";
     estimate::AppendJsonString(out, group.alloy);
     out += ",\"bars\":";
@@ -66,24 +71,22 @@ void AppendGroup(std::string& out, const estimate::CutGroup& group, double decim
     estimate::AppendJsonNumber(out, texts.netCost);
     out += ",\"netMass\":";
     estimate::AppendJsonNumber(out, texts.netMass);
-    out += ",\"offcuts\":[";
-    const std::vector<estimate::CutOffcut> offcuts = estimate::OffcutsOf(group);
-    for (std::size_t i = 0; i < offcuts.size(); ++i) {
-        out += i > 0 ? ",{\"count\":" : "{\"count\":";
-        AppendCount(out, offcuts[i].count);
+    out += ",\"offcuts\":";
+    AppendArray(out, estimate::OffcutsOf(group), [&](const estimate::CutOffcut& offcut) {
+        out += "{\"count\":";
+        AppendCount(out, offcut.count);
         out += ",\"length\":";
-        AppendMillimetres(out, offcuts[i].length);
-        out += offcuts[i].usable ? ",\"usable\":true}" : ",\"usable\":false}";
-    }
-    out += group.plan.optimal ? "],\"optimal\":true" : "],\"optimal\":false";
-    out += ",\"patterns\":[";
-    for (std::size_t i = 0; i < group.plan.patterns.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendPattern(out, group, group.plan.patterns[i]);
-    }
-    out += "],\"section\":";
+        AppendMillimetres(out, offcut.length);
+        out += offcut.usable ? ",\"usable\":true}" : ",\"usable\":false}";
+    });
+    out += group.plan.optimal ? ",\"optimal\":true" : ",\"optimal\":false";
+    out += ",\"patterns\":";
+    AppendArray(out, group.plan.patterns,
+                [&](const cutting::Pattern& pattern) { AppendPattern(out, group, pattern); });
+    out += ",\"section\":";
     estimate::AppendJsonString(out, group.section);
+    out += ",\"utilisation\":";
+    estimate::AppendJsonNumber(out, texts.utilisation);
     out += '}';
 }
 
@@ -92,13 +95,10 @@ std::string JsonAnswer(const estimate::CutPlan& plan, const std::vector<std::str
     AppendCount(out, plan.barsBought());
     out += ",\"errors\":";
     AppendStrings(out, skipped);
-    out += ",\"groups\":[";
-    for (std::size_t i = 0; i < plan.groups.size(); ++i) {
-        if (i > 0)
-            out += ',';
-        AppendGroup(out, plan.groups[i], plan.decimals);
-    }
-    out += "]}\n";
+    out += ",\"groups\":";
+    AppendArray(out, plan.groups,
+                [&](const estimate::CutGroup& group) { AppendGroup(out, group); });
+    out += "}\n";
     return out;
 }
 
@@ -132,8 +132,9 @@ CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSett
         skipped.push_back(row.reason);
     answer.reasons = skipped;
     for (const estimate::CutGroup& group : plan.groups) {
-        const std::string prefix =
-            group.alloy.empty() ? group.section : group.section + " " + group.alloy;
+        const std::string prefix = group.alloy.empty()     ? group.section
+                                   : group.section.empty() ? group.alloy
+                                                           : group.section + " " + group.alloy;
         for (const std::string& reason : group.reasons)
             answer.reasons.push_back(prefix + ": " + reason);
     }

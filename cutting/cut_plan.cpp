@@ -25,7 +25,9 @@
 // undone. The bars emptied are drawn with a fixed seed, so a plan is the
 // same on every run. The search stops at the bound, after a fixed number of
 // tries, or when told to stop; it never makes a plan worse than first-fit
-// decreasing.
+// decreasing. Last, where there is one stock length, the same bars are cut
+// again in as few patterns as the waste allows (FewerPatterns), and that
+// plan is kept where it has fewer.
 
 namespace cutting {
 namespace {
@@ -34,6 +36,9 @@ namespace {
 // uniform instance of up to 1000 pieces that reaches it at all
 // (bench/cut_plan_bench.cpp), within a second for 250 pieces.
 constexpr std::size_t Tries = 12000;
+// A try costs about a bar's work: past this many bars the tries are fewer,
+// so that a group of many bars takes about as long as one of 1000 pieces.
+constexpr std::size_t TriedBars = 400;
 // Rounds of swaps over all bars before the pieces still free go on new bars.
 constexpr std::size_t SwapRounds = 30;
 // A bar to empty is drawn among this many of the least filled.
@@ -266,10 +271,10 @@ void SortLongestFirst(std::vector<Length>& sizes) {
 
 // Swaps one or two of the bar's pieces for one or two free ones that fill it
 // best; whether it found a swap that fills the bar more.
-bool FillBetter(Bin& bin, Length capacity, std::vector<Length>& free) {
+// `ins` are the Choices of `free`, made again when a swap changes it.
+bool FillBetter(Bin& bin, Length capacity, std::vector<Length>& free, std::vector<Choice>& ins) {
     const Length room = capacity - bin.load;
     const std::vector<Choice> outs = Choices(bin.sizes);
-    const std::vector<Choice> ins = Choices(free);
     Length bestGain = 0;
     const Choice* bestOut = nullptr;
     const Choice* bestIn = nullptr;
@@ -296,6 +301,7 @@ bool FillBetter(Bin& bin, Length capacity, std::vector<Length>& free) {
     SortLongestFirst(bin.sizes);
     SortLongestFirst(free);
     bin.load += bestGain;
+    ins = Choices(free);
     return true;
 }
 
@@ -311,8 +317,9 @@ public:
 
     std::vector<Bin> run() {
         std::vector<Bin> bins = best_;
-        for (std::size_t t = 0; t < Tries && !bounded(); ++t) {
-            if (progress_ && !progress_(static_cast<double>(t) / static_cast<double>(Tries)))
+        const std::size_t tries = Tries * TriedBars / std::max(TriedBars, bins.size());
+        for (std::size_t t = 0; t < tries && !bounded(); ++t) {
+            if (progress_ && !progress_(static_cast<double>(t) / static_cast<double>(tries)))
                 break;
             tryEmptying(bins);
             const Cost cost = CostOf(bars_, bins);
@@ -384,11 +391,12 @@ private:
         SortLongestFirst(free);
 
         const std::size_t start = bins.empty() ? 0 : random_.below(bins.size());
+        std::vector<Choice> ins = Choices(free);
         for (std::size_t round = 0; round < SwapRounds && !free.empty(); ++round) {
             bool better = false;
             for (std::size_t i = 0; i < bins.size() && !free.empty(); ++i) {
                 Bin& bin = bins[(start + i) % bins.size()];
-                better = FillBetter(bin, bars_.capacity[bin.stock], free) || better;
+                better = FillBetter(bin, bars_.capacity[bin.stock], free, ins) || better;
             }
             if (!better)
                 break;
@@ -514,12 +522,16 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
         widest = std::max(widest, room);
     }
 
+    std::size_t pieces = 0;
+    for (const Piece& piece : problem.pieces)
+        pieces += piece.count;
     std::vector<Length> sizes;
     for (std::size_t p = 0; p < problem.pieces.size(); ++p) {
         const Piece& piece = problem.pieces[p];
         if (piece.count == 0)
             continue;
-        const Fault fault = problem.stock.empty()   ? Fault::NoStock
+        const Fault fault = pieces > MostPieces     ? Fault::TooManyPieces
+                            : problem.stock.empty() ? Fault::NoStock
                             : bars.stock.empty()    ? Fault::NoRoom
                             : piece.length > widest ? Fault::PieceTooLong
                                                     : Fault::None;
@@ -547,24 +559,37 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
                 ? static_cast<Length>(plan.lowerBoundBars - onHand) * bars.length(s)
                 : 0;
     } else {
+        // What the bars on hand cannot hold, bought at the least length for
+        // its capacity; and the bars that the bound wants beyond those on
+        // hand, each at least the shortest stock that holds a piece.
         Length uncovered = total;
-        for (std::size_t s : bars.stock)
+        std::size_t onHand = 0;
+        Length shortest = -1;
+        const Length smallest = *std::min_element(sizes.begin(), sizes.end());
+        for (std::size_t s : bars.stock) {
             uncovered -= static_cast<Length>(bars.onHand(s)) * bars.capacity[s];
-        if (uncovered > 0) {
-            plan.lowerBoundLength = -1;
-            for (std::size_t s : bars.stock) {
-                const Length c = bars.capacity[s];
-                const Length length =
-                    uncovered / c * bars.length(s) + ((uncovered % c) * bars.length(s) + c - 1) / c;
-                if (plan.lowerBoundLength < 0 || length < plan.lowerBoundLength)
-                    plan.lowerBoundLength = length;
-            }
-            // Bars are bought whole: the length is a sum of stock lengths.
-            Length step = 0;
-            for (std::size_t s : bars.stock)
-                step = std::gcd(step, bars.length(s));
-            plan.lowerBoundLength = (plan.lowerBoundLength + step - 1) / step * step;
+            onHand += bars.onHand(s);
+            if (bars.capacity[s] >= smallest && (shortest < 0 || bars.length(s) < shortest))
+                shortest = bars.length(s);
         }
+        for (std::size_t s : bars.stock) {
+            const Length c = bars.capacity[s];
+            const Length length = uncovered <= 0
+                                      ? 0
+                                      : uncovered / c * bars.length(s) +
+                                            ((uncovered % c) * bars.length(s) + c - 1) / c;
+            if (s == bars.stock.front() || length < plan.lowerBoundLength)
+                plan.lowerBoundLength = length;
+        }
+        if (plan.lowerBoundBars > onHand)
+            plan.lowerBoundLength =
+                std::max(plan.lowerBoundLength,
+                         static_cast<Length>(plan.lowerBoundBars - onHand) * shortest);
+        // Bars are bought whole: the length is a sum of stock lengths.
+        Length step = 0;
+        for (std::size_t s : bars.stock)
+            step = std::gcd(step, bars.length(s));
+        plan.lowerBoundLength = (plan.lowerBoundLength + step - 1) / step * step;
     }
 
     std::vector<Bin> bins;

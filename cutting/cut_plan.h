@@ -54,11 +54,16 @@ struct Problem {
 // Why pieces have no place in the plan; the rest is planned all the same.
 enum class Fault : std::uint8_t {
     None,
-    NoPieces,     // nothing to cut
-    NoStock,      // no stock length
-    NoRoom,       // the trim leaves no bar any length for a piece
-    PieceTooLong, // a piece longer than every bar after its trim
+    NoPieces,      // nothing to cut
+    NoStock,       // no stock length
+    NoRoom,        // the trim leaves no bar any length for a piece
+    PieceTooLong,  // a piece longer than every bar after its trim
+    TooManyPieces, // more than MostPieces in one problem: none is planned
 };
+
+// The most pieces a problem may have: the plan of as many takes a few
+// seconds at most, and a list of more of one tube is no cut order.
+inline constexpr std::size_t MostPieces = 100'000;
 
 // One way of cutting a bar, and how many bars are cut so. Pieces of the same
 // length are one to the saw, whichever of Problem::pieces they stand for.

@@ -123,6 +123,9 @@ std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& u
     case cutting::Fault::NoRoom:
         return "Торец " + Millimetres(problem.settings.trim) + " и пропил " +
                Millimetres(problem.settings.kerf) + " не оставляют места на заготовке";
+    case cutting::Fault::TooManyPieces:
+        return "Больше " + calc::TextFromCount(cutting::MostPieces) +
+               " деталей одного сечения и сплава: раскрой не строится";
     case cutting::Fault::NoStock: // the settings always have a stock length
     case cutting::Fault::NoPieces:
     case cutting::Fault::None:
@@ -210,15 +213,27 @@ enum CutColumn : std::size_t {
     Cost,
     NetMass,
     NetCost,
+    Utilisation,
     Optimal,
     Error,
     CutColumnCount,
 };
 constexpr std::array<std::string_view, CutColumnCount> CutColumnHeaders = {
-    "Сечение",       "Сплав",          "Заготовка, мм",     "Заготовок, шт",
-    "Со склада, шт", "Раскрой, мм",    "Остаток, мм",       "Остаток",
-    "Масса, кг",     "Стоимость, руб", "Масса деталей, кг", "Стоимость деталей, руб",
-    "Оптимально",    "Ошибка",
+    "Сечение",
+    "Сплав",
+    "Заготовка, мм",
+    "Заготовок, шт",
+    "Со склада, шт",
+    "Раскрой, мм",
+    "Остаток, мм",
+    "Остаток",
+    "Масса, кг",
+    "Стоимость, руб",
+    "Масса деталей, кг",
+    "Стоимость деталей, руб",
+    "Использование, %",
+    "Оптимально",
+    "Ошибка",
 };
 
 csv::Record GroupRecord(const CutGroup& group) {
@@ -250,13 +265,25 @@ std::string PatternText(const cutting::Pattern& pattern) {
     return text;
 }
 
-CutGroupTexts GroupTexts(const CutGroup& group, double decimals) {
+CutGroupTexts GroupTexts(const CutGroup& group) {
+    const double decimals = group.decimals;
     CutGroupTexts texts{
-        MassText(group.purchasedMass, decimals), {}, MassText(group.netMass, decimals), {}};
+        MassText(group.purchasedMass, decimals), {}, MassText(group.netMass, decimals), {}, {}};
     if (group.purchasedCost)
         texts.purchasedCost = MoneyText(*group.purchasedCost);
     if (group.netCost)
         texts.netCost = MoneyText(*group.netCost);
+    double pieces = 0.0;
+    double bars = 0.0;
+    for (const cutting::Pattern& pattern : group.plan.patterns) {
+        const auto cut = static_cast<double>(pattern.bars);
+        bars += cut * MillimetresOf(group.problem.stock[pattern.stock].length);
+        for (Length piece : pattern.pieces)
+            pieces += cut * MillimetresOf(piece);
+    }
+    constexpr double PerCent = 100.0;
+    if (bars > 0.0)
+        texts.utilisation = RoundedText(PerCent * pieces / bars, 1);
     return texts;
 }
 
@@ -323,7 +350,6 @@ std::size_t CutPlan::barsBought() const {
 CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
                      const cutting::Progress& progress) {
     CutPlan plan;
-    plan.decimals = list.totalsDecimals();
     const CutSettingsReading reading = ReadCutSettings(settings);
     if (!reading.fault.empty()) {
         plan.settingsFault = reading.fault;
@@ -354,6 +380,8 @@ CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
         }
         group.rows.push_back(row);
         group.problem.pieces.push_back({length, count});
+        group.decimals =
+            std::max(group.decimals, calc::NumberFromText(listRow.position.decimals).value_or(0.0));
     }
 
     for (std::size_t g = 0; g < plan.groups.size() && !plan.cancelled; ++g) {
@@ -408,11 +436,12 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[Bars] = calc::TextFromCount(group.plan.barsBought);
             record[FromHand] = calc::TextFromCount(group.plan.bars - group.plan.barsBought);
             record[Pattern] = "Итого";
-            CutGroupTexts texts = GroupTexts(group, plan.decimals);
+            CutGroupTexts texts = GroupTexts(group);
             record[Mass] = std::move(texts.purchasedMass);
             record[Cost] = std::move(texts.purchasedCost);
             record[NetMass] = std::move(texts.netMass);
             record[NetCost] = std::move(texts.netCost);
+            record[Utilisation] = std::move(texts.utilisation);
             record[Optimal] = group.plan.optimal ? "да" : "нет";
             records.push_back(std::move(record));
         }

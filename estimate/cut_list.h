@@ -62,6 +62,7 @@ struct CutGroup {
     // when every piece has its place.
     std::vector<std::string> reasons;
 
+    double decimals = 0.0;               // the most its rows round to, for the masses' texts
     double netMass = 0.0;                // kg, the pieces planned
     double purchasedMass = 0.0;          // kg, the bars bought
     std::optional<double> netCost;       // nothing without a price
@@ -89,7 +90,6 @@ struct CutPlan {
     std::vector<CutGroup> groups; // by section, then alloy, as the list first names them
     std::vector<CutSkippedRow> skipped;
     bool cancelled = false; // the progress said stop: the groups planned so far
-    double decimals = 0.0;  // the list's, for the masses' texts
 
     std::size_t barsBought() const;
 };
@@ -99,16 +99,19 @@ struct CutPlan {
 CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
                      const cutting::Progress& progress = {});
 
-// A group's masses and costs as every face shows them: the masses rounded
-// to the list's decimals (at least two significant digits), the costs to
+// A group's masses, costs and utilisation as every face shows them: the masses rounded
+// to the group's decimals (at least two significant digits), the costs to
 // the kopeck; a cost is empty without prices.
 struct CutGroupTexts {
     std::string purchasedMass;
     std::string purchasedCost;
     std::string netMass;
     std::string netCost;
+    // The pieces' length as a share of the bars cut, on hand ones too, in
+    // per cent with one decimal; empty without bars.
+    std::string utilisation;
 };
-CutGroupTexts GroupTexts(const CutGroup& group, double decimals);
+CutGroupTexts GroupTexts(const CutGroup& group);
 
 // The cuts of a pattern: "2500×2 + 1200".
 std::string PatternText(const cutting::Pattern& pattern);

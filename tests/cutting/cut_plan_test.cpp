@@ -145,6 +145,10 @@ TEST(PlanCuts, LeavesOutWhatCannotBeCutAndPlansTheRest) {
         EXPECT_EQ(none.unplaced[0].count, 2u);
     }
     EXPECT_EQ(cutting::PlanCuts({{{Mm(100), 2}}, {}, {}}).fault, Fault::NoStock);
+    const cutting::Plan tooMany =
+        cutting::PlanCuts({{{Mm(100), cutting::MostPieces}, {Mm(200), 1}}, {{Mm(6000)}}, {}});
+    EXPECT_EQ(tooMany.fault, Fault::TooManyPieces);
+    EXPECT_EQ(tooMany.unplaced.size(), 2u);
     EXPECT_EQ(cutting::PlanCuts({{}, {{Mm(6000)}}, {}}).fault, Fault::NoPieces);
 }
 

@@ -165,6 +165,15 @@ TEST(PlanListCuts, TrimAndKerfThatLeaveNoRoomAreTheGroupsReason) {
     EXPECT_EQ(plan.groups[0].netMass, 0.0);
 }
 
+TEST(PlanListCuts, TooManyPiecesOfOneTubeAreTheGroupsReason) {
+    const estimate::CutPlan plan =
+        estimate::PlanListCuts(ListOf({Tube("100", "99999"), Tube("200", "2")}), {});
+    EXPECT_EQ(plan.groups.at(0).reasons,
+              std::vector<std::string>{
+                  "Больше 100000 деталей одного сечения и сплава: раскрой не строится"});
+    EXPECT_EQ(plan.barsBought(), 0u);
+}
+
 TEST(PlanListCuts, CancelledKeepsTheGroupsPlannedSoFar) {
     estimate::ListRow other = Tube("2000", "3");
     other.position.input(calc::PipeInput::MainDimension) = "40";
@@ -192,15 +201,16 @@ TEST(CutPlanRecords, HoldPatternsTotalsAndReasons) {
     const std::vector<estimate::csv::Record> expected = {
         {"Сечение", "Сплав", "Заготовка, мм", "Заготовок, шт", "Со склада, шт", "Раскрой, мм",
          "Остаток, мм", "Остаток", "Масса, кг", "Стоимость, руб", "Масса деталей, кг",
-         "Стоимость деталей, руб", "Оптимально", "Ошибка"},
+         "Стоимость деталей, руб", "Использование, %", "Оптимально", "Ошибка"},
         {"Ø20×2", "1010 (АД00)", "6000", "1", "1", "2500×2", "994", "деловой", "", "", "", "", "",
-         ""},
+         "", ""},
         {"Ø20×2", "1010 (АД00)", "6000", "1", "0", "1200", "4797", "деловой", "", "", "", "", "",
-         ""},
+         "", ""},
         // 6 m bought at 0,305 kg/m and 300 руб/кг; 6,2 m of pieces.
         {"Ø20×2", "1010 (АД00)", "", "1", "1", "Итого", "", "", "1,83", "549,65", "1,89", "567,97",
-         "да", ""},
-        {"", "", "", "", "", "", "", "", "", "", "", "", "", "Строка 3. Длина «0» — резать нечего"},
+         "51,7", "да", ""},
+        {"", "", "", "", "", "", "", "", "", "", "", "", "", "",
+         "Строка 3. Длина «0» — резать нечего"},
     };
     EXPECT_EQ(records, expected);
 }

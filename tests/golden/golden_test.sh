@@ -25,6 +25,9 @@ answer() {
 export LC_ALL=ru_RU.UTF-8
 answer list.csv > "${out}/vemlo-calc-list.csv"
 answer --alloys > "${out}/vemlo-calc-alloys.txt"
+answer --cut list.csv > "${out}/vemlo-calc-cut.csv"
+answer --cut --json --stock 6000:3 --stock 3000 --kerf 2,5 --trim 10 list.csv \
+    > "${out}/vemlo-calc-cut.json"
 while IFS= read -r line; do
     read -r -a options <<< "$line"
     { echo "\$ vemlo-calc ${line}"; answer "${options[@]}"; answer --json "${options[@]}"; } \
