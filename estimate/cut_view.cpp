@@ -4,7 +4,6 @@
 #include "estimate/value_texts.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace estimate {
 namespace {
@@ -65,28 +64,25 @@ CutBarView BarOf(const CutGroup& group, std::size_t index) {
         bar.caption += "без остатка";
     else
         bar.caption +=
-            "остаток " + Millimetres(pattern.offcut) + (bar.usableOffcut ? ", деловой" : ", отход");
+            "остаток " + Millimetres(pattern.offcut) + ", " +
+            std::string(OffcutKindText({pattern.offcut, pattern.bars, bar.usableOffcut}));
     return bar;
 }
 
-std::vector<std::string> GroupLines(const CutGroup& group, double decimals) {
+std::vector<std::string> GroupLines(const CutGroup& group) {
     const cutting::Problem& problem = group.problem;
     const cutting::Plan& plan = group.plan;
     std::vector<std::string> lines;
-    cutting::Length cut = 0;
-    cutting::Length used = 0;
+    if (plan.patterns.empty())
+        return lines;
     for (std::size_t stock = 0; stock < problem.stock.size(); ++stock) {
         std::size_t bars = 0;
         std::size_t fromHand = 0;
         for (const cutting::Pattern& pattern : plan.patterns) {
-            if (pattern.stock != stock)
-                continue;
-            bars += pattern.bars;
-            fromHand += pattern.fromHand;
-            const auto count = static_cast<cutting::Length>(pattern.bars);
-            cut += count * problem.stock[stock].length;
-            used += count * std::accumulate(pattern.pieces.begin(), pattern.pieces.end(),
-                                            cutting::Length{0});
+            if (pattern.stock == stock) {
+                bars += pattern.bars;
+                fromHand += pattern.fromHand;
+            }
         }
         if (bars == 0)
             continue;
@@ -98,17 +94,13 @@ std::vector<std::string> GroupLines(const CutGroup& group, double decimals) {
                     ")";
         lines.push_back(std::move(line));
     }
-    if (cut > 0)
-        lines.push_back(
-            "Использование металла: " +
-            RoundedText(100.0 * static_cast<double>(used) / static_cast<double>(cut), 1) + " %");
-    if (plan.patterns.empty())
-        return lines;
-    lines.push_back("Масса: закупка " + Kilograms(group.purchasedMass, decimals) + ", в деле " +
-                    Kilograms(group.netMass, decimals));
-    if (group.purchasedCost && group.netCost)
-        lines.push_back("Стоимость: закупка " + Roubles(*group.purchasedCost) + ", в деле " +
-                        Roubles(*group.netCost));
+    const CutGroupTexts texts = GroupTexts(group);
+    lines.push_back("Использование металла: " + texts.utilisation + " %");
+    lines.push_back("Масса: закупка " + Grouped(texts.purchasedMass) + " кг, в деле " +
+                    Grouped(texts.netMass) + " кг");
+    if (!texts.purchasedCost.empty() && !texts.netCost.empty())
+        lines.push_back("Стоимость: закупка " + Grouped(texts.purchasedCost) + " руб, в деле " +
+                        Grouped(texts.netCost) + " руб");
     lines.push_back(plan.optimal ? "План оптимален: меньше прутков не бывает"
                                  : "Оптимальность не доказана (нижняя граница: " +
                                        calc::TextFromCount(plan.lowerBoundBars) + ")");
@@ -138,6 +130,7 @@ CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
     if (!view.fault.empty())
         return view;
     view.settings = SettingsLine(settings);
+    double decimals = 0.0; // the most of any group
     double purchasedMass = 0.0;
     double netMass = 0.0;
     double purchasedCost = 0.0;
@@ -146,11 +139,12 @@ CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
     for (const CutGroup& group : plan.groups) {
         CutGroupView shown;
         shown.title = group.section + " · " + group.alloy;
-        shown.lines = GroupLines(group, plan.decimals);
+        shown.lines = GroupLines(group);
         for (std::size_t i = 0; i < group.plan.patterns.size(); ++i)
             shown.bars.push_back(BarOf(group, i));
         shown.reasons = group.reasons;
         view.groups.push_back(std::move(shown));
+        decimals = std::max(decimals, group.decimals);
         purchasedMass += group.purchasedMass;
         netMass += group.netMass;
         if (group.purchasedCost && group.netCost) {
@@ -162,8 +156,8 @@ CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
     if (plan.cancelled)
         view.totals.push_back("Расчёт остановлен: показаны группы, рассчитанные до остановки");
     view.totals.push_back("Купить прутков: " + calc::TextFromCount(plan.barsBought()));
-    view.totals.push_back("Масса закупки: " + Kilograms(purchasedMass, plan.decimals) +
-                          ", в деле " + Kilograms(netMass, plan.decimals));
+    view.totals.push_back("Масса закупки: " + Kilograms(purchasedMass, decimals) + ", в деле " +
+                          Kilograms(netMass, decimals));
     if (costs)
         view.totals.push_back("Стоимость закупки: " + Roubles(purchasedCost) + ", в деле " +
                               Roubles(netCost));
