@@ -165,7 +165,7 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
-    resize(1100, 700);
+    resize(960, 680);
 
     poll_.setInterval(PollInterval);
     connect(&poll_, &QTimer::timeout, this, &CutWindow::poll);
