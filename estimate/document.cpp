@@ -3,6 +3,7 @@
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
 #include "calc/count_text.h"
+#include "estimate/cut_document.h"
 #include "estimate/json_text.h"
 #include "estimate/price_basis.h"
 #include "estimate/shape_names.h"
@@ -317,6 +318,10 @@ public:
                 return refuse("Реквизиты сметы записаны не так");
             reading.offer = std::move(*read);
         }
+        if (const Json* cut = Member(members_, "cut")) {
+            if (std::string error = ReadCutMember(*cut, reading.cut); !error.empty())
+                return refuse("В смете " + error);
+        }
         reading.rows = std::move(rows_);
         return reading;
     }
@@ -338,8 +343,8 @@ private:
 
     bool open(Json container) {
         if (building_.empty()) {
-            memberKey_ = key_; // the keys inside come next
             built_ = std::move(container);
+            builtKey_ = key_; // the keys inside it come and go
             building_.push_back(&built_);
             return true;
         }
@@ -353,7 +358,7 @@ private:
         building_.pop_back();
         if (!building_.empty())
             return true;
-        key_ = memberKey_;
+        key_ = builtKey_;
         return place(std::move(built_));
     }
 
@@ -404,9 +409,9 @@ private:
     std::size_t room_;
     Level level_ = Level::Document;
     std::string key_;
-    std::string memberKey_; // of the member being built
     Json members_ = Json::object();
     Json built_;
+    std::string builtKey_; // the member that built_ is the value of
     std::vector<Json*> building_;
     bool positions_ = false;
     bool broken_ = false;
@@ -422,7 +427,8 @@ namespace {
 
 // The document of `count` rows, which `rowAt` gives by their place.
 template <class RowAt>
-std::string DocumentOf(std::size_t count, const RowAt& rowAt, const Offer& offer) {
+std::string DocumentOf(std::size_t count, const RowAt& rowAt, const Offer& offer,
+                       const CutSettings& cut) {
     std::string out = "{\"format\": ";
     AppendJsonString(out, DocumentFormat);
     out += ", \"version\": " + calc::TextFromCount(DocumentVersion);
@@ -432,20 +438,23 @@ std::string DocumentOf(std::size_t count, const RowAt& rowAt, const Offer& offer
         out += i == 0 ? "\n" : ",\n";
         AppendPosition(out, rowAt(i));
     }
-    out += "\n]}\n";
+    out += "\n]";
+    AppendCutMember(out, cut);
+    out += "}\n";
     return out;
 }
 
 } // namespace
 
-std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer) {
+std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer,
+                          const CutSettings& cut) {
     return DocumentOf(
-        rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; }, offer);
+        rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; }, offer, cut);
 }
 
-std::string DocumentBytes(const PositionList& list, const Offer& offer) {
+std::string DocumentBytes(const PositionList& list, const Offer& offer, const CutSettings& cut) {
     return DocumentOf(
-        list.size(), [&list](std::size_t i) -> const ListRow& { return list.row(i); }, offer);
+        list.size(), [&list](std::size_t i) -> const ListRow& { return list.row(i); }, offer, cut);
 }
 
 DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {

@@ -23,7 +23,10 @@
 // header (estimate/offer.h), came with version 2: a version 1 document reads
 // with the default header and its prices per kg, as a document or a position
 // without the member reads; the header's members are texts as typed.
+// The settings of the list's cut plan follow as "cut"
+// (estimate/cut_document.h).
 
+#include "estimate/cut_list.h"
 #include "estimate/list_limits.h"
 #include "estimate/list_row.h"
 #include "estimate/offer.h"
@@ -40,12 +43,15 @@ namespace estimate {
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
 inline constexpr int DocumentVersion = 2;
 
-std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer = {});
-std::string DocumentBytes(const PositionList& list, const Offer& offer = {});
+std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer = {},
+                          const CutSettings& cut = {});
+std::string DocumentBytes(const PositionList& list, const Offer& offer = {},
+                          const CutSettings& cut = {});
 
 struct DocumentReading {
     std::vector<ListRow> rows;
     Offer offer;
+    CutSettings cut;   // the defaults where the document has none
     std::string error; // Russian; empty when the document was read
     // Refused as made by a newer program: the user's data, which only that
     // program reads, not a damaged file.

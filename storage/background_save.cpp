@@ -15,10 +15,11 @@ BackgroundSave::~BackgroundSave() {
     writer_.join();
 }
 
-void BackgroundSave::save(estimate::PositionList list, estimate::Offer offer) {
+void BackgroundSave::save(estimate::PositionList list, estimate::Offer offer,
+                          estimate::CutSettings cut) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = Document{std::move(list), std::move(offer)};
+        waiting_ = Document{std::move(list), std::move(offer), std::move(cut)};
     }
     changed_.notify_all();
 }
@@ -49,7 +50,8 @@ void BackgroundSave::run() {
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        std::optional<std::string> result = SaveDocument(path_, document.list, document.offer);
+        std::optional<std::string> result =
+            SaveDocument(path_, document.list, document.offer, document.cut);
         lock.lock();
         writing_ = false;
         results_.push_back(std::move(result));

@@ -6,6 +6,7 @@
 // so that a run of quick changes costs one more write, not one each. Every
 // write is one QSaveFile commit: the file holds the old list or the new one.
 
+#include "estimate/cut_list.h"
 #include "estimate/offer.h"
 #include "estimate/position_list.h"
 
@@ -30,7 +31,9 @@ public:
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
     // A copy of a list costs little and stays as it was (position_list.h).
-    void save(estimate::PositionList list, estimate::Offer offer = {});
+    // The list's offer and the settings of its cut plan go with it.
+    void save(estimate::PositionList list, estimate::Offer offer = {},
+              estimate::CutSettings cut = {});
     // Waits until every list handed over is written.
     void finish();
 
@@ -49,6 +52,7 @@ private:
     struct Document {
         estimate::PositionList list;
         estimate::Offer offer;
+        estimate::CutSettings cut;
     };
     std::optional<Document> waiting_;
     bool writing_ = false;

@@ -32,8 +32,9 @@ QString KeptDocumentPath() {
 }
 
 std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
-                                        const estimate::Offer& offer) {
-    return SaveFile(path, estimate::DocumentBytes(list, offer), Folder::IsMade);
+                                        const estimate::Offer& offer,
+                                        const estimate::CutSettings& cut) {
+    return SaveFile(path, estimate::DocumentBytes(list, offer, cut), Folder::IsMade);
 }
 
 KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
@@ -43,6 +44,7 @@ KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
     if (reading.ok()) {
         kept.rows = std::move(reading.rows);
         kept.offer = std::move(reading.offer);
+        kept.cut = std::move(reading.cut);
         return kept;
     }
     if (reading.cancelled)

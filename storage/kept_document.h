@@ -22,11 +22,13 @@ QString KeptDocumentPath();
 
 // Nothing when saved; otherwise why not, in Russian.
 std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
-                                        const estimate::Offer& offer = {});
+                                        const estimate::Offer& offer = {},
+                                        const estimate::CutSettings& cut = {});
 
 struct KeptDocument {
     std::vector<estimate::ListRow> rows;
     estimate::Offer offer;
+    estimate::CutSettings cut;
     // Where an unreadable file now lies, and what the user is told; both
     // empty when the file was read or missing.
     QString setAsidePath;

@@ -83,6 +83,7 @@ ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgr
     }
     reading.rows = std::move(document.rows);
     reading.offer = std::move(document.offer);
+    reading.cut = std::move(document.cut);
     reading.error = std::move(document.error);
     reading.newer = document.newer;
     return reading;

@@ -5,6 +5,7 @@
 // ReadingProgress it shares with the window. A file past the list's limits
 // (estimate/list_limits.h) is refused by its size before it is read.
 
+#include "estimate/cut_list.h"
 #include "estimate/list_row.h"
 #include "estimate/offer.h"
 
@@ -37,7 +38,8 @@ private:
 
 struct ListReading {
     std::vector<estimate::ListRow> rows;
-    estimate::Offer offer;  // a document's; the default for a CSV file
+    estimate::Offer offer;     // a document's; the default for a CSV file
+    estimate::CutSettings cut; // a document's; the defaults for CSV
     std::string error;      // Russian, for "Файл … не прочитан: "; empty when read
     bool newer = false;     // a newer program's document: see DocumentReading
     bool cancelled = false; // stopped when asked: no rows, no error

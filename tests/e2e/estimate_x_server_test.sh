@@ -2,8 +2,8 @@
 # The list (Смета) in a real X server, through real input events: a pipe is
 # added with Ctrl+D typed in a text box and with the window's context menu,
 # copied with Ctrl+Shift+C, the list window is opened with Ctrl+Shift+E and
-# shows and copies the rows, and "В калькулятор" (Ctrl+Return) brings a row
-# back into the calculator. On X11 a text box takes some Ctrl keys for its
+# shows and copies the rows, "В калькулятор" (Ctrl+Return) brings a row
+# back into the calculator, and Ctrl+R opens "Раскрой". On X11 a text box takes some Ctrl keys for its
 # editing before a window's shortcut sees them, which offscreen tests miss.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
@@ -82,6 +82,14 @@ sleep 0.5
 "$XDOTOOL" key ctrl+shift+c
 wait_for "\"В калькулятор\" did not bring the round pipe back" clipboard_has text/plain $'Сечение\tØ20×2'
 "$x11_tool" grab "$calculator" "$shots_dir/calculator_after_estimate.png" || true
+
+# Ctrl+R from the list's table opens "Раскрой", over a box that keeps keys.
+"$XDOTOOL" windowfocus --sync "$estimate"
+"$XDOTOOL" key ctrl+r
+cut=$(shown_window "Раскрой") || fail "Ctrl+R opened no window \"Раскрой\""
+sleep 0.5
+"$x11_tool" grab "$cut" "$shots_dir/cut_window_x11.png" || true
+"$x11_tool" close "$cut"
 
 "$x11_tool" close "$estimate"
 sleep 0.3

@@ -180,6 +180,33 @@ TEST(Document, StoresTheAlloyAsPositionAndDesignationNeverAsDensity) {
     EXPECT_EQ(bytes.find("2.64"), std::string::npos);
 }
 
+// The cut plan's settings go with the list, as typed; a document written
+// before they were (or by hand without them) reads with the defaults, field
+// by field.
+TEST(Document, KeepsTheCutPlansSettings) {
+    estimate::CutSettings cut;
+    cut.stock = {{"6000", "4"}, {"3000,5", ""}};
+    cut.kerf = "2,5";
+    cut.trim = "10";
+    cut.minOffcut = "";
+    const estimate::DocumentReading reading =
+        estimate::ReadDocument(estimate::DocumentBytes(EveryKindOfRow(), {}, cut));
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(reading.cut, cut);
+    EXPECT_EQ(reading.rows.size(), EveryKindOfRow().size());
+
+    EXPECT_EQ(
+        estimate::ReadDocument(R"({"format": "Vemlo Смета", "version": 1, "positions": []})").cut,
+        estimate::CutSettings{});
+    estimate::CutSettings kerfOnly;
+    kerfOnly.kerf = "4";
+    EXPECT_EQ(
+        estimate::ReadDocument(
+            R"({"format": "Vemlo Смета", "version": 1, "positions": [], "cut": {"kerf": "4"}})")
+            .cut,
+        kerfOnly);
+}
+
 // A document of one position, with the position's fields replaced.
 std::string WithPosition(const std::string& fields) {
     return R"({"format": "Vemlo Смета", "version": 1, "positions": [{)" + fields + "}]}";
@@ -216,6 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "У сметы неверный номер версии"},
         DamagedCase{"NoPositions", R"({"format": "Vemlo Смета", "version": 1})",
                     "В смете нет списка позиций"},
+        DamagedCase{"CutNotAnObject",
+                    R"({"format": "Vemlo Смета", "version": 1, "positions": [], "cut": 6000})",
+                    "В смете настройки раскроя записаны не так"},
+        DamagedCase{"CutStockLengthAsNumber",
+                    R"({"format": "Vemlo Смета", "version": 1, "positions": [],)"
+                    R"( "cut": {"stock": [{"length": 6000}]}})",
+                    "В смете настройки раскроя записаны не так"},
         DamagedCase{"PositionNotAnObject",
                     R"({"format": "Vemlo Смета", "version": 1, "positions": [{}, 7]})",
                     "Позиция 2 записана не так"},

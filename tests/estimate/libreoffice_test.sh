@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# LibreOffice Calc reads the list's CSV export, and the table the clipboard
-# carries, as cells with numbers where the window shows numbers: converts both
-# headless, in a profile of its own, with the Russian language a user's Calc
-# has, and checks every cell of the conversions; and the list window's paste
+# LibreOffice Calc reads the list's CSV export, the cut plan's, and the table
+# the clipboard carries, as cells with numbers where the window shows numbers:
+# converts them headless, in a profile of its own, with the Russian language a
+# user's Calc has, and checks every cell of the conversions; and the list window's paste
 # reads the cells that Calc gives back as text.
 # Exits 77 (skipped) only where LibreOffice is not installed.
 set -euo pipefail
@@ -26,6 +26,7 @@ convert() { # input filter, file
 # Separator ';', quote '"', UTF-8, from line 1, Russian, quoted fields as
 # they are, numbers recognised.
 convert "Text - txt - csv (StarCalc):59,34,76,1,,1049,false,true" "$work/list.csv"
+convert "Text - txt - csv (StarCalc):59,34,76,1,,1049,false,true" "$work/cut.csv"
 convert "HTML (StarCalc)" "$work/rows.html"
 # The sheet's cells as Calc gives them to other programs on the clipboard:
 # tab-separated, UTF-8, in English (a decimal point), at full precision.

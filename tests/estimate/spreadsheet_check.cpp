@@ -7,12 +7,14 @@
 // everywhere else.
 // It also reads the list's cells as Calc gives them to other programs
 // (pasted.txt: tab-separated, numbers with an English decimal point) the way
-// the list window pastes them: every number is the window's.
+// the list window pastes them: every number is the window's. And the cut
+// plan's export (cut.csv, cut.fods): its figures are numbers, its texts texts.
 
 #include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/clipboard_table.h"
 #include "estimate/csv_columns.h"
+#include "estimate/cut_view.h"
 #include "estimate/list_csv.h"
 #include "estimate/list_table.h"
 #include "estimate/pasted_table.h"
@@ -121,6 +123,15 @@ Table CopiedTable(const estimate::PositionList& list) {
     return table;
 }
 
+// The plan of the tricky list on 6000 mm bars, two on the rack, and 3000 mm
+// ones: fractions of a millimetre, masses and money.
+estimate::CutPlan TrickyCut(const estimate::PositionList& list) {
+    estimate::CutSettings settings;
+    settings.stock = {{"6000", "2"}, {"3000", ""}};
+    settings.kerf = "2,5";
+    return estimate::PlanListCuts(list, settings);
+}
+
 bool WriteFile(const QString& path, const std::string& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) &&
@@ -131,7 +142,8 @@ bool WriteFile(const QString& path, const std::string& bytes) {
 int Write(const QString& folder) {
     const estimate::PositionList list = TrickyList();
     if (!WriteFile(folder + "/list.csv", estimate::ExportCsv(list)) ||
-        !WriteFile(folder + "/rows.html", estimate::HtmlTable(CopiedTable(list), 0))) {
+        !WriteFile(folder + "/rows.html", estimate::HtmlTable(CopiedTable(list), 0)) ||
+        !WriteFile(folder + "/cut.csv", estimate::CutPlanCsv(TrickyCut(list)))) {
         std::fputs("cannot write the files\n", stderr);
         return 1;
     }
@@ -289,11 +301,24 @@ int ComparePasted(const QString& file, const Table& records) {
     return faults;
 }
 
+// The plan's records without the header: every figure a number.
+Table CutTable(const estimate::PositionList& list) {
+    Table table;
+    const std::vector<estimate::csv::Record> records = estimate::CutPlanRecords(TrickyCut(list));
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        estimate::ClipboardRow& row = table.emplace_back();
+        for (const std::string& field : records[r])
+            row.push_back({field, LooksLikeANumber(field)});
+    }
+    return table;
+}
+
 int Check(const QString& folder) {
     const estimate::PositionList list = TrickyList();
     const auto csv = ReadCells(folder + "/list.fods");
     const auto html = ReadCells(folder + "/rows.fods");
-    if (!csv || !html) {
+    const auto cut = ReadCells(folder + "/cut.fods");
+    if (!csv || !html || !cut) {
         std::fputs("cannot read Calc's conversions\n", stderr);
         return 1;
     }
@@ -310,7 +335,8 @@ int Check(const QString& folder) {
     const int faults =
         Compare("CSV export", *csv, CsvTable(list), 1, Texts::LookingLikeNumbersBecomeNumbers) +
         Compare("clipboard table", *html, copied, 0, Texts::StayTexts) + (grouped ? 0 : 1) +
-        ComparePasted(folder + "/pasted.txt", CsvTable(list));
+        ComparePasted(folder + "/pasted.txt", CsvTable(list)) +
+        Compare("cut plan", *cut, CutTable(list), 1, Texts::StayTexts);
     return faults == 0 ? 0 : 1;
 }
 

@@ -389,6 +389,7 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::newRow("undo") << "undo" << QKeySequence("Ctrl+Z");
     QTest::newRow("print") << "print" << QKeySequence("Ctrl+P");
     QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
+    QTest::newRow("cut") << "cut" << QKeySequence("Ctrl+R");
 }
 
 void EstimateWindowTest::actionsAndTheirKeys() {

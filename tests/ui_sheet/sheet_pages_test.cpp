@@ -57,6 +57,12 @@ void SheetPagesTest::everyPieceOnceInOrder_data() {
     wrapped.rowHeights[2] = 15;
     wrapped.totals = 20;
     QTest::newRow("wrapped_names_and_offer_totals") << wrapped << 2;
+    // The cut plan after the drawings; its heading (block 0) never ends a page.
+    PieceHeights cut = Sheet(3, 1);
+    cut.cutBlocks = {10, 20, 15};
+    QTest::newRow("cut_plan_follows") << cut << 2;
+    cut.cutBlocks = {14, 45, 15};
+    QTest::newRow("cut_heading_stays_with_its_first_block") << cut << 3;
 }
 
 void SheetPagesTest::everyPieceOnceInOrder() {
@@ -70,6 +76,7 @@ void SheetPagesTest::everyPieceOnceInOrder() {
     std::size_t drawingRow = 0;
     bool totals = false;
     bool heading = false;
+    std::size_t cutBlock = 0;
     for (std::size_t p = 0; p < laidOut.size(); ++p) {
         const Page& page = laidOut[p];
         QVERIFY(!page.empty());
@@ -116,6 +123,13 @@ void SheetPagesTest::everyPieceOnceInOrder() {
                 QCOMPARE(placed.index, drawingRow++);
                 bottom += heights.drawingRow;
                 break;
+            case Piece::CutBlock:
+                QCOMPARE(drawingRow, heights.drawingRows);
+                QCOMPARE(placed.index, cutBlock++);
+                if (placed.index == 0 && heights.cutBlocks.size() > 1)
+                    QVERIFY(i + 1 < page.size());
+                bottom += heights.cutBlocks[placed.index];
+                break;
             }
         }
         // A page overflows only where one piece alone is taller than it.
@@ -126,6 +140,7 @@ void SheetPagesTest::everyPieceOnceInOrder() {
     QCOMPARE(note, heights.notes.size());
     QCOMPARE(drawingRow, heights.drawingRows);
     QCOMPARE(heading, heights.drawingRows > 0);
+    QCOMPARE(cutBlock, heights.cutBlocks.size());
 }
 
 QTEST_MAIN(SheetPagesTest)

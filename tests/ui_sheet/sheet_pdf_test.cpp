@@ -6,6 +6,7 @@
 
 #include "calc/pipe.h"
 #include "encoding/utf8.h"
+#include "estimate/cut_view.h"
 #include "estimate/list_table.h"
 #include "estimate/sheet_content.h"
 #include "storage/save_file.h"
@@ -71,6 +72,7 @@ private slots:
     void authorLeavesWhatIsNoPdfAlone_data();
     void authorLeavesWhatIsNoPdfAlone();
     void pagesRendered();
+    void cutSectionHasThePlansFiguresAndBars();
     void unwritableFileIsAnErrorValue_data();
     void unwritableFileIsAnErrorValue();
     void fileTooLargeForTheDiskSaysWhy();
@@ -308,6 +310,64 @@ void SheetPdfTest::pagesRendered() {
     QVERIFY(drawings <= pages_);
     render(drawings, "sheet_page_drawings");
     render(pages_, "sheet_page_last");
+}
+
+// The sheet with its "Раскрой" section: the settings, each group's figures,
+// the bars' captions and the pieces' labels where they fit, and the purchase,
+// all found as text; the page of the bars rendered to look at. The sheet
+// without it says nothing of a plan.
+void SheetPdfTest::cutSectionHasThePlansFiguresAndBars() {
+    QVERIFY(!PdfText(pdf_, 1, pages_).contains("Купить прутков"));
+    std::vector<estimate::Position> positions = {
+        PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "2400", "3"}, 32, "2", "Стойка"),
+        PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "1850", "4"}, 32, "2", "Ригель"),
+        PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "640", "5"}, 32, "2", "Связь"),
+        PipePosition(calc::ShapeKind::Square, {"40", "", "2", "3", "5500", "3"}, 32, "2"),
+        PipePosition(calc::ShapeKind::Square, {"40", "", "2", "3", "6500", "1"}, 32, "2")};
+    for (estimate::Position& position : positions)
+        position.price = "400";
+    const estimate::PositionList list = ListOf(positions);
+    estimate::CutSettings settings;
+    settings.stock = {{"6000", "2"}};
+    settings.trim = "20";
+    settings.minOffcut = "1000";
+    const estimate::CutPlan plan = estimate::PlanListCuts(list, settings);
+    const estimate::CutPlanView view = estimate::CutPlanViewOf(plan, settings);
+    const QString file = folder_.filePath("раскрой.pdf");
+    const std::optional<QString> error = ui::sheet::SaveSheetPdfFile(
+        file, list, date_, {}, ::estimate::SheetParts::TableAndDrawings, &view);
+    QVERIFY2(!error, qPrintable(error.value_or("")));
+    const int pages = PdfPages(file);
+    const QString text = PdfText(file, 1, pages);
+
+    std::vector<std::string> expected = {std::string(estimate::CutHeading), view.settings};
+    expected.insert(expected.end(), view.totals.begin(), view.totals.end());
+    expected.insert(expected.end(), view.skipped.begin(), view.skipped.end());
+    QCOMPARE(view.groups.size(), 2u);
+    for (const estimate::CutGroupView& group : view.groups) {
+        expected.push_back(group.title);
+        expected.insert(expected.end(), group.lines.begin(), group.lines.end());
+        expected.insert(expected.end(), group.reasons.begin(), group.reasons.end());
+        for (const estimate::CutBarView& bar : group.bars)
+            expected.push_back(bar.caption);
+    }
+    expected.push_back("№1 2400");
+    expected.push_back("№2 1850");
+    expected.push_back("Купить прутков: " + std::to_string(plan.barsBought()));
+    for (const std::string& line : expected)
+        QVERIFY2(text.contains(AsExtracted(line)), line.c_str());
+
+    int section = 1;
+    while (section < pages &&
+           !PdfText(file, section, section)
+                .contains(QRegularExpression("^Раскрой$", QRegularExpression::MultilineOption)))
+        ++section;
+    const QDir shots(SCREENSHOT_DIR);
+    QVERIFY(shots.mkpath("."));
+    const QString number = QString::number(section);
+    Run(PDFTOPPM, {"-png", "-r", "110", "-singlefile", "-f", number, "-l", number, file,
+                   shots.filePath("sheet_page_cut")});
+    QVERIFY(QFileInfo::exists(shots.filePath("sheet_page_cut.png")));
 }
 
 void SheetPdfTest::unwritableFileIsAnErrorValue_data() {

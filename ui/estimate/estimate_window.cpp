@@ -83,6 +83,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     setCentralWidget(table_);
 
     createActions();
+    createCutActions();
     createSectionPreview();
     createOfferTotals();
     createMenus();
@@ -96,6 +97,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
                          list.assign(std::move(kept.rows));
                      });
     saveAllowed_ = kept.saveAllowed;
+    cutSettings_ = std::move(kept.cut);
     model_.swapList(list);
     model_.replaceOffer(std::move(kept.offer));
     if (!kept.message.empty())
@@ -236,7 +238,8 @@ void EstimateWindow::createMenus() {
     file->addSeparator();
     file->addActions({importAction_, exportAction_});
     file->addSeparator();
-    file->addActions({offerAction_, printAction_, exportPdfAction_, tableOnlyAction_});
+    file->addActions(
+        {offerAction_, printAction_, exportPdfAction_, tableOnlyAction_, sheetCutAction_});
     file->addSeparator();
     file->addAction(closeAction_);
 
@@ -258,6 +261,10 @@ void EstimateWindow::createMenus() {
     tools->addActions({undoAction_, redoAction_});
     tools->addSeparator();
     tools->addAction(printAction_);
+
+    QMenu* tool = menuBar()->addMenu(QStringLiteral("С&ервис"));
+    tool->addAction(cutAction_);
+    tools->addAction(cutAction_);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
     QAction* showSection = sectionDock_->toggleViewAction();
@@ -417,7 +424,7 @@ void EstimateWindow::save() {
         saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
     }
-    saver_.save(model_.list(), model_.offer());
+    saver_.save(model_.list(), model_.offer(), cutSettings_);
 }
 
 void EstimateWindow::takeSaveResults() {

@@ -10,6 +10,8 @@
 // names, with a mark while the list differs from it. Work that no file of the
 // user's holds is not replaced (Новая смета, Открыть) without a question.
 
+#include "estimate/cut_list.h"
+#include "estimate/cut_view.h"
 #include "estimate/position.h"
 #include "estimate/sheet_content.h"
 #include "storage/background_save.h"
@@ -20,6 +22,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QUndoStack>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -28,6 +31,8 @@ class QLabel;
 class QTableView;
 
 namespace ui::estimate {
+
+class CutWindow;
 
 class EstimateWindow : public QMainWindow {
     Q_OBJECT
@@ -67,6 +72,10 @@ public:
     const PositionModel& model() const { return model_; }
     QTableView& table() const { return *table_; }
     QUndoStack& undoStack() { return undoStack_; }
+    // The settings of the list's cut plan, kept with its document.
+    const ::estimate::CutSettings& cutSettings() const { return cutSettings_; }
+    // The "Раскрой" window, made when first asked for.
+    CutWindow& cutWindow();
 
 signals:
     // A change could not be saved where the list is kept, after changes that
@@ -126,6 +135,14 @@ private:
     void printSheet();
     void exportSheetPdf();
 
+    // estimate_window_cut.cpp
+    void createCutActions();
+    void showCutWindow();
+    // One change on the undo stack, where the settings differ.
+    void changeCutSettings(const ::estimate::CutSettings& settings);
+    // The plan for the sheet, when the sheet is to have it.
+    std::optional<::estimate::CutPlanView> sheetCut();
+
     // estimate_window_files.cpp
     bool loadingSucceeded(const QString& path, const storage::ListReading& reading);
 
@@ -147,6 +164,10 @@ private:
     QTableView* table_ = nullptr;
     QDockWidget* sectionDock_ = nullptr;
     QLabel* offerTotals_ = nullptr;
+    ::estimate::CutSettings cutSettings_;
+    CutWindow* cutWindow_ = nullptr;
+    QAction* cutAction_ = nullptr;
+    QAction* sheetCutAction_ = nullptr;
 
     QAction* addAction_ = nullptr;
     QAction* duplicateAction_ = nullptr;

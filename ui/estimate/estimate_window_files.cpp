@@ -47,6 +47,7 @@ bool EstimateWindow::openDocument(const QString& path) {
     undoStack_.beginMacro(name);
     undoStack_.push(new ReplaceList(model_, std::move(loaded.list), name));
     undoStack_.push(new SetOffer(model_, std::move(loaded.reading.offer)));
+    changeCutSettings(loaded.reading.cut);
     undoStack_.endMacro();
     adoptDocument(path);
     tell(QStringLiteral("Открыт файл ") + FileName(path));
@@ -54,7 +55,8 @@ bool EstimateWindow::openDocument(const QString& path) {
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error = storage::SaveDocument(path, model_.list(), model_.offer())) {
+    if (const auto error =
+            storage::SaveDocument(path, model_.list(), model_.offer(), cutSettings_)) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
@@ -108,6 +110,7 @@ void EstimateWindow::newDocument() {
     undoStack_.beginMacro(name);
     undoStack_.push(new ReplaceList(model_, {}, name));
     undoStack_.push(new SetOffer(model_, std::move(offer)));
+    changeCutSettings({});
     undoStack_.endMacro();
     adoptDocument({});
 }

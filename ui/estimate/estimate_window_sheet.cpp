@@ -70,16 +70,19 @@ bool EstimateWindow::sheetHasPositions() {
 }
 
 void EstimateWindow::printSheet() {
-    if (sheetHasPositions())
-        sheet::PrintSheet(this, model_.list(), model_.offer(), sheetParts());
+    if (!sheetHasPositions())
+        return;
+    const std::optional<::estimate::CutPlanView> cut = sheetCut();
+    sheet::PrintSheet(this, model_.list(), model_.offer(), sheetParts(), cut ? &*cut : nullptr);
 }
 
 void EstimateWindow::exportSheetPdf() {
     if (!sheetHasPositions())
         return;
+    const std::optional<::estimate::CutPlanView> cut = sheetCut();
     const sheet::SavedSheet saved = sheet::SaveSheetPdf(
         this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
-        model_.offer(), sheetParts());
+        model_.offer(), sheetParts(), cut ? &*cut : nullptr);
     if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)

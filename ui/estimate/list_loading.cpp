@@ -26,7 +26,8 @@ int Step(const storage::ReadingProgress& progress) {
 } // namespace
 
 void ReadWithProgress(QWidget* parent, const QString& label,
-                      const std::function<void(storage::ReadingProgress&)>& read) {
+                      const std::function<void(storage::ReadingProgress&)>& read,
+                      const QString& title) {
     storage::ReadingProgress progress;
     std::atomic<bool> done = false;
     std::exception_ptr failure;
@@ -41,7 +42,7 @@ void ReadWithProgress(QWidget* parent, const QString& label,
 
     QProgressDialog dialog(label, QStringLiteral("Отмена"), 0, ProgressSteps, parent);
     dialog.setObjectName("readingProgress");
-    dialog.setWindowTitle(QStringLiteral("Чтение файла"));
+    dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(std::numeric_limits<int>::max()); // shown below, not by itself
     dialog.setAutoClose(false);

@@ -24,8 +24,10 @@ inline constexpr std::chrono::milliseconds ProgressDelay{400};
 // the dialog shows, input waits for the end of the reading, so that no action
 // of the user meets a list half read; then the dialog, modal, holds it off.
 // An exception of `read` is thrown again here, in the thread of the windows.
+// `title` names the dialog.
 void ReadWithProgress(QWidget* parent, const QString& label,
-                      const std::function<void(storage::ReadingProgress&)>& read);
+                      const std::function<void(storage::ReadingProgress&)>& read,
+                      const QString& title = QStringLiteral("Чтение файла"));
 
 struct LoadedList {
     ::estimate::PositionList list; // the rows read, computed

@@ -3,6 +3,7 @@
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "estimate/sheet_content.h"
+#include "ui/sheet/cut_sheet.h"
 #include "ui/sheet/paper.h"
 #include "ui/sheet/section_drawing.h"
 #include "ui/sheet/sheet_fonts.h"
@@ -43,13 +44,17 @@ const QColor FrameColour(0xb0, 0xb0, 0xb0);
 
 class SheetPainter {
 public:
-    SheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetContent& content)
+    SheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetContent& content,
+                 const ::estimate::CutPlanView* cut)
         : painter_(painter), device_(device), paper_(Paper::Of(device)), content_(content),
           width_(paper_.millimetres(device.width())), height_(paper_.millimetres(device.height())),
           table_(device, paper_, content, width_),
           cellsPerRow_(
               std::max(1, static_cast<int>((width_ + CellGap) / (SmallestCellWidth + CellGap)))),
-          cellWidth_((width_ - CellGap * (cellsPerRow_ - 1)) / cellsPerRow_) {}
+          cellWidth_((width_ - CellGap * (cellsPerRow_ - 1)) / cellsPerRow_) {
+        if (cut)
+            cut_.emplace(*cut, device, paper_, width_);
+    }
 
     int paint() {
         PieceHeights heights;
@@ -68,6 +73,8 @@ public:
         heights.drawingRows =
             (content_.sections.size() + static_cast<std::size_t>(cellsPerRow_) - 1) /
             static_cast<std::size_t>(cellsPerRow_);
+        if (cut_)
+            heights.cutBlocks = cut_->blockHeights();
 
         const double footer = lineHeight(SheetFont(FooterPoints)) + Gap;
         const std::vector<Page> pages = LayOutPages(heights, height_ - footer);
@@ -117,6 +124,9 @@ private:
             break;
         case Piece::DrawingRow:
             paintDrawingRow(top, placed.index);
+            break;
+        case Piece::CutBlock:
+            cut_->paint(painter_, top, placed.index);
             break;
         }
     }
@@ -226,6 +236,7 @@ private:
     SheetTable table_;
     int cellsPerRow_;
     double cellWidth_; // mm
+    std::optional<CutSection> cut_;
 };
 
 } // namespace
@@ -239,14 +250,14 @@ QPageLayout SheetPageLayout() {
 
 std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
                                const QDate& date, const ::estimate::Offer& offer,
-                               ::estimate::SheetParts parts) {
+                               ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
     const SheetContent content =
         ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()}, offer, parts);
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;
     painter.setRenderHint(QPainter::Antialiasing);
-    const int pages = SheetPainter(painter, device, content).paint();
+    const int pages = SheetPainter(painter, device, content, cut).paint();
     if (!painter.end())
         return std::nullopt;
     return pages;

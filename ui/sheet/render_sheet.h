@@ -9,6 +9,7 @@
 // millimetres converted once from the device's resolution; the page's size,
 // orientation and margins are the device's.
 
+#include "estimate/cut_view.h"
 #include "estimate/sheet_content.h"
 
 #include <QDate>
@@ -23,11 +24,13 @@ namespace ui::sheet {
 // the user picks another in its dialog.
 QPageLayout SheetPageLayout();
 
-// Draws the sheet from the device's current page on. The number of pages, or
-// nothing where the device cannot be painted on.
+// Draws the sheet from the device's current page on, with the "Раскрой"
+// section of `cut` after the drawings where it is given. The number of pages,
+// or nothing where the device cannot be painted on.
 std::optional<int>
 RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list, const QDate& date,
             const ::estimate::Offer& offer = {},
-            ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
+            ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
+            const ::estimate::CutPlanView* cut = nullptr);
 
 } // namespace ui::sheet

@@ -14,7 +14,8 @@
 namespace ui::sheet {
 
 bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
-                const ::estimate::Offer& offer, ::estimate::SheetParts parts) {
+                const ::estimate::Offer& offer, ::estimate::SheetParts parts,
+                const ::estimate::CutPlanView* cut) {
     const QDate date = QDate::currentDate();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(encoding::FromUtf8(::estimate::SheetTitle));
@@ -25,14 +26,15 @@ bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
     preview.setObjectName(QStringLiteral("sheetPrintPreview"));
     preview.setWindowTitle(encoding::FromUtf8(::estimate::SheetTitle) +
                            " — предварительный просмотр");
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter* device) { RenderSheet(*device, list, date, offer, parts); });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&](QPrinter* device) { RenderSheet(*device, list, date, offer, parts, cut); });
     return preview.exec() == QDialog::Accepted;
 }
 
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
                         const QString& proposedPath, const ::estimate::Offer& offer,
-                        ::estimate::SheetParts parts) {
+                        ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
     QFileDialog dialog(
         parent, QStringLiteral("Сохранить расчёт в PDF"),
         !proposedPath.isEmpty()
@@ -50,7 +52,7 @@ SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
     saved.outcome = SavedSheet::Outcome::Saved;
     saved.fileName = dialog.selectedFiles().front();
     if (const auto error =
-            SaveSheetPdfFile(saved.fileName, list, QDate::currentDate(), offer, parts)) {
+            SaveSheetPdfFile(saved.fileName, list, QDate::currentDate(), offer, parts, cut)) {
         saved.outcome = SavedSheet::Outcome::Failed;
         saved.error = *error;
     }

@@ -4,6 +4,7 @@
 // ask the user first (a print preview, a file dialog) and return how it went;
 // neither throws.
 
+#include "estimate/cut_view.h"
 #include "estimate/sheet_content.h"
 
 #include <QString>
@@ -14,10 +15,12 @@ class QWidget;
 namespace ui::sheet {
 
 // Shows the sheet in a modal print preview, from which the user prints it
-// with the printer's own dialog. True when it was printed.
+// with the printer's own dialog. True when it was printed. The sheet has the
+// "Раскрой" section of `cut` where it is given.
 bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
                 const ::estimate::Offer& offer = {},
-                ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
+                ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
+                const ::estimate::CutPlanView* cut = nullptr);
 
 struct SavedSheet {
     enum class Outcome : std::uint8_t { Saved, Cancelled, Failed };
@@ -30,6 +33,7 @@ struct SavedSheet {
 // among the user's documents), and writes the sheet there as PDF.
 SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
                         const QString& proposedPath = {}, const ::estimate::Offer& offer = {},
-                        ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
+                        ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
+                        const ::estimate::CutPlanView* cut = nullptr);
 
 } // namespace ui::sheet

@@ -52,16 +52,25 @@ std::vector<Page> LayOutPages(const PieceHeights& heights, double pageHeight) {
         pages.put(Piece::Note, note, heights.notes[note]);
     }
 
-    if (heights.drawingRows == 0)
-        return pages.take();
-    // The heading stays with the first row of drawings.
-    if (!pages.fits(heights.drawingsHeading + heights.drawingRow))
-        pages.breakPage();
-    pages.put(Piece::DrawingsHeading, 0, heights.drawingsHeading);
-    for (std::size_t row = 0; row < heights.drawingRows; ++row) {
-        if (!pages.fits(heights.drawingRow))
+    if (heights.drawingRows > 0) {
+        // The heading stays with the first row of drawings.
+        if (!pages.fits(heights.drawingsHeading + heights.drawingRow))
             pages.breakPage();
-        pages.put(Piece::DrawingRow, row, heights.drawingRow);
+        pages.put(Piece::DrawingsHeading, 0, heights.drawingsHeading);
+        for (std::size_t row = 0; row < heights.drawingRows; ++row) {
+            if (!pages.fits(heights.drawingRow))
+                pages.breakPage();
+            pages.put(Piece::DrawingRow, row, heights.drawingRow);
+        }
+    }
+
+    // The cut plan's heading stays with its first block.
+    const std::vector<double>& cut = heights.cutBlocks;
+    for (std::size_t block = 0; block < cut.size(); ++block) {
+        const double kept = block == 0 && cut.size() > 1 ? cut[1] : 0.0;
+        if (!pages.fits(cut[block] + kept))
+            pages.breakPage();
+        pages.put(Piece::CutBlock, block, cut[block]);
     }
     return pages.take();
 }

@@ -2,7 +2,8 @@
 
 // How the sheet's pieces fall onto pages: the title, the table (its header
 // again at the top of every page it continues on, the totals after the last
-// row), the notes, and the drawings in rows of cells. Heights in mm.
+// row), the notes, the drawings in rows of cells, and the blocks of the cut
+// plan (cut_sheet.h) where it is asked for. Heights in mm.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,8 @@ enum class Piece : std::uint8_t {
     Totals,
     Note,
     DrawingsHeading,
-    DrawingRow
+    DrawingRow,
+    CutBlock
 };
 
 struct Placed {
@@ -38,6 +40,7 @@ struct PieceHeights {
     double drawingsHeading = 0.0;
     double drawingRow = 0.0;
     std::size_t drawingRows = 0;
+    std::vector<double> cutBlocks;
 };
 
 // At least one page. A piece taller than a page gets a page of its own.

@@ -34,22 +34,24 @@ QByteArray Metadata() {
 }
 
 bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-               const ::estimate::Offer& offer, ::estimate::SheetParts parts) {
+               const ::estimate::Offer& offer, ::estimate::SheetParts parts,
+               const ::estimate::CutPlanView* cut) {
     QPdfWriter writer(&out);
     writer.setTitle(encoding::FromUtf8(::estimate::SheetTitle));
     writer.setCreator(encoding::FromUtf8(SheetAuthor));
     writer.setDocumentXmpMetadata(Metadata());
     writer.setPageLayout(SheetPageLayout());
-    return RenderSheet(writer, list, date, offer, parts).has_value();
+    return RenderSheet(writer, list, date, offer, parts, cut).has_value();
 }
 
 } // namespace
 
 bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-                   const ::estimate::Offer& offer, ::estimate::SheetParts parts) {
+                   const ::estimate::Offer& offer, ::estimate::SheetParts parts,
+                   const ::estimate::CutPlanView* cut) {
     QBuffer document;
     document.open(QIODevice::WriteOnly);
-    if (!RenderPdf(document, list, date, offer, parts))
+    if (!RenderPdf(document, list, date, offer, parts, cut))
         return false;
     const QByteArray bytes = WithAuthor(document.data(), encoding::FromUtf8(SheetAuthor));
     return out.write(bytes) == bytes.size();
@@ -58,9 +60,11 @@ bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const Q
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
                                         const ::estimate::PositionList& list, const QDate& date,
                                         const ::estimate::Offer& offer,
-                                        ::estimate::SheetParts parts) {
-    const std::optional<std::string> error = storage::SaveFile(
-        fileName, [&](QIODevice& file) { return WriteSheetPdf(file, list, date, offer, parts); });
+                                        ::estimate::SheetParts parts,
+                                        const ::estimate::CutPlanView* cut) {
+    const std::optional<std::string> error = storage::SaveFile(fileName, [&](QIODevice& file) {
+        return WriteSheetPdf(file, list, date, offer, parts, cut);
+    });
     return error ? std::optional(encoding::FromUtf8(*error)) : std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 // text with its fonts embedded, the title and the author in the document's
 // metadata.
 
+#include "estimate/cut_view.h"
 #include "estimate/sheet_content.h"
 
 #include <QDate>
@@ -17,15 +18,18 @@ namespace ui::sheet {
 
 inline constexpr std::string_view SheetAuthor = "Vemlo";
 
-// Writes into `out`; false where nothing could be written.
+// Writes into `out`, with the "Раскрой" section of `cut` where it is given;
+// false where nothing could be written.
 bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
                    const ::estimate::Offer& offer = {},
-                   ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
+                   ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
+                   const ::estimate::CutPlanView* cut = nullptr);
 
 // Writes a file whole or not at all. Nothing on success, else why, in Russian.
 std::optional<QString>
 SaveSheetPdfFile(const QString& fileName, const ::estimate::PositionList& list, const QDate& date,
                  const ::estimate::Offer& offer = {},
-                 ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings);
+                 ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
+                 const ::estimate::CutPlanView* cut = nullptr);
 
 } // namespace ui::sheet

@@ -1,0 +1,95 @@
+#pragma once
+
+// "Раскрой": the stock settings of the list's cut plan, and the plan itself,
+// drawn as bars to scale and, for screen readers and for copying, as a table
+// with the same figures as its CSV export. The plan is made in a thread of
+// its own, with a progress bar and "Отмена"; the window goes on answering.
+
+#include "estimate/cut_list.h"
+#include "estimate/position_list.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QTableWidget;
+
+namespace ui::estimate {
+
+class CutDiagrams;
+
+class CutWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // `list` gives the list to plan when asked.
+    CutWindow(std::function<::estimate::PositionList()> list, QWidget* parent = nullptr);
+    ~CutWindow() override;
+
+    // The settings in the fields, as typed.
+    ::estimate::CutSettings settings() const;
+    void setSettings(const ::estimate::CutSettings& settings);
+
+    // Plans the list with the settings in the fields, unless they cannot be
+    // read (the window then says why) or a plan is being made.
+    void startPlan();
+    bool planning() const { return worker_.joinable(); }
+    // Asks the plan being made to stop; the groups planned by then show.
+    void cancelPlan();
+    // The plan shown last.
+    const std::optional<::estimate::CutPlan>& plan() const { return plan_; }
+
+    // Writes the plan shown as CSV; false when it could not be, and the
+    // window says why.
+    bool exportCsv(const QString& path);
+
+signals:
+    // The user asked for a plan with these settings.
+    void settingsChosen(const ::estimate::CutSettings& settings);
+    // A plan has been shown.
+    void planned();
+
+private:
+    void addStockRow(const ::estimate::CutStockText& stock);
+    void showFault();
+    void poll();
+    void showPlan();
+    void chooseAndExport();
+
+    std::function<::estimate::PositionList()> list_;
+    QTableWidget* stock_ = nullptr;
+    QLineEdit* kerf_ = nullptr;
+    QLineEdit* trim_ = nullptr;
+    QLineEdit* minOffcut_ = nullptr;
+    QLabel* fault_ = nullptr;
+    QPushButton* planButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    CutDiagrams* diagrams_ = nullptr;
+    QStandardItemModel* records_ = nullptr;
+    QTableView* table_ = nullptr;
+
+    // The plan being made: its settings, its progress and the answer.
+    ::estimate::CutSettings planning_;
+    std::atomic<double> done_ = 0.0;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> finished_ = false;
+    std::unique_ptr<::estimate::CutPlan> made_;
+    std::thread worker_;
+    QTimer poll_;
+    std::optional<::estimate::CutPlan> plan_;
+};
+
+} // namespace ui::estimate
