@@ -164,6 +164,8 @@ std::string TotalsCellText(const PositionList& list, ListColumn column) {
             text += ", с ошибками: " + calc::TextFromCount(totals.invalidCount);
         return text;
     }
+    case ListColumn::TotalMetres:
+        return list.totalsTexts().metres;
     case ListColumn::Area:
         return list.totalsTexts().areaSquareMetres;
     case ListColumn::Mass:

@@ -258,6 +258,7 @@ void Totals::add(const PositionValues& values) {
     }
     ++validCount;
     mass += values.pipe.mass;
+    metres += values.metres;
     if (!std::isnan(values.areaSquareMetres))
         areaSquareMetres += values.areaSquareMetres;
     if (!std::isnan(values.pipe.lateralArea))

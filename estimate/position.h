@@ -108,6 +108,7 @@ struct Totals {
     double areaSquareMetres = 0.0;
     std::optional<double> lateralArea; // mm²; nothing while no valid position has one
     double mass = 0.0;
+    double metres = 0.0;        // of all pipes
     std::optional<double> cost; // nothing while no valid position has an amount
     std::size_t validCount = 0;
     std::size_t invalidCount = 0;

@@ -10,11 +10,13 @@ namespace estimate {
 namespace {
 
 constexpr double SquareMetreDecimals = 6.0; // decimals more in m² than in mm²
+constexpr double MillimetreDecimals = 3.0;  // of a length in metres
 
 TotalsTexts TextsOf(const Totals& totals, double decimals) {
     TotalsTexts texts;
     if (totals.validCount == 0)
         return texts;
+    texts.metres = Grouped(RoundedText(totals.metres, MillimetreDecimals));
     texts.mass = Grouped(RoundedText(totals.mass, ShownDecimals(totals.mass, decimals)));
     if (totals.lateralArea)
         texts.lateralArea = Grouped(RoundedText(*totals.lateralArea, decimals));

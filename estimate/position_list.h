@@ -21,6 +21,7 @@ namespace estimate {
 // line amounts in kopecks, to the kopeck. Empty while no row is valid, the lateral area also
 // while no valid row has one, and the cost while no row has prices.
 struct TotalsTexts {
+    std::string metres; // to the millimetre
     std::string mass;
     std::string lateralArea; // mm²
     std::string areaSquareMetres;

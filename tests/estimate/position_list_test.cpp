@@ -107,6 +107,8 @@ TEST(PositionList, TotalsAreRoundedOnceFromUnroundedSums) {
     EXPECT_EQ(texts.mass, "0,31");
     EXPECT_EQ(texts.areaSquareMetres, "0,06276902");
     EXPECT_EQ(texts.cost, "");
+    // Three pieces of 333 mm, to the millimetre, in the totals row.
+    EXPECT_EQ(estimate::TotalsCellText(list, estimate::ListColumn::TotalMetres), "0,999");
 }
 
 TEST(PositionList, TotalsAfterEditsEqualAFreshSum) {
