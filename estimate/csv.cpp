@@ -133,6 +133,9 @@ bool Reader::fetch() {
             chunk_ = decoded(chunk_.substr(text::Utf16MarkSize), ended_);
         }
     }
+    // The first piece, held whole for its mark, is read: its memory goes.
+    if (chunk_.empty() && !start_.empty())
+        std::string().swap(start_);
     while (chunk_.empty() && !ended_) {
         const std::string_view piece = source_();
         ended_ = piece.empty();
