@@ -1,18 +1,26 @@
-// The cut plan's quality and speed on bin-packing instances of the kind of
-// OR-Library's uniform class (Falkenauer's u120, u250, u1000): whole sizes
-// drawn uniformly from [20, 100], capacity 150, no kerf, no trim. The
-// published files are not reachable from this machine, so the instances are
-// drawn here with fixed seeds, 20 of each size, and each plan is compared
-// with first-fit decreasing and the lower bound L2. Counters: `bars` of the
-// plan, `ffd` of first-fit decreasing (the search stopped at once), `bound`,
-// `optimal` (1 where the plan meets the bound).
+// The cut plan's quality and speed on OR-Library's uniform bin-packing
+// instances (Falkenauer's class: whole sizes uniform in [20, 100], capacity
+// 150, no kerf, no trim). The 20 instances of 120 pieces are the published
+// ones (bench/data/binpack1.txt, with the best known number of bins of
+// each); those of 250 and 1000 pieces are drawn here the same way with fixed
+// seeds. Each plan is compared with first-fit decreasing and the lower bound
+// L2. Counters: `bars` of the plan, `ffd` of first-fit decreasing (the search
+// stopped at once), `bound`, `optimal` (1 where the plan meets the bound),
+// `valid` (1 where every bar holds its pieces and every piece is cut once),
+// and for the published instances `best` and `reached` (1 where `bars` is at
+// most the best known: the file's figures of u120_08 and u120_19, 51 and 50,
+// are a bar above their optimum).
 //   build/bench/cut_plan_bench --benchmark_counters_tabular=true
 
 #include "cutting/cut_plan.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <fstream>
+#include <map>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,8 +43,56 @@ cutting::Problem Instance(std::size_t pieces, std::uint64_t seed) {
     return problem;
 }
 
-void Plan(benchmark::State& state, std::size_t pieces, int instance) {
-    const cutting::Problem problem = Instance(pieces, static_cast<std::uint64_t>(instance));
+struct Published {
+    std::string name;
+    cutting::Problem problem;
+    std::size_t best = 0;
+};
+
+// OR-Library's format: the number of instances, then per instance its name,
+// a line "capacity pieces best" and one size per line.
+std::vector<Published> ReadPublished(const char* path) {
+    std::ifstream in(path);
+    std::size_t count = 0;
+    if (!(in >> count))
+        throw std::runtime_error(std::string("cannot read ") + path);
+    std::vector<Published> instances(count);
+    for (Published& instance : instances) {
+        cutting::Length capacity = 0;
+        std::size_t pieces = 0;
+        in >> instance.name >> capacity >> pieces >> instance.best;
+        instance.problem.stock = {{capacity, 0}};
+        for (std::size_t i = 0; i < pieces; ++i) {
+            cutting::Length size = 0;
+            in >> size;
+            instance.problem.pieces.push_back({size, 1});
+        }
+        if (!in)
+            throw std::runtime_error(std::string("cannot read ") + path);
+    }
+    return instances;
+}
+
+// Whether the plan cuts every piece of a problem of one stock length, no
+// kerf and no trim, exactly once, and no bar beyond its length.
+bool Valid(const cutting::Problem& problem, const cutting::Plan& plan) {
+    std::map<cutting::Length, std::size_t> wanted;
+    for (const cutting::Piece& piece : problem.pieces)
+        wanted[piece.length] += piece.count;
+    std::map<cutting::Length, std::size_t> cut;
+    for (const cutting::Pattern& pattern : plan.patterns) {
+        cutting::Length used = 0;
+        for (const cutting::Length piece : pattern.pieces) {
+            used += piece;
+            cut[piece] += pattern.bars;
+        }
+        if (used > problem.stock.front().length)
+            return false;
+    }
+    return cut == wanted && plan.unplaced.empty();
+}
+
+void Plan(benchmark::State& state, const cutting::Problem& problem) {
     cutting::Plan plan;
     for (auto _ : state)
         plan = cutting::PlanCuts(problem);
@@ -45,6 +101,13 @@ void Plan(benchmark::State& state, std::size_t pieces, int instance) {
     state.counters["ffd"] = static_cast<double>(firstFit.bars);
     state.counters["bound"] = static_cast<double>(plan.lowerBoundBars);
     state.counters["optimal"] = plan.optimal ? 1 : 0;
+    state.counters["valid"] = Valid(problem, plan) ? 1 : 0;
+}
+
+void PlanPublished(benchmark::State& state, const Published& instance) {
+    Plan(state, instance.problem);
+    state.counters["best"] = static_cast<double>(instance.best);
+    state.counters["reached"] = state.counters["bars"] <= state.counters["best"] ? 1 : 0;
 }
 
 // A cut list as an order has it: a few lengths in millimetres, many of
@@ -74,14 +137,24 @@ BENCHMARK(OrderOfLengths)
     ->Iterations(1);
 
 const bool Registered = [] {
-    for (const std::size_t pieces : {120, 250, 1000}) {
-        for (int i = 0; i < Instances; ++i) {
-            const std::string name =
-                "u" + std::to_string(pieces) + "_" + (i < 10 ? "0" : "") + std::to_string(i);
-            benchmark::RegisterBenchmark(name.c_str(), Plan, pieces, i)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
+    static const std::vector<Published> published = ReadPublished(PUBLISHED_INSTANCES);
+    for (const Published& instance : published) {
+        benchmark::RegisterBenchmark(instance.name.c_str(), PlanPublished, instance)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    static std::vector<cutting::Problem> drawn;
+    for (const std::size_t pieces : {250, 1000}) {
+        for (int i = 0; i < Instances; ++i)
+            drawn.push_back(Instance(pieces, static_cast<std::uint64_t>(i)));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const std::size_t number = i % Instances;
+        const std::string name = "u" + std::to_string(drawn[i].pieces.size()) + "_drawn_" +
+                                 (number < 10 ? "0" : "") + std::to_string(number);
+        benchmark::RegisterBenchmark(name.c_str(), Plan, drawn[i])
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     return true;
 }();
