@@ -1,6 +1,7 @@
 #include "cli/list_input.h"
 
 #include "calc/count_text.h"
+#include "estimate/csv_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,14 +77,7 @@ std::string_view ListInput::nextPiece() {
             faultLine_ = lineEnds_ + 1;
         return {};
     }
-    // A line end at a time: they stand a line apart, which memchr passes
-    // faster than a count of every byte.
-    const char* const end = piece_.data() + size;
-    for (const char* at = first; at;
-         at = static_cast<const char*>(std::memchr(at, '\n', end - at))) {
-        ++lineEnds_;
-        ++at;
-    }
+    lineEnds_ += estimate::csv::bytes::LineFeeds({piece_.data(), size});
     if (first) {
         const char* last = static_cast<const char*>(::memrchr(piece_.data(), '\n', size));
         lineBytes_ = size - static_cast<std::size_t>(last - piece_.data()) - 1;

@@ -65,8 +65,7 @@ int ReadInput(const std::string& path, const InputUse& use) {
     {
         // Gone before the conversion, with the memory it read in.
         estimate::csv::Reader check = input.reader();
-        while (check.skip()) {
-        }
+        check.skipToEnd();
         if (!input.fault().empty()) {
             Complain(input.faultLine() > 0 ? At(name, input.faultLine()) : std::string(name),
                      input.fault());

@@ -71,8 +71,8 @@ void AppendQuotingFields(std::string& out, std::span<const std::string_view> fie
     out += LineEnd;
 }
 
-// Whether writing the fields again gives them as they stand: none of them
-// gets the text mark.
+} // namespace
+
 bool WrittenAsTheyStand(const Fields& fields) {
     // Most fields begin with none of the characters: those are passed at a
     // glance.
@@ -81,8 +81,6 @@ bool WrittenAsTheyStand(const Fields& fields) {
                NeedsTextMark(field);
     });
 }
-
-} // namespace
 
 std::string_view Unmarked(std::string_view field) {
     if (!field.empty() && field.front() == TextMark && NeedsTextMark(field.substr(1)))
@@ -360,6 +358,26 @@ bool Reader::nextPlain(Fields& fields) {
     return true;
 }
 
+std::optional<std::string_view> Reader::nextLine() {
+    raw_.reset();
+    if (error_ || !fill())
+        return std::nullopt;
+    const std::size_t length = bytes::QuietPrefix(chunk_);
+    if (length == 0 || length == chunk_.size())
+        return std::nullopt;
+    const char end = chunk_[length];
+    const std::string_view line = chunk_.substr(0, length);
+    // Such a line is UTF-8 as it stands, or ASCII in any encoding.
+    if ((end != '\r' && end != '\n') || !((encoding_ == Encoding::Utf8 && amongUtf8Lines(line)) ||
+                                          bytes::AsciiPrefix(line) == length))
+        return std::nullopt;
+    recordLine_ = line_;
+    chunk_.remove_prefix(length + 1);
+    carriageReturn_ = end == '\r';
+    ++line_;
+    return line;
+}
+
 // The same reading as next(), on the bytes alone: no field is told from the
 // next, only where a quoted one begins and ends, and whole runs of bytes that
 // neither end a line nor begin a quoted field are passed at once.
@@ -444,6 +462,19 @@ bool Reader::skip() {
         return false;
     }
     return any;
+}
+
+bool Reader::skipToEnd() {
+    for (;;) {
+        // Between two records: the plain lines ahead are passed whole.
+        if (!error_ && fill()) {
+            const bytes::PlainLines plain = bytes::PlainLinesPrefix(chunk_);
+            chunk_.remove_prefix(plain.length);
+            line_ += plain.lines;
+        }
+        if (!skip())
+            return !error_;
+    }
 }
 
 // The first record that is not plain ASCII decides the file's encoding; a

@@ -55,9 +55,21 @@ public:
     // long list is then read without copying its fields.
     bool next(Fields& fields);
 
+    // The next record where it is one line of plain fields, holding no quote
+    // and no tab, that needs no decoding: its bytes, separators and all, as
+    // they stand in the input. The caller cuts its fields at the separators,
+    // and marks those that writing marks (WrittenAsTheyStand). Nothing,
+    // having read nothing, for any other record, which next() then reads.
+    // For a long list that a reading thread hands on to others: it cuts no
+    // field itself. Valid until the next reading.
+    std::optional<std::string_view> nextLine();
+
     // Reads the next record as next() does, without keeping its fields: for
     // a first reading that only checks that the input is CSV.
     bool skip();
+    // Reads every record left as skip() does, faster: for a check of a
+    // whole input. True where the input ends with no error.
+    bool skipToEnd();
 
     const std::optional<ReadError>& error() const { return error_; }
 
@@ -122,6 +134,9 @@ Reader ReaderOf(std::string_view bytes);
 // Unmarked() takes that quote off again.
 void AppendRecord(std::string& out, std::span<const std::string> fields);
 void AppendRecord(std::string& out, std::span<const std::string_view> fields);
+
+// Whether writing the fields gives them as they stand: none gets the mark.
+bool WrittenAsTheyStand(const Fields& fields);
 
 // A field as it was before the writer marked it.
 std::string_view Unmarked(std::string_view field);

@@ -51,6 +51,19 @@ std::size_t TwoByteBlocks(std::string_view text) {
 }
 #endif
 
+// Where a byte at `at` of the text ends a plain line's run, or is no concern
+// of it: the one-byte test of PlainLinesPrefix.
+enum class LineByte { Quiet, LineFeed, Stop };
+
+LineByte ClassOfLineByte(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    if (c == '\n')
+        return LineByte::LineFeed;
+    if (c == '\r')
+        return at + 1 < text.size() && text[at + 1] == '\n' ? LineByte::Quiet : LineByte::Stop;
+    return c == '"' || ClassOf(c) == ByteClass::Binary ? LineByte::Stop : LineByte::Quiet;
+}
+
 } // namespace
 
 bool IsUtf8(std::string_view text) {
@@ -98,6 +111,79 @@ bool IsUtf8(std::string_view text) {
         i += length;
     }
     return true;
+}
+
+PlainLines PlainLinesPrefix(std::string_view text) {
+    PlainLines plain;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // A check of a million rows passes here with nearly all of them.
+    constexpr std::size_t Block = 16;
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    // A block is looked at with the byte after it, which tells a CR at its
+    // end from one of CRLF.
+    for (; i + Block < text.size(); i += Block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const auto is = [&bytes](char c) {
+            return static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+        };
+        const unsigned lineFeeds = is('\n');
+        const unsigned carriageReturns = is('\r');
+        const auto control = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes)));
+        const unsigned binary = (control & ~(is('\t') | lineFeeds | carriageReturns)) | is(0x7F);
+        const unsigned followedByLineFeed =
+            (lineFeeds >> 1) | (text[i + Block] == '\n' ? 1U << (Block - 1) : 0U);
+        const unsigned stops = is('"') | binary | (carriageReturns & ~followedByLineFeed);
+        // The line ends before the first stop, if any.
+        const unsigned ends = stops != 0 ? lineFeeds & ((stops & (0U - stops)) - 1) : lineFeeds;
+        if (ends != 0)
+            plain.length = i + static_cast<std::size_t>(std::bit_width(ends));
+        // Most blocks end no line, and a count of bits would be a call here.
+        for (unsigned rest = ends; rest != 0; rest &= rest - 1)
+            ++plain.lines;
+        if (stops != 0)
+            return plain;
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        const LineByte byte = ClassOfLineByte(text, i);
+        if (byte == LineByte::Stop)
+            break;
+        if (byte == LineByte::LineFeed) {
+            plain.length = i + 1;
+            ++plain.lines;
+        }
+    }
+    return plain;
+}
+
+std::size_t LineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Each byte lane counts its LFs, down from zero, for at most 255
+    // blocks; the lanes are then summed. The processors this is built for
+    // have no instruction that counts bits.
+    constexpr std::size_t Block = 16;
+    constexpr std::size_t MostBlocks = 255;
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    while (i + Block <= text.size()) {
+        __m128i lanes = _mm_setzero_si128();
+        for (std::size_t blocks = 0; blocks < MostBlocks && i + Block <= text.size();
+             ++blocks, i += Block) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, lineFeed));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    }
+#endif
+    return count + static_cast<std::size_t>(
+                       std::count(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), '\n'));
 }
 
 } // namespace estimate::csv::bytes

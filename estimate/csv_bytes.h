@@ -141,9 +141,45 @@ std::size_t QuietRun(std::string_view text, OnSeparator&& onSeparator) {
     return i;
 }
 
+// Passes the position of each separator in the text to `onSeparator`, in
+// order: for a record's bytes that hold no quote, where every separator
+// parts two fields.
+template <class OnSeparator> void Separators(std::string_view text, OnSeparator&& onSeparator) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    constexpr std::size_t Block = 16;
+    const __m128i separator = _mm_set1_epi8(';');
+    for (; i + Block <= text.size(); i += Block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        for (auto found =
+                 static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, separator)));
+             found != 0; found &= found - 1)
+            onSeparator(i + static_cast<std::size_t>(std::countr_zero(found)));
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        if (text[i] == ';')
+            onSeparator(i);
+    }
+}
+
 inline std::size_t QuietPrefix(std::string_view text) {
     return QuietRun(text, [](std::size_t) {});
 }
+
+// Whole lines that the text begins with and that hold no quote and no byte of
+// a binary file: such a line is read at a glance, its records can hold no
+// error. A CR that no LF follows ends the run, so a line's end is always an
+// LF, alone or after a CR.
+struct PlainLines {
+    std::size_t length = 0; // bytes, through the last LF
+    std::size_t lines = 0;  // line ends among them
+};
+
+PlainLines PlainLinesPrefix(std::string_view text);
+
+// How many LF bytes the text holds.
+std::size_t LineFeeds(std::string_view text);
 
 // The length of the ASCII run that the text begins with.
 inline std::size_t AsciiPrefix(std::string_view text) {

@@ -5,6 +5,7 @@
 #include "estimate/csv_bytes.h"
 #include "text/utf8.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -83,6 +84,40 @@ TEST(CsvBytes, RunsEndWhereTheirDefinitionsSay) {
         if (!quoted) {
             EXPECT_EQ(copy, text);
         }
+    }
+}
+
+// Mostly whole lines, with now and then a byte that stops a run of plain
+// lines: a quote, a control character, a CR that no LF follows.
+TEST(CsvBytes, LinesAndSeparatorsAreFoundWhereTheirDefinitionsSay) {
+    const std::vector<std::string> pieces = {"ab;cd\r\n", "а;я\n", "\r\n", "\n",   "x;y;z", "\t",
+                                             "\xd0",      "\"",    "\x01", "\x7f", "\r"};
+    std::mt19937 random(19);
+    for (int round = 0; round < 100000; ++round) {
+        const std::string text = RandomText(random, pieces);
+        SCOPED_TRACE(testing::PrintToString(text));
+        std::size_t stop = 0;
+        while (stop < text.size()) {
+            const char c = text[stop];
+            const bool loneCarriageReturn =
+                c == '\r' && (stop + 1 == text.size() || text[stop + 1] != '\n');
+            if (c == '"' || ClassOf(c) == ByteClass::Binary || loneCarriageReturn)
+                break;
+            ++stop;
+        }
+        const std::size_t lastLineEnd = text.rfind('\n', stop == 0 ? 0 : stop - 1);
+        const std::size_t length =
+            lastLineEnd == std::string::npos || lastLineEnd >= stop ? 0 : lastLineEnd + 1;
+        const PlainLines plain = PlainLinesPrefix(text);
+        EXPECT_EQ(plain.length, length);
+        EXPECT_EQ(plain.lines, std::count(text.begin(), text.begin() + length, '\n'));
+        EXPECT_EQ(LineFeeds(text), std::count(text.begin(), text.end(), '\n'));
+        std::vector<std::size_t> separators;
+        Separators(text, [&](std::size_t at) { separators.push_back(at); });
+        std::vector<std::size_t> expected;
+        for (std::size_t at = text.find(';'); at != std::string::npos; at = text.find(';', at + 1))
+            expected.push_back(at);
+        EXPECT_EQ(separators, expected);
     }
 }
 

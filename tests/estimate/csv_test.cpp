@@ -2,6 +2,7 @@
 #include "tests/support/utf16_bytes.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -16,6 +17,7 @@ using estimate::csv::Record;
 // Every record of the bytes, or the error's line and text.
 struct Reading {
     std::vector<Record> records;
+    std::vector<std::size_t> lines; // where each record begins
     std::size_t errorLine = 0;
     std::string error;
 };
@@ -23,8 +25,36 @@ struct Reading {
 Reading ReadAll(Reader reader) {
     Reading reading;
     Record record;
-    while (reader.next(record))
+    while (reader.next(record)) {
         reading.records.push_back(record);
+        reading.lines.push_back(reader.line());
+    }
+    if (reader.error()) {
+        reading.errorLine = reader.error()->line;
+        reading.error = reader.error()->message;
+    }
+    return reading;
+}
+
+// Lines that nextLine() hands on whole, cut at their separators, and the
+// other records as next() reads them.
+Reading ReadByLines(Reader reader) {
+    Reading reading;
+    Record record;
+    for (;;) {
+        if (const std::optional<std::string_view> line = reader.nextLine()) {
+            record.clear();
+            std::size_t start = 0;
+            for (std::size_t at; (at = line->find(';', start)) != std::string_view::npos;
+                 start = at + 1)
+                record.emplace_back(line->substr(start, at - start));
+            record.emplace_back(line->substr(start));
+        } else if (!reader.next(record)) {
+            break;
+        }
+        reading.records.push_back(record);
+        reading.lines.push_back(reader.line());
+    }
     if (reader.error()) {
         reading.errorLine = reader.error()->line;
         reading.error = reader.error()->message;
@@ -37,6 +67,18 @@ Reading SkipAll(Reader reader) {
     Reading reading;
     while (reader.skip())
         reading.records.emplace_back();
+    if (reader.error()) {
+        reading.errorLine = reader.error()->line;
+        reading.error = reader.error()->message;
+    }
+    return reading;
+}
+
+// What a check of the whole input finds: no records counted, the same error.
+Reading CheckAll(Reader reader) {
+    Reading reading;
+    const bool read = reader.skipToEnd();
+    EXPECT_EQ(read, !reader.error());
     if (reader.error()) {
         reading.errorLine = reader.error()->line;
         reading.error = reader.error()->message;
@@ -201,6 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"Empty", "", {}}, InputCase{"OnlyTheMark", "\xEF\xBB\xBF", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
 struct MalformedCase {
     const char* name;
     std::string bytes;
@@ -214,11 +263,13 @@ struct MalformedCase {
 class CsvMalformedTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(CsvMalformedTest, IsRefusedWithItsLine) {
-    for (const auto read : {ReadAll, SkipAll}) {
+    for (const auto read : {ReadAll, SkipAll, CheckAll}) {
         for (Reader reader :
              {estimate::csv::ReaderOf(GetParam().bytes), ByteByByte(GetParam().bytes)}) {
             const Reading reading = read(std::move(reader));
-            EXPECT_EQ(reading.records.size(), GetParam().records);
+            if (read != CheckAll) {
+                EXPECT_EQ(reading.records.size(), GetParam().records);
+            }
             EXPECT_EQ(reading.errorLine, GetParam().line);
             EXPECT_EQ(reading.error, GetParam().error);
         }
@@ -234,12 +285,16 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"ControlCharacterInQuotes", "\"a\x01\"\r\n", 0, 1,
                                   "Файл не является CSV: двоичные данные"},
                     MalformedCase{"PngPicture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, 1, 2,
+                                  "Файл не является CSV: двоичные данные"},
+                    MalformedCase{"ControlCharacterAfterManyLines",
+                                  Repeated("ab;cd\r\n", 699) + "a\x02\r\n", 699, 700,
                                   "Файл не является CSV: двоичные данные"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever the bytes say, the whole text and the text handed over a byte at a
-// time read alike, and skip() finds as many records and the same error as
-// next(); raw bytes are given only where they are what writing gives.
+// time read alike, with nextLine() too, skip() finds as many records and the
+// same error as next(), and skipToEnd() the same error; raw bytes are given only where they are
+// what writing gives.
 void ExpectReadsAlike(const std::string& bytes) {
     SCOPED_TRACE(testing::PrintToString(bytes));
     const Reading whole = ReadAll(estimate::csv::ReaderOf(bytes));
@@ -250,7 +305,19 @@ void ExpectReadsAlike(const std::string& bytes) {
         EXPECT_EQ(other.errorLine, whole.errorLine);
         EXPECT_EQ(other.error, whole.error);
     }
+    for (const Reading& checked :
+         {CheckAll(estimate::csv::ReaderOf(bytes)), CheckAll(ByteByByte(bytes))}) {
+        EXPECT_EQ(checked.errorLine, whole.errorLine);
+        EXPECT_EQ(checked.error, whole.error);
+    }
     EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
+    for (const Reading& byLines :
+         {ReadByLines(estimate::csv::ReaderOf(bytes)), ReadByLines(ByteByByte(bytes))}) {
+        EXPECT_EQ(byLines.records, whole.records);
+        EXPECT_EQ(byLines.lines, whole.lines);
+        EXPECT_EQ(byLines.errorLine, whole.errorLine);
+        EXPECT_EQ(byLines.error, whole.error);
+    }
 
     Reader reader = estimate::csv::ReaderOf(bytes);
     Record record;
