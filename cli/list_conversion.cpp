@@ -18,7 +18,11 @@ void ConvertBatch(const ListLayout& layout, RowBatch& batch) {
     estimate::csv::OutputTexts texts;
     for (std::size_t at = 0; at < batch.size(); ++at) {
         batch.fields(at, fields);
-        const bool asInTheFile = fields.size() == layout.fileWidth();
+        // A record goes out as it came in where its fields stand in their
+        // places and none gets the mark that writing gives.
+        const std::optional<std::string_view> raw = batch.raw(at);
+        const bool asInTheFile =
+            raw && fields.size() == layout.fileWidth() && estimate::csv::WrittenAsTheyStand(fields);
         layout.arrange(fields);
         estimate::csv::RowFromRecord(fields, columns, row);
         const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
@@ -26,10 +30,8 @@ void ConvertBatch(const ListLayout& layout, RowBatch& batch) {
         // A valid row may carry a note on its cost there too.
         if (!values.valid())
             batch.invalid.emplace_back(batch.line(at), fields[error]);
-        // A record that keeps its fields unchanged goes out as it came in,
-        // the outputs after it: its fields are not written one by one again.
-        const std::optional<std::string_view> raw = batch.raw(at);
-        if (raw && asInTheFile && layout.outputsAdded())
+        // The outputs after it: its fields are not written one by one again.
+        if (asInTheFile && layout.outputsAdded())
             estimate::csv::AppendRecord(batch.out, *raw,
                                         std::span(fields).subspan(layout.fileWidth()));
         else
@@ -48,20 +50,28 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
     output.header(layout.header());
 
     std::size_t invalidRows = 0;
-    RowBatches batches([&layout](RowBatch& batch) { ConvertBatch(layout, batch); },
-                       [&](RowBatch& batch) {
-                           for (const auto& [line, reason] : batch.invalid)
-                               invalid(line, reason);
-                           invalidRows += batch.invalid.size();
-                           output.records(batch.out);
-                       });
-    while (reader.next(fields)) {
-        RowBatch& batch = batches.filling();
-        batch.add(reader.line(), fields, reader.raw());
-        if (batch.full())
-            batches.submit();
-    }
-    batches.finish();
+    // Most lines go on whole, their fields cut where they are converted.
+    const auto fill = [&](RowBatch& batch) {
+        while (!batch.full()) {
+            if (const std::optional<std::string_view> line = reader.nextLine())
+                batch.add(reader.line(), *line);
+            else if (!reader.next(fields))
+                return false;
+            else if (reader.raw())
+                batch.add(reader.line(), *reader.raw());
+            else
+                batch.add(reader.line(), fields);
+        }
+        return true;
+    };
+    const auto done = [&](RowBatch& batch) {
+        for (const auto& [line, reason] : batch.invalid)
+            invalid(line, reason);
+        invalidRows += batch.invalid.size();
+        output.records(batch.out);
+    };
+    const auto convert = [&layout](RowBatch& batch) { ConvertBatch(layout, batch); };
+    RowBatches(fill, convert, done).run();
     return invalidRows;
 }
 

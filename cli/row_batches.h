@@ -1,11 +1,12 @@
 #pragma once
 
 // Rows of a list converted on every processor and written in their order.
-// One thread reads the records, as a CSV reader must, into batches; the
-// others convert a batch at a time, each into its own output, and so does
-// the reading thread while it waits; it writes the batches as they come
-// back, oldest first. Only a few
-// batches are out at once, so memory stays flat however long the list.
+// Each thread carries a batch of its own through the three steps: it reads
+// records into it, in turn with the others, as a CSV reader must; converts
+// them, alongside the others; and writes the output when the batches read
+// before it have been written. A batch then stays in one processor's cache
+// from its reading to its writing, and memory stays flat however long the
+// list: a batch a thread.
 
 #include "estimate/csv.h"
 
@@ -16,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,10 +24,12 @@ namespace cli {
 
 class RowBatch {
 public:
-    // A record as the reader gave it: its fields and the bytes of raw() are
-    // copied, since the reader's views go with its next reading.
-    void add(std::size_t line, const estimate::csv::Fields& fields,
-             std::optional<std::string_view> raw);
+    // A record as the reader gave it, copied, since the reader's views go
+    // with its next reading: its bytes, which hold no quote, where it stood
+    // whole in the input (its fields are cut from them where it is
+    // converted), or its fields.
+    void add(std::size_t line, std::string_view raw);
+    void add(std::size_t line, const estimate::csv::Fields& fields);
     bool full() const;
     bool empty() const { return rows_.empty(); }
     std::size_t size() const { return rows_.size(); }
@@ -63,50 +65,33 @@ private:
 
 class RowBatches {
 public:
+    // Reads the next records into the batch, as many as it takes; false once
+    // the input has no more.
+    using Fill = std::function<bool(RowBatch&)>;
+    // Converts the batch's records into its output.
     using Convert = std::function<void(RowBatch&)>;
+    // Writes what converting the batch made.
     using Done = std::function<void(RowBatch&)>;
 
-    // `convert` runs on the converting threads, one batch each at a time;
-    // `done` on the reading thread, in the batches' order.
-    RowBatches(Convert convert, Done done);
-    RowBatches(const RowBatches&) = delete;
-    RowBatches& operator=(const RowBatches&) = delete;
-    ~RowBatches();
+    RowBatches(Fill fill, Convert convert, Done done);
 
-    // The batch to fill: when all are out, the oldest is waited for and
-    // handed to `done` first.
-    RowBatch& filling();
-    // Hands the batch being filled to the converting threads.
-    void submit();
-    // Submits what is filled and hands every batch still out to `done`.
-    void finish();
+    // Runs on every processor until the input ends: `fill` one thread at a
+    // time, in the input's order; `convert` on all at once; `done` one
+    // thread at a time, in the order the batches were filled.
+    void run();
 
 private:
-    enum class Stage { Free, Filling, Queued, Converting, Converted };
-    struct Slot {
-        RowBatch batch;
-        Stage stage = Stage::Free;
-    };
-
-    Stage stage(const Slot& slot);
-    void setStage(Slot& slot, Stage stage);
-    // Converts the batch queued next; the lock is held before and after.
-    void convertNext(std::unique_lock<std::mutex>& lock);
     void work();
-    void giveBackOldest();
 
+    Fill fill_;
     Convert convert_;
     Done done_;
-    std::vector<Slot> slots_;
-    std::size_t oldest_ = 0; // the slot handed back next
-    std::size_t fill_ = 0;   // the slot filled next
-    std::size_t queued_ = 0; // the slot converted next
-    bool filling_ = false;   // the slot at fill_ is being filled
-    bool stopping_ = false;
-    std::mutex mutex_;
-    std::condition_variable work_;
-    std::condition_variable converted_;
-    std::vector<std::jthread> threads_;
+    std::mutex reading_;
+    bool ended_ = false;     // the input has no more records
+    std::size_t filled_ = 0; // batches handed out by `fill`
+    std::mutex writing_;
+    std::condition_variable turnTaken_;
+    std::size_t turn_ = 0; // the batch whose output is written next
 };
 
 } // namespace cli
