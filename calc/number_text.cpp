@@ -288,17 +288,19 @@ Decimal decimalOf(const ScaledDigits& scaled) {
 // the double nearest to n / 10^d for a whole n of at most fifteen digits. The
 // fifteen-digit rounding of such a value is n / 10^d itself (the value lies
 // within half an ulp of it, far inside half a unit of the fifteenth digit),
-// so its digits are n's, found without rounding digits at all. Nothing where
-// the value is of no such kind.
-std::optional<Decimal> shortDecimal(double magnitude) {
+// so its digits are n's, found without rounding digits at all. False where
+// the value is of no such kind. The digits are written where they stay: a
+// copy of them just written would wait for the writes to land.
+bool shortDecimal(double magnitude, Decimal& result) {
     constexpr double LargestWhole = 1e15; // fifteen digits
     for (int decimals = 0; decimals < SignificantDigits; ++decimals) {
         const double scale = ExactPowersOfTen[static_cast<std::size_t>(decimals)];
         const double scaled = magnitude * scale;
         if (!(scaled < LargestWhole))
-            return std::nullopt;
+            return false;
         // Half up, by the cast's truncation: cheaper than a call of nearbyint.
-        const auto whole = static_cast<std::uint64_t>(scaled + 0.5);
+        // Signed, as fifteen digits are, the casts are one instruction each.
+        const auto whole = static_cast<std::int64_t>(scaled + 0.5);
         // Where the value is n / 10^d, the product lies within two roundings
         // of n, relatively under 2^-51: a product farther from every whole
         // number is no such value, known without the division.
@@ -308,7 +310,6 @@ std::optional<Decimal> shortDecimal(double magnitude) {
             continue;
         // The first decimals that fit leave no zero at n's end, but for n's
         // whole-number zeros, which the count drops.
-        Decimal result{};
         char* const end =
             std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), whole)
                 .ptr;
@@ -317,17 +318,18 @@ std::optional<Decimal> shortDecimal(double magnitude) {
         while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
             --result.count;
         result.exponent = length - 1 - decimals;
-        return result;
+        return true;
     }
-    return std::nullopt;
+    return false;
 }
 
-Decimal roundToSignificantDigits(double magnitude) {
-    if (const std::optional<Decimal> decimal = shortDecimal(magnitude))
-        return *decimal;
+void roundToSignificantDigits(double magnitude, Decimal& result) {
+    if (shortDecimal(magnitude, result))
+        return;
     if (const std::optional<ScaledDigits> scaled = scaledFifteenDigits(magnitude))
-        return decimalOf(*scaled);
-    return roundDigitsToSignificantDigits(magnitude);
+        result = decimalOf(*scaled);
+    else
+        result = roundDigitsToSignificantDigits(magnitude);
 }
 
 // Builds a number text in place: the longest, "-0,0000" and fifteen digits or
@@ -358,7 +360,9 @@ private:
 };
 
 double powerOfTen(double exponent) {
-    if (exponent >= 0 && exponent < ExactPowersOfTen.size() && exponent == std::trunc(exponent))
+    // The cast truncates, and is no call as std::trunc may be.
+    if (exponent >= 0 && exponent < ExactPowersOfTen.size() &&
+        exponent == static_cast<double>(static_cast<std::size_t>(exponent)))
         return ExactPowersOfTen[static_cast<std::size_t>(exponent)];
     return std::pow(10.0, exponent);
 }
@@ -450,7 +454,8 @@ std::string TextFromNumber(double value) {
         return {};
     if (value == 0.0)
         return "0";
-    const Decimal rounded = roundToSignificantDigits(std::fabs(value));
+    Decimal rounded;
+    roundToSignificantDigits(std::fabs(value), rounded);
     return FormattedText(value < 0, rounded.significant(), rounded.exponent);
 }
 

@@ -123,8 +123,11 @@ void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& co
     Position& position = row.position;
     // A number text may have a decimal point, as spreadsheets write it.
     const auto number = [&](std::string& text, Column column) {
-        SetText(text, Field(fields, columns.at(column)));
-        calc::MakeDecimalComma(text);
+        const std::string_view field = Field(fields, columns.at(column));
+        SetText(text, field);
+        // Most have none: a look at the few bytes costs less than a call.
+        if (std::find(field.begin(), field.end(), '.') != field.end())
+            calc::MakeDecimalComma(text);
     };
     SetText(position.name, Field(fields, columns.at(Column::Name)));
     for (const calc::PipeInput input : calc::AllPipeInputs)

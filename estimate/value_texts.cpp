@@ -4,6 +4,7 @@
 #include "calc/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace estimate {
@@ -17,6 +18,23 @@ constexpr double KopecksDecimals = 2.0;
 constexpr double SignificantDigitsShown = 2.0;
 constexpr std::size_t GroupDigits = 3;
 constexpr std::size_t SmallestGroupedWhole = 4; // digits
+
+// The decimal position of a finite, non-zero magnitude's first digit (0 for
+// the units, -1 for tenths, ...). Most masses of a metre lie above a
+// thousandth: compared with the powers of ten, they need no logarithm. A
+// magnitude within a rounding of a power may land on either side of it, and
+// is shown alike either way: rounded to either number of decimals it gives
+// that power.
+double FirstDigitPosition(double magnitude) {
+    constexpr std::array<double, 5> Powers = {1e1, 1e0, 1e-1, 1e-2, 1e-3};
+    if (magnitude < Powers.front()) {
+        for (std::size_t i = 1; i < Powers.size(); ++i) {
+            if (magnitude >= Powers[i])
+                return 1.0 - static_cast<double>(i);
+        }
+    }
+    return std::floor(std::log10(magnitude));
+}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -74,8 +92,7 @@ double ShownDecimals(double value, double decimals) {
     if (value == 0.0 || !std::isfinite(value) ||
         (decimals >= 0.0 && std::fabs(value) >= TwoWholeDigits))
         return decimals;
-    const double firstDigit = std::floor(std::log10(std::fabs(value)));
-    return std::max(decimals, SignificantDigitsShown - 1.0 - firstDigit);
+    return std::max(decimals, SignificantDigitsShown - 1.0 - FirstDigitPosition(std::fabs(value)));
 }
 
 std::string Grouped(std::string_view number) {
