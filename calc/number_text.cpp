@@ -468,7 +468,7 @@ std::optional<std::string> MovedComma(std::string_view text, int power) {
     const std::string_view whole = text.substr(0, comma);
     const std::string_view part = comma == std::string_view::npos ? "" : text.substr(comma + 1);
     const auto digits = [](std::string_view run) {
-        return std::all_of(run.begin(), run.end(), isDigit);
+        return std::all_of(run.begin(), run.end(), [](char c) { return isDigit(c); });
     };
     const auto shift = static_cast<std::size_t>(-power);
     // The first digit leads, and the result keeps at most four zeros after

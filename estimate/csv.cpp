@@ -39,11 +39,12 @@ bool StartsLikeAFormula(char c) {
 // A text that begins with the mark and then reads as a marked one is marked
 // too, so that taking one mark off on reading gives every text back.
 bool NeedsTextMark(std::string_view field) {
-    if (field.empty())
+    // Most fields begin with none of the characters: passed at a glance.
+    if (field.empty() || !(StartsLikeAFormula(field.front()) || field.front() == TextMark))
         return false;
     if (field.front() == TextMark)
         return NeedsTextMark(field.substr(1));
-    return StartsLikeAFormula(field.front()) && !calc::NumberFromText(field);
+    return !calc::NumberFromText(field);
 }
 
 ReadError FieldTooLong(std::size_t line) {
@@ -74,12 +75,7 @@ void AppendQuotingFields(std::string& out, std::span<const std::string_view> fie
 } // namespace
 
 bool WrittenAsTheyStand(const Fields& fields) {
-    // Most fields begin with none of the characters: those are passed at a
-    // glance.
-    return std::none_of(fields.begin(), fields.end(), [](std::string_view field) {
-        return !field.empty() && (StartsLikeAFormula(field.front()) || field.front() == TextMark) &&
-               NeedsTextMark(field);
-    });
+    return std::none_of(fields.begin(), fields.end(), NeedsTextMark);
 }
 
 std::string_view Unmarked(std::string_view field) {
