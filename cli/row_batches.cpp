@@ -8,8 +8,9 @@
 namespace cli {
 namespace {
 
-// Large enough that handing a batch over costs little against converting
-// it, small enough that the batches out at once hold little memory.
+// Large enough that a thread's turns at reading and writing cost little
+// against converting the batch, small enough that a batch a thread holds
+// little memory and stays in its processor's cache.
 constexpr std::size_t BatchRows = 512;
 constexpr std::size_t BatchBytes = std::size_t{1} << 15;
 constexpr unsigned MostThreads = 8;

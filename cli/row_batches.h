@@ -31,7 +31,6 @@ public:
     void add(std::size_t line, std::string_view raw);
     void add(std::size_t line, const estimate::csv::Fields& fields);
     bool full() const;
-    bool empty() const { return rows_.empty(); }
     std::size_t size() const { return rows_.size(); }
 
     std::size_t line(std::size_t row) const { return rows_[row].line; }
