@@ -7,7 +7,7 @@ must be about the same: the list streams through, never held whole.
     bench/vemlo_calc.py [BUILD_DIR] [--rows N] [--runs N]
 
 BUILD_DIR defaults to ./build. Targets: vemlo-calc within 1.5x of mawk's
-time; a peak memory of at most 4 MiB on the long list, where the program maps
+time, the two run in turn so that a machine whose speed drifts slows both; a peak memory of at most 4 MiB on the long list, where the program maps
 no shared library but the C and maths libraries; and that peak within 1.1x of
 the one on a short list. The times are wall-clock medians, with the processor
 times beside them: where the two part, the machine was busy and the run says
@@ -77,10 +77,18 @@ def run_once(command):
     return elapsed, float(user) + float(system), int(kilobytes)
 
 
-def measure(command, runs):
-    """Medians of run_once over the runs."""
-    samples = [run_once(command) for _ in range(runs)]
+def medians(samples):
+    """The median of each of run_once's three figures."""
     return tuple(statistics.median(sample[k] for sample in samples) for k in range(3))
+
+
+def measure_pairs(first, second, runs):
+    """Runs the two commands in turn, `runs` times: a machine whose speed
+    drifts (a shared one) then slows both alike. Gives the medians of each,
+    and the median of the time ratios second/first of the pairs."""
+    pairs = [(run_once(first), run_once(second)) for _ in range(runs)]
+    ratio = statistics.median(b[0] / a[0] for a, b in pairs)
+    return medians([a for a, _ in pairs]), medians([b for _, b in pairs]), ratio
 
 
 def main():
@@ -88,7 +96,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build_dir", nargs="?", default="build")
     parser.add_argument("--rows", type=int, default=1_000_000)
-    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--runs", type=int, default=5)
     arguments = parser.parse_args()
     program = os.path.join(arguments.build_dir, "cli", "vemlo-calc")
 
@@ -103,11 +111,11 @@ def main():
                 long_list]
         for command in (mawk, [program, long_list]):  # warm the file cache
             run_once(command)
-        mawk_time, mawk_processor, mawk_memory = measure(mawk, arguments.runs)
-        calc_time, calc_processor, calc_memory = measure([program, long_list], arguments.runs)
-        _, _, short_memory = measure([program, short_list], arguments.runs)
+        (mawk_time, mawk_processor, mawk_memory), (calc_time, calc_processor, calc_memory), \
+            time_ratio = measure_pairs(mawk, [program, long_list], arguments.runs)
+        _, _, short_memory = medians([run_once([program, short_list])
+                                      for _ in range(arguments.runs)])
 
-    time_ratio = calc_time / mawk_time
     # A short run may take less processor time than GNU time resolves.
     processor_ratio = calc_processor / mawk_processor if mawk_processor > 0 else float("nan")
     memory_ratio = calc_memory / short_memory
@@ -121,7 +129,7 @@ def main():
           f"peak memory {calc_memory / 1024:6.1f} MiB")
     print(f"  vemlo-calc on {SHORT_ROWS} rows".ljust(47) +
           f"peak memory {short_memory / 1024:6.1f} MiB")
-    print(f"  time vemlo-calc/mawk {time_ratio:.2f}x, processor "
+    print(f"  time vemlo-calc/mawk {time_ratio:.2f}x (median of the runs' ratios), processor "
           f"{processor_ratio:.2f}x "
           f"(target {TARGET_TIME_RATIO}x: {'met' if time_met else 'missed'})")
     print(f"  peak memory on the long list {calc_memory / 1024:.1f} MiB "
