@@ -339,16 +339,11 @@ bool Reader::nextPlain(Fields& fields) {
         fields.push_back(chunk_.substr(start, separator - start));
         start = separator + 1;
     });
-    if (length == 0 || length == chunk_.size())
-        return false;
-    const char end = chunk_[length];
-    if (end != '\r' && end != '\n')
+    if (!endsLine(length))
         return false;
     const std::string_view line = chunk_.substr(0, length);
     fields.push_back(line.substr(start));
-    chunk_.remove_prefix(length + 1);
-    carriageReturn_ = end == '\r';
-    ++line_;
+    passLine(length);
     if (!decode(fields, line) && WrittenAsTheyStand(fields))
         raw_ = line;
     return true;
@@ -359,19 +354,25 @@ std::optional<std::string_view> Reader::nextLine() {
     if (error_ || !fill())
         return std::nullopt;
     const std::size_t length = bytes::QuietPrefix(chunk_);
-    if (length == 0 || length == chunk_.size())
-        return std::nullopt;
-    const char end = chunk_[length];
     const std::string_view line = chunk_.substr(0, length);
     // Such a line is UTF-8 as it stands, or ASCII in any encoding.
-    if ((end != '\r' && end != '\n') || !((encoding_ == Encoding::Utf8 && amongUtf8Lines(line)) ||
-                                          bytes::AsciiPrefix(line) == length))
+    if (!endsLine(length) || !((encoding_ == Encoding::Utf8 && amongUtf8Lines(line)) ||
+                               bytes::AsciiPrefix(line) == length))
         return std::nullopt;
     recordLine_ = line_;
-    chunk_.remove_prefix(length + 1);
-    carriageReturn_ = end == '\r';
-    ++line_;
+    passLine(length);
     return line;
+}
+
+bool Reader::endsLine(std::size_t length) const {
+    return length > 0 && length < chunk_.size() &&
+           (chunk_[length] == '\r' || chunk_[length] == '\n');
+}
+
+void Reader::passLine(std::size_t length) {
+    carriageReturn_ = chunk_[length] == '\r';
+    chunk_.remove_prefix(length + 1);
+    ++line_;
 }
 
 // The same reading as next(), on the bytes alone: no field is told from the

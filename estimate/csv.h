@@ -95,6 +95,10 @@ private:
     std::string_view decoded(std::string_view piece, bool end);
     // next() for a record of plain fields that ends within the piece.
     bool nextPlain(Fields& fields);
+    // Whether the `length` bytes at the piece's start are a record's whole
+    // line, with its end in the piece; and passing them and that end.
+    bool endsLine(std::size_t length) const;
+    void passLine(std::size_t length);
     // next() for any other record, whose fields are made in own_.
     bool nextMade(Fields& fields);
     // The length of the quoted text at the start of the piece, up to the

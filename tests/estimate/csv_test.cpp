@@ -22,6 +22,13 @@ struct Reading {
     std::string error;
 };
 
+void KeepError(const Reader& reader, Reading& reading) {
+    if (reader.error()) {
+        reading.errorLine = reader.error()->line;
+        reading.error = reader.error()->message;
+    }
+}
+
 Reading ReadAll(Reader reader) {
     Reading reading;
     Record record;
@@ -29,10 +36,7 @@ Reading ReadAll(Reader reader) {
         reading.records.push_back(record);
         reading.lines.push_back(reader.line());
     }
-    if (reader.error()) {
-        reading.errorLine = reader.error()->line;
-        reading.error = reader.error()->message;
-    }
+    KeepError(reader, reading);
     return reading;
 }
 
@@ -55,10 +59,7 @@ Reading ReadByLines(Reader reader) {
         reading.records.push_back(record);
         reading.lines.push_back(reader.line());
     }
-    if (reader.error()) {
-        reading.errorLine = reader.error()->line;
-        reading.error = reader.error()->message;
-    }
+    KeepError(reader, reading);
     return reading;
 }
 
@@ -67,10 +68,7 @@ Reading SkipAll(Reader reader) {
     Reading reading;
     while (reader.skip())
         reading.records.emplace_back();
-    if (reader.error()) {
-        reading.errorLine = reader.error()->line;
-        reading.error = reader.error()->message;
-    }
+    KeepError(reader, reading);
     return reading;
 }
 
@@ -79,10 +77,7 @@ Reading CheckAll(Reader reader) {
     Reading reading;
     const bool read = reader.skipToEnd();
     EXPECT_EQ(read, !reader.error());
-    if (reader.error()) {
-        reading.errorLine = reader.error()->line;
-        reading.error = reader.error()->message;
-    }
+    KeepError(reader, reading);
     return reading;
 }
 
@@ -293,8 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Whatever the bytes say, the whole text and the text handed over a byte at a
 // time read alike, with nextLine() too, skip() finds as many records and the
-// same error as next(), and skipToEnd() the same error; raw bytes are given only where they are
-// what writing gives.
+// same error as next(), and skipToEnd() the same error; raw bytes are given
+// only where they are what writing gives.
 void ExpectReadsAlike(const std::string& bytes) {
     SCOPED_TRACE(testing::PrintToString(bytes));
     const Reading whole = ReadAll(estimate::csv::ReaderOf(bytes));
