@@ -233,6 +233,24 @@ constexpr std::array<std::string_view, CutColumnCount> CutColumnHeaders = {
     "Ошибка",
 };
 
+constexpr std::array<CutFieldKind, CutColumnCount> CutColumnKinds = {
+    CutFieldKind::Text,   // Сечение
+    CutFieldKind::Text,   // Сплав
+    CutFieldKind::Figure, // Заготовка, мм
+    CutFieldKind::Figure, // Заготовок, шт
+    CutFieldKind::Figure, // Со склада, шт
+    CutFieldKind::Text,   // Раскрой, мм: "2500×2 + 1200"
+    CutFieldKind::Figure, // Остаток, мм
+    CutFieldKind::Text,   // Остаток
+    CutFieldKind::Figure, // Масса, кг
+    CutFieldKind::Cost,   // Стоимость, руб
+    CutFieldKind::Figure, // Масса деталей, кг
+    CutFieldKind::Cost,   // Стоимость деталей, руб
+    CutFieldKind::Figure, // Использование, %
+    CutFieldKind::Text,   // Оптимально
+    CutFieldKind::Text,   // Ошибка
+};
+
 csv::Record GroupRecord(const CutGroup& group) {
     csv::Record record(CutColumnCount);
     record[Section] = group.section;
@@ -406,6 +424,10 @@ CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
         Weigh(list, group);
     }
     return plan;
+}
+
+CutFieldKind CutRecordFieldKind(std::size_t column) {
+    return column < CutColumnKinds.size() ? CutColumnKinds[column] : CutFieldKind::Text;
 }
 
 std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {

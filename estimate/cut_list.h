@@ -11,6 +11,7 @@
 #include "estimate/position_list.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,5 +120,10 @@ std::string PatternText(const cutting::Pattern& pattern);
 // The plan as CSV records, a header first: a record for each pattern of each
 // group, one with the group's totals, and one for each reason.
 std::vector<csv::Record> CutPlanRecords(const CutPlan& plan);
+
+// What a field of those records holds: a text, a figure, or an amount at
+// the list's prices, which a face for the customer leaves out under a markup.
+enum class CutFieldKind : std::uint8_t { Text, Figure, Cost };
+CutFieldKind CutRecordFieldKind(std::size_t column);
 
 } // namespace estimate
