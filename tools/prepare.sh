@@ -17,7 +17,7 @@ readonly REQUIRED_PACKAGES=(
     qt6-translations-l10n shared-mime-info
     libreoffice-calc-nogui
     libcli11-dev man-db mawk time
-    libfast-float-dev libfmt-dev nlohmann-json3-dev
+    libfast-float-dev libfmt-dev nlohmann-json3-dev libxlsxwriter-dev pkgconf
     emscripten node-acorn esbuild chromium firefox-esr
 )
 
