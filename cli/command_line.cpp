@@ -30,6 +30,8 @@ constexpr const char* Usage = "Использование:\n"
                               "  vemlo-calc --shape ФОРМА --size ЧИСЛО ...  одна труба\n"
                               "  vemlo-calc --cut [--stock ММ[:ШТ]...] [ФАЙЛ...]\n"
                               "                                            раскрой списка\n"
+                              "  vemlo-calc --xlsx КНИГА.xlsx [--cut ...] [ФАЙЛ...]\n"
+                              "                                            смета в книге Excel\n"
                               "  vemlo-calc --alloys                       список сплавов\n";
 
 constexpr const char* Footer =
@@ -84,6 +86,12 @@ constexpr const char* Footer =
     "список, целиком; строки, которые не раскроить, и детали длиннее\n"
     "заготовки называются с причиной, остальное раскраивается.\n"
     "\n"
+    "Книга Excel (--xlsx): тот же список, что выводится в CSV, в файле XLSX,\n"
+    "как его выгружает окно «Смета»: лист «Смета» с позициями, итогами и\n"
+    "суммами с НДС (числа — числами, в русском формате), с --cut ещё лист\n"
+    "«Раскрой». На стандартный вывод ничего не идёт; строки, которые не\n"
+    "описывают трубу, называются на стандартном потоке ошибок.\n"
+    "\n"
     "Код выхода:\n"
     "  0  все строки (или одна труба) описывают трубу; в раскрое — все\n"
     "     детали раскроены\n"
@@ -92,7 +100,7 @@ constexpr const char* Footer =
     "     детали раскроены, причины там же\n"
     "  2  ошибка в параметрах, файл, который не удаётся прочитать как CSV\n"
     "     (из такого файла ничего не выводится), слишком длинная строка или\n"
-    "     поле, или результат, который не удаётся записать";
+    "     поле, или результат (и книга --xlsx), который не удаётся записать";
 
 constexpr const char* PipeGroup = "Одна труба";
 constexpr const char* CutGroup = "Раскрой";
@@ -171,6 +179,10 @@ public:
             ->option_text("ФАЙЛ...");
         definePipeOptions();
         defineCutOptions();
+        app_.add_option("--xlsx", xlsxOption_,
+                        "записать список (с --cut — и раскрой)\nв книгу Excel вместо CSV")
+            ->option_text("КНИГА")
+            ->group(OtherGroup);
         app_.add_flag("--alloys", alloys_,
                       "82 сплава по строке: позиция, текст списка,\nобозначение, второе "
                       "обозначение, плотность")
@@ -279,11 +291,19 @@ private:
 
     std::variant<Command, Reply> decide() {
         const bool pipe = given(PipeGroup);
+        const bool xlsx = app_.get_option("--xlsx")->count() > 0;
         if (alloys_) {
-            if (pipe || given(CutGroup) || !command_.files.empty())
+            if (pipe || given(CutGroup) || xlsx || !command_.files.empty())
                 return UsageError("--alloys не совмещается с другими параметрами и файлами");
             command_.mode = Mode::Alloys;
             return command_;
+        }
+        if (xlsx) {
+            if (xlsxOption_.empty())
+                return UsageError("--xlsx: не задано имя файла книги");
+            if (pipe)
+                return UsageError("--xlsx записывает список: параметры одной трубы не совмещаются");
+            command_.xlsx = xlsxOption_;
         }
         if (cut_)
             return decideCut();
@@ -312,6 +332,8 @@ private:
     std::variant<Command, Reply> decideCut() {
         if (given(PipeGroup, "--json"))
             return UsageError("--cut и параметры одной трубы не совмещаются");
+        if (command_.json && !command_.xlsx.empty())
+            return UsageError("--json и --xlsx не совмещаются: ответ — либо JSON, либо книга");
         command_.mode = Mode::Cut;
         if (!stockTexts_.empty()) {
             command_.cut.stock.clear();
@@ -360,6 +382,7 @@ private:
     bool alloys_ = false;
     bool cut_ = false;
     std::vector<std::string> stockTexts_;
+    std::string xlsxOption_;
     std::string shapeText_;
     std::string alloyText_;
     std::string wantedMass_;

@@ -25,6 +25,9 @@ struct Command {
     std::optional<std::string> wantedMass;
     std::vector<std::string> files; // Mode::List, Mode::Cut; none: standard input
     estimate::CutSettings cut;      // Mode::Cut
+    // Mode::List, Mode::Cut: the list, and its plan, as a workbook in this
+    // file instead of CSV on standard output; empty: none.
+    std::string xlsx;
 };
 
 // What to print instead of running a command: the help, the version, or why

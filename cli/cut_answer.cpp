@@ -127,19 +127,28 @@ CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSett
     list.assign(std::move(rows));
     const estimate::CutPlan plan = estimate::PlanListCuts(list, settings);
     CutAnswer answer;
-    std::vector<std::string> skipped;
+    answer.reasons = CutReasons(plan);
+    answer.out = json ? JsonAnswer(plan, SkippedReasons(plan)) : CsvAnswer(plan);
+    return answer;
+}
+
+std::vector<std::string> SkippedReasons(const estimate::CutPlan& plan) {
+    std::vector<std::string> reasons;
     for (const estimate::CutSkippedRow& row : plan.skipped)
-        skipped.push_back(row.reason);
-    answer.reasons = skipped;
+        reasons.push_back(row.reason);
+    return reasons;
+}
+
+std::vector<std::string> CutReasons(const estimate::CutPlan& plan) {
+    std::vector<std::string> reasons = SkippedReasons(plan);
     for (const estimate::CutGroup& group : plan.groups) {
         const std::string prefix = group.alloy.empty()     ? group.section
                                    : group.section.empty() ? group.alloy
                                                            : group.section + " " + group.alloy;
         for (const std::string& reason : group.reasons)
-            answer.reasons.push_back(prefix + ": " + reason);
+            reasons.push_back(prefix + ": " + reason);
     }
-    answer.out = json ? JsonAnswer(plan, skipped) : CsvAnswer(plan);
-    return answer;
+    return reasons;
 }
 
 } // namespace cli

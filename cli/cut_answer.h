@@ -21,6 +21,11 @@ struct CutAnswer {
     std::vector<std::string> reasons; // every row and piece left out, in Russian
 };
 
+// The rows in no group and the pieces left out, with why, in Russian: the
+// rows' reasons alone, and with the groups' after them.
+std::vector<std::string> SkippedReasons(const estimate::CutPlan& plan);
+std::vector<std::string> CutReasons(const estimate::CutPlan& plan);
+
 CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSettings& settings,
                     bool json);
 

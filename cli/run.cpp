@@ -8,12 +8,15 @@
 #include "cli/list_conversion.h"
 #include "cli/list_input.h"
 #include "cli/list_output.h"
+#include "cli/output_file.h"
 #include "cli/pipe_answer.h"
+#include "cli/workbook_answer.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,22 +122,48 @@ int Answered(std::string_view out, int status) {
     return ExitStatus::Failure;
 }
 
-// The files make one list; nothing is planned when one cannot be read.
-int AnswerCutPlan(const Command& command) {
-    std::vector<estimate::ListRow> rows;
+// The files make one list, read whole: false when one cannot be read.
+bool CollectInputs(const std::vector<std::string>& files, std::vector<estimate::ListRow>& rows) {
     const InputUse collect = [&](estimate::csv::Reader& reader, const Complaint&) {
         CollectRows(reader, rows);
         return ExitStatus::AllPipes;
     };
-    for (const std::string& path : InputsOf(command.files)) {
+    for (const std::string& path : InputsOf(files)) {
         if (ReadInput(path, collect) == ExitStatus::Failure)
-            return ExitStatus::Failure;
+            return false;
     }
+    return true;
+}
+
+// Nothing is planned when a file cannot be read.
+int AnswerCutPlan(const Command& command) {
+    std::vector<estimate::ListRow> rows;
+    if (!CollectInputs(command.files, rows))
+        return ExitStatus::Failure;
     const CutAnswer answer = AnswerCut(std::move(rows), command.cut, command.json);
     for (const std::string& reason : answer.reasons)
         Complain({}, reason);
     return Answered(answer.out,
                     answer.reasons.empty() ? ExitStatus::AllPipes : ExitStatus::SomeInvalid);
+}
+
+// The list, and its plan with --cut, as a workbook; no file is written when
+// an input cannot be read.
+int WriteWorkbook(const Command& command) {
+    std::vector<estimate::ListRow> rows;
+    if (!CollectInputs(command.files, rows))
+        return ExitStatus::Failure;
+    const WorkbookAnswer answer =
+        AnswerWorkbook(std::move(rows), command.mode == Mode::Cut ? &command.cut : nullptr);
+    for (const std::string& reason : answer.reasons)
+        Complain({}, reason);
+    const std::optional<std::string> fault =
+        answer.fault.empty() ? WriteOutputFile(command.xlsx, answer.bytes) : answer.fault;
+    if (fault) {
+        Complain(command.xlsx, *fault);
+        return ExitStatus::Failure;
+    }
+    return answer.reasons.empty() ? ExitStatus::AllPipes : ExitStatus::SomeInvalid;
 }
 
 // The reason goes first, before the answer leaves, as it always has.
@@ -158,6 +187,8 @@ int Run(int argc, const char* const* argv) {
         return reply->out.empty() ? reply->status : Answered(reply->out, reply->status);
     }
     const Command& command = std::get<Command>(read);
+    if (!command.xlsx.empty())
+        return WriteWorkbook(command);
     switch (command.mode) {
     case Mode::Alloys:
         return Answered(AlloyListText(), ExitStatus::AllPipes);

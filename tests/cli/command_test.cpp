@@ -61,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--mass и --count не совмещаются: число труб следует из массы"},
         UsageCase{"AlloysWithMore",
                   {"--alloys", "--json"},
-                  "--alloys не совмещается с другими параметрами и файлами"}),
+                  "--alloys не совмещается с другими параметрами и файлами"},
+        UsageCase{"WorkbookWithoutAName", {"--xlsx", ""}, "--xlsx: не задано имя файла книги"},
+        UsageCase{"WorkbookOfOnePipe",
+                  {"--xlsx", "a.xlsx", "--diameter", "20"},
+                  "--xlsx записывает список: параметры одной трубы не совмещаются"},
+        UsageCase{"WorkbookAndJson",
+                  {"--xlsx", "a.xlsx", "--cut", "--json"},
+                  "--json и --xlsx не совмещаются: ответ — либо JSON, либо книга"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OnePipe, TakesTheShapeFromTheNameOfItsSizeAndEnglishNames) {

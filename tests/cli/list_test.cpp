@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -284,6 +285,45 @@ TEST(Lists, AMessageComesBeforeItsRowInOneStream) {
     }
     EXPECT_EQ(messages, list.invalidLines.size());
     EXPECT_EQ(withoutMessages, list.out);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The workbook's content is the list core's and LibreOffice reads it in the
+// workbook's own tests; here the command's side: the file, the reasons, the
+// status, and nothing on standard output.
+TEST(Workbooks, HoldTheListAndNameTheRowsThatAreNoPipe) {
+    const std::string input = WrittenFile("list", Header + "\n" + Pipe + "\n" + ThickWall + "\n");
+    const std::string book = input + ".xlsx";
+    const cli_test::Outcome outcome = cli_test::Run({"--xlsx", book, input});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "vemlo-calc: позиция 2: Стенка больше половины диаметра\n");
+    EXPECT_TRUE(FileBytes(book).starts_with("PK\x03\x04")) << "no zip file";
+
+    const cli_test::Outcome cut = cli_test::Run({"--xlsx", book, "--cut", input});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.out, "");
+    EXPECT_NE(cut.err.find("Стенка больше половины диаметра"), std::string::npos) << cut.err;
+}
+
+TEST(Workbooks, ThatCannotBeWrittenFailWithTheReasonAndLeaveNoFile) {
+    const std::string input = WrittenFile("list", Header + "\n" + Pipe + "\n");
+    const std::string missingFolder = testing::TempDir() + "no-such-folder/book.xlsx";
+    const cli_test::Outcome outcome = cli_test::Run({"--xlsx", missingFolder, input});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err,
+              "vemlo-calc: " + missingFolder + ": не удаётся записать файл: нет такой папки\n");
+
+    // An input that is no CSV writes no workbook at all.
+    const std::string book = input + ".xlsx";
+    const cli_test::Outcome binary =
+        cli_test::Run({"--xlsx", book, WrittenFile("binary", std::string("\0\1\2", 3))});
+    EXPECT_EQ(binary.status, 2);
+    EXPECT_FALSE(std::ifstream(book).good());
 }
 
 TEST(Lists, AFolderIsNoFile) {

@@ -1,0 +1,25 @@
+#pragma once
+
+// vemlo-calc --xlsx: the list read from CSV, and with --cut its plan, as an
+// XLSX workbook, the one the list window exports; written to its file in one
+// write.
+
+#include "estimate/cut_list.h"
+#include "estimate/list_row.h"
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+struct WorkbookAnswer {
+    std::string bytes;                // the file; empty when it could not be made
+    std::vector<std::string> reasons; // every row that is no pipe, or not cut, in Russian
+    std::string fault;                // why there is no file, in Russian
+};
+
+// `cut` is null for the list alone.
+WorkbookAnswer AnswerWorkbook(std::vector<estimate::ListRow> rows,
+                              const estimate::CutSettings* cut);
+
+} // namespace cli
