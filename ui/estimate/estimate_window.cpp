@@ -193,6 +193,8 @@ void EstimateWindow::createActions() {
          QStyle::SP_ArrowRight, &EstimateWindow::chooseAndImport},
         {exportAction_, "exportCsv", "&Экспорт CSV…", QKeySequence(Qt::CTRL | Qt::Key_E),
          QStyle::SP_DriveFDIcon, &EstimateWindow::chooseAndExport},
+        {exportXlsxAction_, "exportXlsx", "Экспорт в E&xcel (XLSX)…", QKeySequence(),
+         QStyle::SP_DriveFDIcon, &EstimateWindow::chooseAndExportXlsx},
         {copyAction_, "copy", "&Копировать", QKeySequence::Copy, QStyle::SP_FileIcon,
          &EstimateWindow::copy},
         {printAction_, "print", "&Печать…", QKeySequence::Print, QStyle::SP_FileDialogContentsView,
@@ -236,7 +238,7 @@ void EstimateWindow::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
     file->addSeparator();
-    file->addActions({importAction_, exportAction_});
+    file->addActions({importAction_, exportAction_, exportXlsxAction_});
     file->addSeparator();
     file->addActions(
         {offerAction_, printAction_, exportPdfAction_, tableOnlyAction_, sheetCutAction_});

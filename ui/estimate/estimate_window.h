@@ -57,6 +57,9 @@ public:
     const QString& documentFile() const { return documentFile_; }
     bool importCsv(const QString& path);
     bool exportCsv(const QString& path);
+    // The list and its offer as a workbook, with the cut plan where the sheet
+    // has it.
+    bool exportXlsx(const QString& path);
 
     // Why the list's last change is not kept; empty when it is, or while it
     // is being saved (in the background: see finishSaving()).
@@ -134,13 +137,15 @@ private:
     ::estimate::SheetParts sheetParts() const;
     void printSheet();
     void exportSheetPdf();
+    void chooseAndExportXlsx();
 
     // estimate_window_cut.cpp
     void createCutActions();
     void showCutWindow();
     // One change on the undo stack, where the settings differ.
     void changeCutSettings(const ::estimate::CutSettings& settings);
-    // The plan for the sheet, when the sheet is to have it.
+    // The plan for the sheet and the workbook, when they are to have it.
+    std::optional<::estimate::CutPlan> sheetCutPlan();
     std::optional<::estimate::CutPlanView> sheetCut();
 
     // estimate_window_files.cpp
@@ -184,6 +189,7 @@ private:
     QAction* saveAsAction_ = nullptr;
     QAction* importAction_ = nullptr;
     QAction* exportAction_ = nullptr;
+    QAction* exportXlsxAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
     QAction* offerAction_ = nullptr;

@@ -80,6 +80,13 @@ void EstimateWindow::changeCutSettings(const ::estimate::CutSettings& settings) 
 }
 
 std::optional<::estimate::CutPlanView> EstimateWindow::sheetCut() {
+    const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
+    if (!plan)
+        return std::nullopt;
+    return ::estimate::CutPlanViewOf(*plan, cutSettings_);
+}
+
+std::optional<::estimate::CutPlan> EstimateWindow::sheetCutPlan() {
     if (!sheetCutAction_->isChecked())
         return std::nullopt;
     const ::estimate::PositionList list = model_.list();
@@ -99,7 +106,7 @@ std::optional<::estimate::CutPlanView> EstimateWindow::sheetCut() {
             });
         },
         QStringLiteral("Раскрой"));
-    return ::estimate::CutPlanViewOf(plan, cutSettings_);
+    return plan;
 }
 
 } // namespace ui::estimate

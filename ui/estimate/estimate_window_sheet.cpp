@@ -3,12 +3,16 @@
 // row's section drawn beside the table as the sheet draws it.
 
 #include "encoding/utf8.h"
+#include "estimate/list_workbook.h"
+#include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/offer_dialog.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/sheet/section_preview.h"
 #include "ui/sheet/sheet_dialogs.h"
+#include "xlsx/workbook_file.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -89,6 +93,38 @@ void EstimateWindow::exportSheetPdf() {
         tell(QStringLiteral("Расчётный лист сохранён в ") + QFileInfo(saved.fileName).fileName());
     else if (saved.outcome == sheet::SavedSheet::Outcome::Failed)
         tell(saved.error);
+}
+
+bool EstimateWindow::exportXlsx(const QString& path) {
+    const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
+    std::optional<::estimate::ListWorkbookCut> cut;
+    if (plan)
+        cut.emplace(::estimate::ListWorkbookCut{*plan, cutSettings_});
+    const QDateTime now = QDateTime::currentDateTime();
+    const xlsx::WorkbookFile file = xlsx::WorkbookFileOf(::estimate::ListWorkbook(
+        model_.list(), model_.offer(), {now.date().year(), now.date().month(), now.date().day()},
+        now.toSecsSinceEpoch(), cut ? &*cut : nullptr));
+    if (!file.ok()) {
+        tell(QStringLiteral("Книга ") + QFileInfo(path).fileName() +
+             QStringLiteral(" не записана: ") + encoding::FromUtf8(file.error));
+        return false;
+    }
+    if (const std::optional<std::string> error = storage::SaveFile(path, file.bytes)) {
+        tell(encoding::FromUtf8(*error));
+        return false;
+    }
+    tell(QStringLiteral("Смета выгружена в ") + QFileInfo(path).fileName());
+    return true;
+}
+
+void EstimateWindow::chooseAndExportXlsx() {
+    if (!sheetHasPositions())
+        return;
+    const QString path = chooseFile(QStringLiteral("Экспорт в Excel"),
+                                    QStringLiteral("Книги Excel (*.xlsx);;Все файлы (*)"),
+                                    proposedName(QStringLiteral(".xlsx")), true);
+    if (!path.isEmpty())
+        exportXlsx(path);
 }
 
 } // namespace ui::estimate
