@@ -5,6 +5,7 @@
 #include "estimate/list_table.h"
 
 #include <array>
+#include <cmath>
 
 namespace estimate {
 namespace {
@@ -52,6 +53,15 @@ WorkbookCell PositionCell(const PositionList& list, std::size_t row, ListColumn 
     }
     const std::string text = CellText(list, row, column);
     return IsNumberColumn(column) ? NumberCell(text) : TextCell(text);
+}
+
+// Whether a viewer's own sum of `terms` amounts to the kopeck, totalling
+// `total`, shows this program's figure: its rounding errors, at most
+// terms × 2^-53 of the total, stay under half a kopeck. Past that the
+// figure is written as a value, not a formula.
+bool SumsToTheKopeck(std::size_t terms, double total) {
+    constexpr double LargestTermsTimesTotal = 4.5e13;
+    return static_cast<double>(terms) * std::fabs(total) < LargestTermsTimesTotal;
 }
 
 WorkbookRow LineRow(std::string_view text, CellLook look = CellLook::Line) {
@@ -130,8 +140,10 @@ private:
     // own sum of the column gives it to the kopeck.
     WorkbookCell costTotal() const {
         const std::size_t column = costColumn();
-        if (list_.size() == 0 || content_.totals.cost.empty())
-            return NumberCell(content_.totals.cost, CellLook::Total);
+        const WorkbookCell value = NumberCell(content_.totals.cost, CellLook::Total);
+        if (list_.size() == 0 || value.kind != WorkbookCell::Kind::Number ||
+            !SumsToTheKopeck(list_.size(), value.value))
+            return value;
         return FormulaCell("SUM(" + CellName(firstPosition_, column) + ":" +
                                CellName(totalsRow_ - 1, column) + ")",
                            content_.totals.cost, CellLook::Total);
@@ -155,9 +167,12 @@ private:
             const std::string here = CellName(sheet_.rows.size() - 1, column);
             if (line.amount.empty())
                 continue;
-            if (at == 0) {
+            const bool totalIsFormula =
+                sheet_.rows[totalsRow_][column].kind == WorkbookCell::Kind::Formula;
+            if (at == 0 && totalIsFormula) {
                 row[column] = FormulaCell(CellName(totalsRow_, column), line.amount, look);
-            } else if (last) {
+            } else if (last && totalIsFormula &&
+                       SumsToTheKopeck(summed.size(), NumberCell(line.amount).value)) {
                 std::string formula;
                 for (const std::string& name : summed)
                     formula += (formula.empty() ? "" : "+") + name;

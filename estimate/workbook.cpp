@@ -36,16 +36,20 @@ std::size_t Characters(std::string_view text) {
     return count;
 }
 
-// The widest line of a cell as shown.
-std::size_t ShownWidth(const WorkbookCell& cell) {
+// The lines of a cell's text as shown, each as wide as its characters.
+std::vector<std::size_t> LineWidths(const WorkbookCell& cell) {
+    std::vector<std::size_t> widths;
     std::string_view shown = cell.text;
-    std::size_t widest = 0;
     while (!shown.empty()) {
         const std::size_t end = std::min(shown.find('\n'), shown.size());
-        widest = std::max(widest, Characters(shown.substr(0, end)));
+        widths.push_back(Characters(shown.substr(0, end)));
         shown.remove_prefix(std::min(end + 1, shown.size()));
     }
-    return widest;
+    return widths;
+}
+
+bool StandsAlone(const WorkbookCell& cell) {
+    return cell.look == CellLook::Title || cell.look == CellLook::Line;
 }
 
 // The digits after a number text's comma, of its mantissa where it has an
@@ -135,13 +139,29 @@ void FitColumns(WorkbookSheet& sheet) {
         if (widths.size() < row.size())
             widths.resize(row.size(), NarrowestColumn);
         for (std::size_t column = 0; column < row.size(); ++column) {
-            if (row[column].look == CellLook::Title || row[column].look == CellLook::Line)
+            if (StandsAlone(row[column]))
                 continue;
-            const double width = static_cast<double>(ShownWidth(row[column])) + ColumnMargin;
-            widths[column] = std::clamp(width, widths[column], WidestColumn);
+            for (const std::size_t line : LineWidths(row[column])) {
+                const double width = static_cast<double>(line) + ColumnMargin;
+                widths[column] = std::clamp(width, widths[column], WidestColumn);
+            }
+        }
+    }
+    std::vector<std::size_t> lines(sheet.rows.size(), 1);
+    for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
+        for (std::size_t column = 0; column < sheet.rows[row].size(); ++column) {
+            const WorkbookCell& cell = sheet.rows[row][column];
+            if (StandsAlone(cell) || cell.kind != WorkbookCell::Kind::Text)
+                continue;
+            const auto room = static_cast<std::size_t>(widths[column] - ColumnMargin);
+            std::size_t wrapped = 0;
+            for (const std::size_t line : LineWidths(cell))
+                wrapped += std::max<std::size_t>(1, (line + room - 1) / room);
+            lines[row] = std::max(lines[row], wrapped);
         }
     }
     sheet.columnWidths = std::move(widths);
+    sheet.rowLines = std::move(lines);
 }
 
 } // namespace estimate

@@ -52,6 +52,9 @@ struct WorkbookSheet {
     std::vector<WorkbookRow> rows;
     // The width of each column in characters, enough for its cells.
     std::vector<double> columnWidths;
+    // The lines each row needs, where a text breaks or wraps onto more than
+    // one: a viewer does not grow a row for them by itself.
+    std::vector<std::size_t> rowLines;
     // The row of the table's column titles: the rows above it and it stay
     // in view while scrolling, and it is repeated on every printed page.
     std::optional<std::size_t> titleRow;
@@ -93,8 +96,9 @@ std::string NumberFormatOf(const WorkbookCell& cell);
 std::string CellName(std::size_t row, std::size_t column);
 
 // Sets each column's width from its cells' texts as shown: the longest, up to
-// a width at which names wrap. Titles and lines, which stand alone on their
-// rows, widen nothing.
+// a width at which names wrap; and the lines of each row that a wrapped or
+// broken text takes. Titles and lines, which stand alone on their rows,
+// widen nothing.
 void FitColumns(WorkbookSheet& sheet);
 
 } // namespace estimate

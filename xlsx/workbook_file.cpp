@@ -24,6 +24,8 @@ using estimate::WorkbookCell;
 
 constexpr std::uint8_t A4Paper = 9;
 constexpr double TitlePoints = 14.0;
+// The height of a line of the default font, in points.
+constexpr double LineHeight = 15.0;
 constexpr lxw_color_t TitleRowColour = 0xF2F2F2;
 
 // The numeric locale "C" on this thread while the object lives: the library
@@ -192,6 +194,9 @@ lxw_error WriteSheet(const XlsxWriterLibrary& x, lxw_workbook* workbook,
     for (std::size_t row = 0; row < content.rows.size(); ++row) {
         if (row >= LXW_ROW_MAX)
             return LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+        if (row < content.rowLines.size() && content.rowLines[row] > 1)
+            x.worksheet_set_row(sheet, static_cast<lxw_row_t>(row),
+                                LineHeight * static_cast<double>(content.rowLines[row]), nullptr);
         for (std::size_t column = 0; column < content.rows[row].size(); ++column) {
             const lxw_error error =
                 WriteCell(x, sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),

@@ -50,6 +50,7 @@ LoadedXlsxWriter Load() {
     VEMLO_RESOLVE(worksheet_set_landscape)
     VEMLO_RESOLVE(worksheet_fit_to_pages)
     VEMLO_RESOLVE(worksheet_set_column)
+    VEMLO_RESOLVE(worksheet_set_row)
     VEMLO_RESOLVE(worksheet_repeat_rows)
     VEMLO_RESOLVE(worksheet_freeze_panes)
     VEMLO_RESOLVE(worksheet_write_blank)

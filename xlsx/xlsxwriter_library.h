@@ -29,6 +29,7 @@ struct XlsxWriterLibrary {
     decltype(&::worksheet_set_landscape) worksheet_set_landscape;
     decltype(&::worksheet_fit_to_pages) worksheet_fit_to_pages;
     decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_set_row) worksheet_set_row;
     decltype(&::worksheet_repeat_rows) worksheet_repeat_rows;
     decltype(&::worksheet_freeze_panes) worksheet_freeze_panes;
     decltype(&::worksheet_write_blank) worksheet_write_blank;

@@ -20,9 +20,9 @@
 #include "estimate/pasted_table.h"
 #include "estimate/value_texts.h"
 #include "pipe_row.h"
+#include "tests/support/flat_spreadsheet.h"
 
 #include <QFile>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -150,54 +150,15 @@ int Write(const QString& folder) {
     return 0;
 }
 
-struct Cell {
-    bool number = false;
-    bool formula = false;
-    std::string value; // office:value for a number
-    std::string text;
-};
+using Cell = test_support::SpreadsheetCell;
 
-// The first table's cells, row by row, from a flat OpenDocument spreadsheet.
+// The first table's cells, row by row.
 std::optional<std::vector<std::vector<Cell>>> ReadCells(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<std::vector<test_support::SpreadsheetTable>> tables =
+        test_support::ReadFlatSpreadsheet(path);
+    if (!tables || tables->empty())
         return std::nullopt;
-    QXmlStreamReader xml(&file);
-    std::vector<std::vector<Cell>> rows;
-    Cell* cell = nullptr;
-    int tables = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"table") {
-            if (++tables > 1)
-                break;
-        } else if (xml.isStartElement() && xml.name() == u"table-row") {
-            rows.emplace_back();
-        } else if (xml.isStartElement() &&
-                   (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell")) {
-            const QXmlStreamAttributes attributes = xml.attributes();
-            Cell read;
-            read.number = attributes.value("office:value-type") == u"float";
-            read.formula = attributes.hasAttribute("table:formula");
-            read.value = encoding::ToUtf8(attributes.value("office:value"));
-            const int repeated =
-                std::max(1, attributes.value("table:number-columns-repeated").toInt());
-            for (int i = 0; i < repeated && i < 64; ++i)
-                rows.back().push_back(read);
-            cell = &rows.back().back();
-        } else if (xml.isEndElement() &&
-                   (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell")) {
-            cell = nullptr;
-        } else if (xml.isStartElement() && xml.name() == u"p" && cell) {
-            if (!cell->text.empty())
-                cell->text += '\n';
-            cell->text +=
-                encoding::ToUtf8(xml.readElementText(QXmlStreamReader::IncludeChildElements));
-        }
-    }
-    if (xml.hasError())
-        return std::nullopt;
-    return rows;
+    return std::move(tables->front().rows);
 }
 
 // Calc writes a value as "62831.85" or "1.5E+016".

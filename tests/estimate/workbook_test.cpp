@@ -84,7 +84,9 @@ TEST(WorkbookCellTest, ColumnsFitTheirCellsButNotLinesOrTitles) {
     estimate::FitColumns(sheet);
     ASSERT_EQ(sheet.columnWidths.size(), 2u);
     EXPECT_EQ(sheet.columnWidths[0], 40.0); // wraps from there
-    EXPECT_EQ(sheet.columnWidths[1], 11.0); // "20 898,6" and the margin
+    EXPECT_EQ(sheet.columnWidths[1], 11.0); // "20 898,60" and the margin
+    // The 100 characters wrap onto three lines of 38.
+    EXPECT_EQ(sheet.rowLines, (std::vector<std::size_t>{1, 1, 1, 3}));
 }
 
 // Three priced rows of 2,7 kg (100 mm² × 1000 mm × 10 of density 2,7), one
