@@ -1,0 +1,96 @@
+#include "cutting/bounds.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace cutting {
+namespace {
+
+// How many of `sorted` (ascending) are at most `value`, and their sum.
+std::pair<std::size_t, Length> AtMost(const std::vector<Length>& sorted,
+                                      const std::vector<Length>& sums, Length value) {
+    const auto n = static_cast<std::size_t>(std::upper_bound(sorted.begin(), sorted.end(), value) -
+                                            sorted.begin());
+    return {n, sums[n]};
+}
+
+// The least length bought for what the bars on hand cannot hold: at the
+// least length for its capacity, and for the bars that the bound wants
+// beyond those on hand, each at least the shortest stock that holds a piece.
+Length LengthOfSeveral(const Bars& bars, const std::vector<Length>& sizes, std::size_t boundBars) {
+    Length uncovered = std::accumulate(sizes.begin(), sizes.end(), Length{0});
+    std::size_t onHand = 0;
+    Length shortest = -1;
+    const Length smallest = *std::min_element(sizes.begin(), sizes.end());
+    for (std::size_t s : bars.stock) {
+        uncovered -= static_cast<Length>(bars.onHand(s)) * bars.capacity[s];
+        onHand += bars.onHand(s);
+        if (bars.capacity[s] >= smallest && (shortest < 0 || bars.length(s) < shortest))
+            shortest = bars.length(s);
+    }
+    Length bound = 0;
+    for (std::size_t s : bars.stock) {
+        const Length c = bars.capacity[s];
+        const Length length = uncovered <= 0 ? 0
+                                             : uncovered / c * bars.length(s) +
+                                                   ((uncovered % c) * bars.length(s) + c - 1) / c;
+        if (s == bars.stock.front() || length < bound)
+            bound = length;
+    }
+    if (boundBars > onHand)
+        bound = std::max(bound, static_cast<Length>(boundBars - onHand) * shortest);
+    // Bars are bought whole: the length is a sum of stock lengths.
+    Length step = 0;
+    for (std::size_t s : bars.stock)
+        step = std::gcd(step, bars.length(s));
+    return (bound + step - 1) / step * step;
+}
+
+} // namespace
+
+std::size_t BoundOfSizes(std::vector<Length> sizes, Length capacity) {
+    std::sort(sizes.begin(), sizes.end());
+    std::vector<Length> sums(sizes.size() + 1, 0);
+    std::partial_sum(sizes.begin(), sizes.end(), sums.begin() + 1);
+    const Length half = capacity / 2; // sizes at most `half` are the small ones
+    const auto [smallCount, smallSum] = AtMost(sizes, sums, half);
+    std::size_t bound = 0;
+    // α runs over 0 and the distinct small sizes.
+    for (std::size_t a = 0; a <= smallCount; ++a) {
+        if (a > 0 && a < smallCount && sizes[a] == sizes[a - 1])
+            continue;
+        const Length alpha = a == smallCount ? 0 : sizes[a];
+        const Length belowAlphaSum = AtMost(sizes, sums, alpha - 1).second;
+        const auto [upToRest, upToRestSum] = AtMost(sizes, sums, capacity - alpha);
+        const std::size_t large = sizes.size() - upToRest; // J1: > C - α
+        const std::size_t middle = upToRest - smallCount;  // J2: C/2 < w <= C - α
+        const Length middleSum = upToRestSum - smallSum;
+        const Length smallFrom = smallSum - belowAlphaSum; // J3: α <= w <= C/2
+        const Length spare = static_cast<Length>(middle) * capacity - middleSum;
+        const Length over = smallFrom - spare;
+        const std::size_t more =
+            over > 0 ? static_cast<std::size_t>((over + capacity - 1) / capacity) : 0;
+        bound = std::max(bound, large + middle + more);
+    }
+    return bound;
+}
+
+Bounds BoundsOf(const Bars& bars, const std::vector<Length>& sizes) {
+    Length widest = 0;
+    for (std::size_t s : bars.stock)
+        widest = std::max(widest, bars.capacity[s]);
+    Bounds bounds;
+    bounds.bars = BoundOfSizes(sizes, widest);
+    if (bars.stock.size() == 1) {
+        const std::size_t s = bars.stock.front();
+        bounds.length = bounds.bars > bars.onHand(s)
+                            ? static_cast<Length>(bounds.bars - bars.onHand(s)) * bars.length(s)
+                            : 0;
+    } else {
+        bounds.length = LengthOfSeveral(bars, sizes, bounds.bars);
+    }
+    return bounds;
+}
+
+} // namespace cutting
