@@ -143,20 +143,27 @@ double MassPerMillimetre(const PositionList& list, const CutGroup& group) {
 }
 
 // Each pattern's bars with the row of every piece: pieces of one length are
-// taken from the rows in the list's order.
+// taken from the rows in the list's order. A row stands once for all its
+// pieces, so that a count the plan refuses costs nothing here.
 void AssignRows(CutGroup& group) {
-    std::map<Length, std::deque<std::size_t>> rowsOfLength;
+    struct Run {
+        std::size_t row = 0;
+        std::size_t left = 0;
+    };
+    std::map<Length, std::deque<Run>> rowsOfLength;
     for (std::size_t p = 0; p < group.problem.pieces.size(); ++p) {
         const cutting::Piece& piece = group.problem.pieces[p];
-        rowsOfLength[piece.length].insert(rowsOfLength[piece.length].end(), piece.count,
-                                          group.rows[p]);
+        if (piece.count > 0)
+            rowsOfLength[piece.length].push_back({group.rows[p], piece.count});
     }
     for (const cutting::Pattern& pattern : group.plan.patterns) {
         std::vector<std::size_t>& rows = group.patternRows.emplace_back();
         for (std::size_t bar = 0; bar < pattern.bars; ++bar) {
             for (Length length : pattern.pieces) {
-                rows.push_back(rowsOfLength[length].front());
-                rowsOfLength[length].pop_front();
+                Run& run = rowsOfLength[length].front();
+                rows.push_back(run.row);
+                if (--run.left == 0)
+                    rowsOfLength[length].pop_front();
             }
         }
     }

@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "vemlo-calc: Ø20×2 1010 (АД00): Строка 1. Деталь 6500 мм длиннее заготовки "
                 "6000 мм\n"
                 "vemlo-calc: Ø20×2: Нет ни одной позиции, которую можно раскроить\n"},
+        // A billion pieces are refused at once, not laid out a piece at a time.
+        CutCase{"ABillionPiecesAreRefusedWithTheirReason",
+                {"--cut"},
+                Header + "круглая;20;2;1000;999999999;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);;;;;;;;;;;;;Больше 100000 деталей одного сечения и "
+                    "сплава: раскрой не строится\r\n",
+                1,
+                "vemlo-calc: Ø20×2 1010 (АД00): Больше 100000 деталей одного сечения и сплава: "
+                "раскрой не строится\n"},
         CutCase{"StockNotANumber",
                 {"--cut", "--stock", "6 м"},
                 Order,

@@ -174,6 +174,22 @@ TEST(PlanListCuts, TooManyPiecesOfOneTubeAreTheGroupsReason) {
     EXPECT_EQ(plan.barsBought(), 0u);
 }
 
+// The most count a row may have is refused as the group's reason before
+// anything is laid out a piece at a time: no gigabytes for a row of 10^9.
+TEST(PlanListCuts, ACountOfABillionIsTheGroupsReasonAndCostsNothing) {
+    for (const char* count : {"999999999", "1000000000"}) {
+        SCOPED_TRACE(count);
+        const estimate::CutPlan plan =
+            estimate::PlanListCuts(ListOf({Tube("1000", count), Tube("2000", "2")}), {});
+        ASSERT_EQ(plan.groups.size(), 1u);
+        EXPECT_EQ(plan.groups[0].reasons,
+                  std::vector<std::string>{
+                      "Больше 100000 деталей одного сечения и сплава: раскрой не строится"});
+        EXPECT_TRUE(plan.groups[0].patternRows.empty());
+        EXPECT_EQ(plan.groups[0].netMass, 0.0);
+    }
+}
+
 TEST(PlanListCuts, CancelledKeepsTheGroupsPlannedSoFar) {
     estimate::ListRow other = Tube("2000", "3");
     other.position.input(calc::PipeInput::MainDimension) = "40";
