@@ -1,6 +1,7 @@
 #include "cutting/bounds.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -15,36 +16,43 @@ std::pair<std::size_t, Length> AtMost(const std::vector<Length>& sorted,
     return {n, sums[n]};
 }
 
+// A length times a count or another length: with stock of some kilometres
+// (a few 10^9 hundredths of a millimetre) it passes an int64, and so is
+// taken twice as wide.
+__extension__ typedef __int128 Wide;
+
 // The least length bought for what the bars on hand cannot hold: at the
 // least length for its capacity, and for the bars that the bound wants
 // beyond those on hand, each at least the shortest stock that holds a piece.
 Length LengthOfSeveral(const Bars& bars, const std::vector<Length>& sizes, std::size_t boundBars) {
-    Length uncovered = std::accumulate(sizes.begin(), sizes.end(), Length{0});
+    Wide uncovered = std::accumulate(sizes.begin(), sizes.end(), Length{0});
     std::size_t onHand = 0;
     Length shortest = -1;
     const Length smallest = *std::min_element(sizes.begin(), sizes.end());
     for (std::size_t s : bars.stock) {
-        uncovered -= static_cast<Length>(bars.onHand(s)) * bars.capacity[s];
+        uncovered -= static_cast<Wide>(bars.onHand(s)) * bars.capacity[s];
         onHand += bars.onHand(s);
         if (bars.capacity[s] >= smallest && (shortest < 0 || bars.length(s) < shortest))
             shortest = bars.length(s);
     }
-    Length bound = 0;
+    Wide bound = 0;
     for (std::size_t s : bars.stock) {
-        const Length c = bars.capacity[s];
-        const Length length = uncovered <= 0 ? 0
-                                             : uncovered / c * bars.length(s) +
-                                                   ((uncovered % c) * bars.length(s) + c - 1) / c;
+        const Wide c = bars.capacity[s];
+        const Wide length = uncovered <= 0 ? 0
+                                           : uncovered / c * bars.length(s) +
+                                                 ((uncovered % c) * bars.length(s) + c - 1) / c;
         if (s == bars.stock.front() || length < bound)
             bound = length;
     }
     if (boundBars > onHand)
-        bound = std::max(bound, static_cast<Length>(boundBars - onHand) * shortest);
+        bound = std::max(bound, static_cast<Wide>(boundBars - onHand) * shortest);
     // Bars are bought whole: the length is a sum of stock lengths.
     Length step = 0;
     for (std::size_t s : bars.stock)
         step = std::gcd(step, bars.length(s));
-    return (bound + step - 1) / step * step;
+    bound = (bound + step - 1) / step * step;
+    // Beyond an int64 no plan is bought: the largest is a bound all the same.
+    return static_cast<Length>(std::min<Wide>(bound, std::numeric_limits<Length>::max()));
 }
 
 } // namespace

@@ -162,6 +162,16 @@ TEST(LowerBound, CountsKerfsBetweenPiecesOnly) {
     EXPECT_EQ(cutting::LowerBound({60, 60, 45, 45, 45}, 100, 0), 4u);
 }
 
+// Stock of tens of kilometres: the bought length's bound multiplies lengths
+// past an int64. 35 km of pieces take one bar of 45 km or two of 30 km.
+TEST(LowerBound, OfStockTensOfKilometresLongIsExact) {
+    constexpr Length Km = Mm(1'000'000);
+    const cutting::Problem problem{{{5 * Km, 7}}, {{30 * Km}, {45 * Km}}, {}};
+    const cutting::Plan plan = cutting::PlanCuts(problem);
+    EXPECT_EQ(plan.lowerBoundLength, 45 * Km);
+    EXPECT_GE(plan.stockLength, plan.lowerBoundLength);
+}
+
 // Random groups checked whole: every piece cut once, every bar within its
 // length, each offcut what is left, the bound below the plan, first-fit
 // decreasing never better, and the bars on hand used first.
