@@ -40,6 +40,21 @@ Cost CostOf(const Bars& bars, const std::vector<Bin>& bins) {
             static_cast<std::size_t>(distinct - patterns.begin()), -longest};
 }
 
+bool Work::tell(double done) {
+    done_ = done;
+    told_ = steps_;
+    if (progress_ && !stopped_)
+        stopped_ = !progress_(done);
+    return !stopped_;
+}
+
+bool Work::add(std::size_t steps) {
+    steps_ += steps;
+    if (steps_ - told_ >= TellEvery)
+        return tell(done_);
+    return !stopped_;
+}
+
 std::vector<Kind> KindsOf(std::vector<Length> sizes) {
     std::sort(sizes.begin(), sizes.end(), std::greater<>());
     std::vector<Kind> kinds;

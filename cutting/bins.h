@@ -43,6 +43,32 @@ struct Bars {
 using Cost = std::tuple<Length, std::size_t, std::size_t, Length>;
 Cost CostOf(const Bars& bars, const std::vector<Bin>& bins);
 
+// The work of the stages, counted in steps of about a comparison of two
+// pieces: the progress is told every so many steps, so that a stop is heard
+// within a fraction of a second in any stage, and a stage's share of work is
+// the same on every machine, so that the plan is too.
+class Work {
+public:
+    explicit Work(const Progress& progress) : progress_(progress) {}
+
+    // Tells the progress that `done` of the plan is made; whether to go on.
+    bool tell(double done);
+    // `steps` more made; tells the progress now and then. Whether to go on.
+    bool add(std::size_t steps);
+    bool stopped() const { return stopped_; }
+    std::size_t steps() const { return steps_; }
+
+private:
+    // About a millisecond's work.
+    static constexpr std::size_t TellEvery = std::size_t{1} << 16;
+
+    const Progress& progress_;
+    double done_ = 0.0;
+    std::size_t steps_ = 0;
+    std::size_t told_ = 0; // steps when last told
+    bool stopped_ = false;
+};
+
 // The sizes counted by size, longest first.
 std::vector<Kind> KindsOf(std::vector<Length> sizes);
 void SortLongestFirst(std::vector<Length>& sizes);

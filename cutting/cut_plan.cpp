@@ -127,12 +127,13 @@ Plan PlanCuts(const Problem& problem, const Progress& progress) {
         return plan;
     // The least that any plan needs: where the search may stop.
     const Bounds bounds = BoundsOf(bars, sizes);
+    Work work(progress);
     // A first plan, bar by bar.
-    std::vector<Bin> bins = Construct(bars, sizes, progress);
+    std::vector<Bin> bins = Construct(bars, sizes, work);
     // Fewer bars, or less bought length, until the bounds or the end of the tries.
-    bins = Improve(bars, std::move(bins), bounds, progress);
+    bins = Improve(bars, std::move(bins), bounds, work);
     // As many bars, cut in fewer patterns.
-    bins = FewerPatterns(bars, sizes, std::move(bins));
+    bins = FewerPatterns(bars, sizes, std::move(bins), work);
     // Equal bars counted as patterns, and the plan's figures.
     Record(bars, bins, bounds, plan);
     return plan;

@@ -3,6 +3,7 @@
 #include "cutting/construction.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -10,12 +11,17 @@
 namespace cutting {
 namespace {
 
+// Steps past which the patterns stay as the search left them.
+constexpr std::size_t FewerPatternsSteps = 50'000'000;
+
 // The same pieces on no more bars of one stock length, in fewer patterns
 // where it can (Haessler's sequential heuristic): the pattern that the most
 // bars can share is taken while its waste, times its bars, fits within the
-// waste that the bars allowed leave in all. Nothing where it ends on more.
+// waste that the bars allowed leave in all. Nothing where it ends on more,
+// is told to stop, or takes more than its steps.
 std::optional<std::vector<Bin>> SharedPatterns(const Bars& bars, const std::vector<Length>& sizes,
-                                               std::size_t barsAllowed) {
+                                               std::size_t barsAllowed, Work& work) {
+    const std::size_t start = work.steps();
     const std::size_t stock = bars.stock.front();
     const Length capacity = bars.capacity[stock];
     std::vector<Kind> kinds = KindsOf(sizes);
@@ -36,7 +42,10 @@ std::optional<std::vector<Bin>> SharedPatterns(const Bars& bars, const std::vect
             for (Kind& kind : shared)
                 kind.count /= times;
             Length load = 0;
-            const std::vector<std::size_t> pattern = LeastRoom(shared, capacity, load);
+            std::size_t steps = shared.size();
+            const std::vector<std::size_t> pattern = LeastRoom(shared, capacity, load, steps);
+            if (!work.add(steps) || work.steps() - start > FewerPatternsSteps)
+                return std::nullopt;
             const Length lost = (capacity - load) * static_cast<Length>(times);
             if (load == 0 || lost > waste)
                 continue;
@@ -57,10 +66,10 @@ std::optional<std::vector<Bin>> SharedPatterns(const Bars& bars, const std::vect
 } // namespace
 
 std::vector<Bin> FewerPatterns(const Bars& bars, const std::vector<Length>& sizes,
-                               std::vector<Bin> bins) {
-    if (bars.stock.size() != 1)
+                               std::vector<Bin> bins, Work& work) {
+    if (bars.stock.size() != 1 || work.stopped())
         return bins;
-    if (std::optional<std::vector<Bin>> fewer = SharedPatterns(bars, sizes, bins.size());
+    if (std::optional<std::vector<Bin>> fewer = SharedPatterns(bars, sizes, bins.size(), work);
         fewer && CostOf(bars, *fewer) < CostOf(bars, bins))
         return std::move(*fewer);
     return bins;

@@ -9,8 +9,8 @@ namespace cutting {
 
 // Where there is one stock length, `sizes` cut again on no more bars than
 // `bins` in as few patterns as the waste allows, and kept where that costs
-// less; `bins` otherwise.
+// less; `bins` otherwise, and when `work` is told to stop.
 std::vector<Bin> FewerPatterns(const Bars& bars, const std::vector<Length>& sizes,
-                               std::vector<Bin> bins);
+                               std::vector<Bin> bins, Work& work);
 
 } // namespace cutting

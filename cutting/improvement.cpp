@@ -31,6 +31,8 @@ constexpr std::size_t SwapRounds = 30;
 constexpr std::size_t EmptiedAmong = 4;
 // and as many as this drawn from all the bars with it.
 constexpr std::size_t MoreEmptied = 2;
+// The steps of work of all tries, past which the search ends.
+constexpr std::size_t SearchSteps = 250'000'000;
 
 // A small generator of our own: the standard distributions differ between
 // libraries, and the plan must not.
@@ -123,18 +125,21 @@ public:
     // The search ends once the plan buys no more than `boundLength`, and,
     // where there is one stock length, has no more than `boundBars` bars.
     Search(const Bars& bars, std::vector<Bin> bins, Length boundLength, std::size_t boundBars,
-           const Progress& progress)
+           Work& work)
         : bars_(bars), best_(std::move(bins)), bestCost_(CostOf(bars, best_)),
           boundLength_(boundLength), boundBars_(bars.stock.size() == 1 ? boundBars : SIZE_MAX),
-          progress_(progress) {}
+          work_(work) {}
 
     std::vector<Bin> run() {
         std::vector<Bin> bins = best_;
         const std::size_t tries = Tries * TriedBars / std::max(TriedBars, bins.size());
-        for (std::size_t t = 0; t < tries && !bounded(); ++t) {
-            if (progress_ && !progress_(static_cast<double>(t) / static_cast<double>(tries)))
+        const std::size_t start = work_.steps();
+        for (std::size_t t = 0; t < tries && !bounded() && work_.steps() - start < SearchSteps;
+             ++t) {
+            if (!work_.tell(static_cast<double>(t) / static_cast<double>(tries)) ||
+                !tryEmptying(bins))
                 break;
-            tryEmptying(bins);
+            work_.add(bins.size());
             const Cost cost = CostOf(bars_, bins);
             if (cost < bestCost_) {
                 best_ = bins;
@@ -152,8 +157,9 @@ private:
     }
 
     // Empties one of the least filled bars, fills the others better with its
-    // pieces, and puts those still free on new bars.
-    void tryEmptying(std::vector<Bin>& bins) {
+    // pieces, and puts those still free on new bars; false, the bars left
+    // halfway, when told to stop.
+    bool tryEmptying(std::vector<Bin>& bins) {
         std::vector<std::size_t> order(bins.size());
         std::iota(order.begin(), order.end(), 0);
         // Fill as a share of the capacity, compared without division.
@@ -187,17 +193,20 @@ private:
             bool better = false;
             for (std::size_t i = 0; i < bins.size() && !free.empty(); ++i) {
                 Bin& bin = bins[(start + i) % bins.size()];
+                if (!work_.add(bin.sizes.size() + ins.size()))
+                    return false;
                 better = FillBetter(bin, bars_.capacity[bin.stock], free, ins) || better;
             }
             if (!better)
                 break;
         }
         if (free.empty())
-            return;
+            return true;
         std::vector<std::size_t> used(bars_.capacity.size(), 0);
         for (const Bin& bin : bins)
             ++used[bin.stock];
-        FillBars(bars_, KindsOf(std::move(free)), used, bins, GreedyFill);
+        Left left(KindsOf(std::move(free)));
+        return FillBars(bars_, left, used, bins, GreedyFill, work_);
     }
 
     const Bars& bars_;
@@ -205,15 +214,15 @@ private:
     Cost bestCost_;
     Length boundLength_;
     std::size_t boundBars_;
-    const Progress& progress_;
+    Work& work_;
     Random random_;
 };
 
 } // namespace
 
 std::vector<Bin> Improve(const Bars& bars, std::vector<Bin> bins, const Bounds& bounds,
-                         const Progress& progress) {
-    return Search(bars, std::move(bins), bounds.length, bounds.bars, progress).run();
+                         Work& work) {
+    return Search(bars, std::move(bins), bounds.length, bounds.bars, work).run();
 }
 
 } // namespace cutting

@@ -9,8 +9,7 @@
 namespace cutting {
 
 // A plan no worse than `bins`: the same where `bins` meets the bounds or
-// `progress` says stop at once.
-std::vector<Bin> Improve(const Bars& bars, std::vector<Bin> bins, const Bounds& bounds,
-                         const Progress& progress);
+// `work` says stop at once.
+std::vector<Bin> Improve(const Bars& bars, std::vector<Bin> bins, const Bounds& bounds, Work& work);
 
 } // namespace cutting

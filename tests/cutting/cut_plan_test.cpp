@@ -252,4 +252,65 @@ TEST(PlanCuts, ReportsProgressAndStopsWhenTold) {
     EXPECT_EQ(stopped.bars, 3u); // a complete plan all the same
 }
 
+// A group of a length for every piece, from 100 mm to 5900 mm, on `stocks`
+// stock lengths from 6000 mm: the first plan alone takes many bars' work.
+cutting::Problem ManyLengths(std::size_t pieces, std::size_t stocks) {
+    cutting::Problem problem;
+    problem.settings.kerf = Mm(3);
+    for (std::size_t s = 0; s < stocks; ++s)
+        problem.stock.push_back({Mm(6000) + static_cast<Length>(s) * Millimetre, 0});
+    for (std::size_t p = 0; p < pieces; ++p)
+        problem.pieces.push_back(
+            {Mm(100) + static_cast<Length>(p) * Mm(5800) / static_cast<Length>(pieces), 1});
+    return problem;
+}
+
+// Every piece on a bar once, and no bar past its length.
+void ExpectWhole(const cutting::Problem& problem, const cutting::Plan& plan) {
+    EXPECT_TRUE(plan.unplaced.empty());
+    std::map<Length, std::size_t> wanted;
+    for (const cutting::Piece& piece : problem.pieces)
+        wanted[piece.length] += piece.count;
+    std::map<Length, std::size_t> cut;
+    for (const cutting::Pattern& pattern : plan.patterns) {
+        const Length pieces =
+            std::accumulate(pattern.pieces.begin(), pattern.pieces.end(), Length{0});
+        EXPECT_LE(problem.settings.trim + pieces +
+                      static_cast<Length>(pattern.pieces.size() - 1) * problem.settings.kerf,
+                  problem.stock[pattern.stock].length);
+        for (Length piece : pattern.pieces)
+            cut[piece] += pattern.bars;
+    }
+    EXPECT_EQ(cut, wanted);
+}
+
+// 3000 lengths that first-fit decreasing cuts at the bound: the progress is
+// told while the first plans are made, not only once they are.
+TEST(PlanCuts, TellsTheProgressWhileMakingTheFirstPlan) {
+    const cutting::Problem problem = ManyLengths(3000, 1);
+    std::size_t told = 0;
+    const cutting::Plan plan = cutting::PlanCuts(problem, [&](double) {
+        ++told;
+        return true;
+    });
+    EXPECT_TRUE(plan.optimal);
+    EXPECT_GT(told, 10u);
+}
+
+// Stopped in each stage, from the first bars of first-fit decreasing on, a
+// plan is whole all the same.
+TEST(PlanCuts, StoppedInAnyStageGivesAWholePlan) {
+    for (const std::size_t stocks : {1, 20}) {
+        const cutting::Problem problem = ManyLengths(10000, stocks);
+        for (const std::size_t stopAt : {1, 2, 5, 40}) {
+            SCOPED_TRACE(testing::Message() << stocks << " stock lengths, stopped at " << stopAt);
+            std::size_t told = 0;
+            const cutting::Plan plan =
+                cutting::PlanCuts(problem, [&](double) { return ++told < stopAt; });
+            EXPECT_EQ(told, stopAt);
+            ExpectWhole(problem, plan);
+        }
+    }
+}
+
 } // namespace
