@@ -55,11 +55,12 @@ Admitted Admit(const Problem& problem, Plan& plan) {
         const Piece& piece = problem.pieces[p];
         if (piece.count == 0)
             continue;
-        const Fault fault = pieces > MostPieces     ? Fault::TooManyPieces
-                            : problem.stock.empty() ? Fault::NoStock
-                            : bars.stock.empty()    ? Fault::NoRoom
-                            : piece.length > widest ? Fault::PieceTooLong
-                                                    : Fault::None;
+        const Fault fault = pieces > MostPieces                       ? Fault::TooManyPieces
+                            : problem.stock.size() > MostStockLengths ? Fault::TooManyStocks
+                            : problem.stock.empty()                   ? Fault::NoStock
+                            : bars.stock.empty()                      ? Fault::NoRoom
+                            : piece.length > widest                   ? Fault::PieceTooLong
+                                                                      : Fault::None;
         if (fault != Fault::None)
             plan.unplaced.push_back({p, piece.count, fault});
         else

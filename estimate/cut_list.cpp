@@ -103,6 +103,11 @@ std::string PiecesFault(const Position& position, Length& length, std::size_t& c
     return {};
 }
 
+std::string TooManyStocksText() {
+    return "Больше " + calc::TextFromCount(cutting::MostStockLengths) +
+           " длин заготовок: раскрой не строится";
+}
+
 std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& unplaced) {
     const cutting::Problem& problem = group.problem;
     switch (unplaced.fault) {
@@ -123,6 +128,8 @@ std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& u
     case cutting::Fault::TooManyPieces:
         return "Больше " + calc::TextFromCount(cutting::MostPieces) +
                " деталей одного сечения и сплава: раскрой не строится";
+    case cutting::Fault::TooManyStocks: // the settings refuse as many already
+        return TooManyStocksText();
     case cutting::Fault::NoStock: // the settings always have a stock length
     case cutting::Fault::NoPieces:
     case cutting::Fault::None:
@@ -313,6 +320,10 @@ CutSettingsReading ReadCutSettings(const CutSettings& settings) {
     CutSettingsReading reading;
     if (settings.stock.empty()) {
         reading.fault = "Не задана длина заготовки";
+        return reading;
+    }
+    if (settings.stock.size() > cutting::MostStockLengths) {
+        reading.fault = TooManyStocksText();
         return reading;
     }
     for (const CutStockText& stock : settings.stock) {

@@ -152,6 +152,20 @@ TEST(PlanCuts, LeavesOutWhatCannotBeCutAndPlansTheRest) {
     EXPECT_EQ(cutting::PlanCuts({{}, {{Mm(6000)}}, {}}).fault, Fault::NoPieces);
 }
 
+// Every bar is tried on each stock length: past the most, nothing is planned.
+TEST(PlanCuts, RefusesMoreStockLengthsThanTheMost) {
+    cutting::Problem problem{{{Mm(1000), 3}}, {}, {}};
+    for (std::size_t s = 0; s < cutting::MostStockLengths; ++s)
+        problem.stock.push_back({Mm(3000) + static_cast<Length>(s) * Millimetre});
+    EXPECT_EQ(cutting::PlanCuts(problem).bars, 1u);
+    problem.stock.push_back({Mm(6000)});
+    const cutting::Plan refused = cutting::PlanCuts(problem);
+    EXPECT_EQ(refused.fault, Fault::TooManyStocks);
+    EXPECT_EQ(refused.bars, 0u);
+    ASSERT_EQ(refused.unplaced.size(), 1u);
+    EXPECT_EQ(refused.unplaced[0].count, 3u);
+}
+
 TEST(LowerBound, CountsKerfsBetweenPiecesOnly) {
     // 3 × 2000 with kerf 3: one kerf too many for one bar of 6000.
     EXPECT_EQ(cutting::LowerBound({Mm(2000), Mm(2000), Mm(2000)}, Mm(6000), Mm(3)), 2u);

@@ -41,6 +41,10 @@ TEST_P(CutSettingsFaults, SayWhatIsWrong) {
     EXPECT_EQ(estimate::ReadCutSettings(GetParam().settings).fault, GetParam().fault);
 }
 
+// The most stock lengths a plan takes, and one more.
+constexpr std::size_t MostStocks = cutting::MostStockLengths;
+constexpr std::size_t TooManyStocks = MostStocks + 1;
+
 CutSettings With(CutSettings settings, void (*change)(CutSettings&)) {
     change(settings);
     return settings;
@@ -57,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  ""},
                     SettingsCase{"NoStock", With({}, [](CutSettings& s) { s.stock.clear(); }),
                                  "Не задана длина заготовки"},
+                    SettingsCase{"MoreStockLengthsThanTheMost",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock.assign(TooManyStocks, {"6000", ""});
+                                      }),
+                                 "Больше 20 длин заготовок: раскрой не строится"},
+                    SettingsCase{"AsManyStockLengthsAsTheMost",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock.assign(MostStocks, {"6000", ""});
+                                      }),
+                                 ""},
                     SettingsCase{"StockNotANumber",
                                  With({},
                                       [](CutSettings& s) {
