@@ -100,6 +100,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Деловой остаток «» — не число"}),
     [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
+// Numbers past a thousand kilometres or a thousand million bars are too
+// large, which is no "не число"; far below zero is negative all the same.
+INSTANTIATE_TEST_SUITE_P(
+    PastTheLargest, CutSettingsFaults,
+    testing::Values(SettingsCase{"Stock",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"1E10", ""}};
+                                      }),
+                                 "Длина заготовки «1E10» — больше 1000000000 мм"},
+                    SettingsCase{"StockOfTheLargest",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"1E9", ""}};
+                                      }),
+                                 ""},
+                    SettingsCase{"OnHand",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"6000", "2E9"}};
+                                      }),
+                                 "Заготовок на складе «2E9» — больше 1000000000"},
+                    SettingsCase{"Kerf", With({}, [](CutSettings& s) { s.kerf = "2E9"; }),
+                                 "Пропил «2E9» — больше 1000000000 мм"},
+                    SettingsCase{"TrimBelowZero",
+                                 With({}, [](CutSettings& s) { s.trim = "-1E10"; }),
+                                 "Торец не может быть отрицательным"}),
+    [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+
 TEST(CutSettings, RoundToHundredthsTowardsAPlanThatCanBeCut) {
     CutSettings settings;
     settings.stock = {{"5999,999", "1"}};
@@ -168,6 +197,19 @@ TEST(PlanListCuts, GroupsBySectionAndAlloyAndSaysWhyRowsAreLeftOut) {
     EXPECT_EQ(plan.skipped[1].reason, "Строка 6. Длина «0» — резать нечего");
     EXPECT_EQ(plan.skipped[2].reason, "Строка 7. Количество «1,5» — не целое число штук");
     EXPECT_EQ(plan.barsBought(), 12u);
+}
+
+// A length or count past the largest is too large, not nothing to cut.
+TEST(PlanListCuts, RowsPastTheLargestSaySo) {
+    const estimate::PositionList list =
+        ListOf({Tube("2000000000", "1"), Tube("1000", "2000000000"), Tube("1E9", "1")});
+    const estimate::CutPlan plan = estimate::PlanListCuts(list, {});
+    ASSERT_EQ(plan.skipped.size(), 2u);
+    EXPECT_EQ(plan.skipped[0].reason, "Строка 1. Длина «2000000000» — больше 1000000000 мм");
+    EXPECT_EQ(plan.skipped[1].reason, "Строка 2. Количество «2000000000» — больше 1000000000 штук");
+    // The largest itself is a length, only longer than the bar.
+    EXPECT_EQ(plan.groups.at(0).reasons,
+              std::vector<std::string>{"Строка 3. Деталь 1000000000 мм длиннее заготовки 6000 мм"});
 }
 
 TEST(PlanListCuts, TrimAndKerfThatLeaveNoRoomAreTheGroupsReason) {
