@@ -1,6 +1,7 @@
 #include "cutting/bounds.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -55,6 +56,17 @@ Length LengthOfSeveral(const Bars& bars, const std::vector<Length>& sizes, std::
     return static_cast<Length>(std::min<Wide>(bound, std::numeric_limits<Length>::max()));
 }
 
+// Pieces all of one size, k of which fill a bar: n of them take n / k bars,
+// rounded up, which L2 may miss (five of 34 in bars of 100 take three, and
+// L2 says two). Nothing for pieces of several sizes.
+std::size_t BoundOfEqualSizes(const std::vector<Length>& sizes, Length capacity) {
+    if (sizes.empty() ||
+        std::adjacent_find(sizes.begin(), sizes.end(), std::not_equal_to<>()) != sizes.end())
+        return 0;
+    const auto perBar = static_cast<std::size_t>(capacity / sizes.front());
+    return perBar == 0 ? 0 : (sizes.size() + perBar - 1) / perBar;
+}
+
 } // namespace
 
 std::size_t BoundOfSizes(std::vector<Length> sizes, Length capacity) {
@@ -89,7 +101,7 @@ Bounds BoundsOf(const Bars& bars, const std::vector<Length>& sizes) {
     for (std::size_t s : bars.stock)
         widest = std::max(widest, bars.capacity[s]);
     Bounds bounds;
-    bounds.bars = BoundOfSizes(sizes, widest);
+    bounds.bars = std::max(BoundOfSizes(sizes, widest), BoundOfEqualSizes(sizes, widest));
     if (bars.stock.size() == 1) {
         const std::size_t s = bars.stock.front();
         bounds.length = bounds.bars > bars.onHand(s)

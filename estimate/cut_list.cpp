@@ -491,7 +491,8 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[NetMass] = std::move(texts.netMass);
             record[NetCost] = std::move(texts.netCost);
             record[Utilisation] = std::move(texts.utilisation);
-            record[Optimal] = group.plan.optimal ? "да" : "нет";
+            // Not proven is no worse plan: the bound may be below every plan.
+            record[Optimal] = group.plan.optimal ? "да" : "не доказано";
             records.push_back(std::move(record));
         }
         for (const std::string& reason : group.reasons) {

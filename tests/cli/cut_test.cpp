@@ -85,6 +85,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"utilisation\":100}]}\n",
                 0,
                 ""},
+        // Five of 2000 mm, two to a bar: three bars, proven though L2 says two.
+        CutCase{"EqualPiecesProvenAtTheirCountPerBar",
+                {"--cut"},
+                Header + "круглая;20;2;2000;5;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);6000;2;0;2000×2;1994;деловой;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);6000;1;0;2000;3997;деловой;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);;3;0;Итого;;;5,5;1648,96;3,05;916,09;55,6;да;\r\n",
+                0,
+                ""},
+        // Four of 34 mm and one of 35 mm in bars of 100 mm: three bars where
+        // the bound says two, which proves nothing either way.
+        CutCase{"PlanAboveTheBoundIsNotProven",
+                {"--cut", "--stock", "100", "--kerf", "0"},
+                Header + "круглая;20;2;34;4;1010;2;300\r\n"
+                         "круглая;20;2;35;1;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);100;2;0;34×2;32;отход;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);100;1;0;35;65;отход;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);;3;0;Итого;;;0,092;27,49;0,052;15,67;57;не доказано;\r\n",
+                0,
+                ""},
         CutCase{"TrimLeavesNoRoomForAllThree",
                 {"--cut", "--kerf", "0", "--stock", "6200", "--trim", "0,5"},
                 Order,

@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         KnownPlan{"MinimumSlackBeatsFirstFitDecreasing",
                   {{{Mm(60), 1}, {Mm(50), 2}, {Mm(40), 1}}, {{Mm(100)}}, {}},
                   {{100, {60, 40}, 1, 0, 0}, {100, {50, 50}, 1, 0, 0}}},
+        // L2 says two bars, but no bar holds three of 34: all equal, they
+        // take five halves rounded up, proven.
+        KnownPlan{"EqualPiecesAreProvenAtTheirCountPerBar",
+                  {{{Mm(34), 5}}, {{Mm(100)}}, {}},
+                  {{100, {34, 34}, 2, 0, Mm(32)}, {100, {34}, 1, 0, Mm(66)}}},
+        KnownPlan{"EqualPiecesWithKerfsAreProvenAtTheirCountPerBar",
+                  {{{Mm(2000), 5}}, {{Mm(6000)}}, {Mm(3), 0, 0}},
+                  {{6000, {2000, 2000}, 2, 0, Mm(1994)}, {6000, {2000}, 1, 0, Mm(3997)}}},
         // Martello and Toth's L2: no two of 51 mm share a bar of 100 mm.
         KnownPlan{"PiecesOverHalfABarTakeOneBarEach",
                   {{{Mm(51), 4}}, {{Mm(100)}}, {}},
@@ -251,9 +259,9 @@ TEST(PlanCuts, MakesSoundPlansOfRandomGroups) {
 }
 
 TEST(PlanCuts, ReportsProgressAndStopsWhenTold) {
-    // Five of 34 take three bars of 100, where the bound says two: the
-    // search goes on until it is stopped.
-    const cutting::Problem problem{{{34, 5}}, {{100}}, {}};
+    // Four of 34 and one of 35 take three bars of 100, where the bound says
+    // two: the search goes on until it is stopped.
+    const cutting::Problem problem{{{34, 4}, {35, 1}}, {{100}}, {}};
     std::vector<double> told;
     const cutting::Plan stopped = cutting::PlanCuts(problem, [&](double done) {
         told.push_back(done);

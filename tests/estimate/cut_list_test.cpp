@@ -251,7 +251,7 @@ TEST(PlanListCuts, ACountOfABillionIsTheGroupsReasonAndCostsNothing) {
 TEST(PlanListCuts, CancelledKeepsTheGroupsPlannedSoFar) {
     estimate::ListRow other = Tube("2000", "3");
     other.position.input(calc::PipeInput::MainDimension) = "40";
-    const estimate::PositionList list = ListOf({Tube("34", "5"), other});
+    const estimate::PositionList list = ListOf({Tube("34", "4"), Tube("35", "1"), other});
     CutSettings settings;
     settings.stock = {{"100", ""}};
     settings.kerf = "0";
