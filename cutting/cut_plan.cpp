@@ -19,6 +19,8 @@
 // (improvement.cpp), never making it worse; and last, where there is one
 // stock length, the same bars cut again in as few patterns as the waste
 // allows (fewer_patterns.cpp). Then equal bars become the plan's patterns.
+// The stages count their work in one Work (bins.h), which tells the
+// progress as they go and ends a stage told to stop with a whole plan.
 
 namespace cutting {
 namespace {
