@@ -59,11 +59,15 @@ enum class Fault : std::uint8_t {
     NoRoom,        // the trim leaves no bar any length for a piece
     PieceTooLong,  // a piece longer than every bar after its trim
     TooManyPieces, // more than MostPieces in one problem: none is planned
+    TooManyStocks, // more than MostStockLengths: none is planned
 };
 
 // The most pieces a problem may have: the plan of as many takes a few
 // seconds at most, and a list of more of one tube is no cut order.
 inline constexpr std::size_t MostPieces = 100'000;
+// The most stock lengths a problem may have: every bar of the plan is tried
+// on each, and a store keeps a few.
+inline constexpr std::size_t MostStockLengths = 20;
 
 // One way of cutting a bar, and how many bars are cut so. Pieces of the same
 // length are one to the saw, whichever of Problem::pieces they stand for.

@@ -26,14 +26,39 @@ using cutting::Length;
 // for the last bit of a double stays that hundredth.
 enum class Rounding { Up, Down };
 constexpr double NearlyWhole = 1e-6;
+// Lengths past a thousand kilometres are no bars, and counts past a
+// thousand million no order; both stay exact.
+constexpr double LargestMillimetres = 1e9;
+constexpr double LargestCount = 1e9;
 
-std::optional<Length> HundredthsOf(std::string text, Rounding rounding) {
+std::optional<double> NumberOf(std::string text) {
     calc::MakeDecimalComma(text);
-    const std::optional<double> millimetres = calc::NumberFromText(text);
-    // Lengths past a thousand kilometres are no bars, and stay exact.
-    constexpr double Largest = 1e9;
-    if (!millimetres || std::fabs(*millimetres) > Largest)
+    return calc::NumberFromText(text);
+}
+
+// A number past `largest`, which is no "не число" but too large.
+bool PastLargest(const std::string& text, double largest) {
+    const std::optional<double> number = NumberOf(text);
+    return number && *number > largest;
+}
+
+std::string Quoted(std::string_view text) {
+    return "«" + std::string(text) + "»";
+}
+
+// "«2000000000» — больше 1000000000 мм".
+std::string TooLargeText(const std::string& text, double largest, std::string_view unit) {
+    return Quoted(text) + " — больше " + calc::TextFromCount(static_cast<std::size_t>(largest)) +
+           std::string(unit);
+}
+
+// A length; one below minus the largest reads as that, which is negative all
+// the same.
+std::optional<Length> HundredthsOf(const std::string& text, Rounding rounding) {
+    std::optional<double> millimetres = NumberOf(text);
+    if (!millimetres || *millimetres > LargestMillimetres)
         return std::nullopt;
+    *millimetres = std::max(*millimetres, -LargestMillimetres);
     const double hundredths = *millimetres * static_cast<double>(cutting::Millimetre);
     const double nearest = std::round(hundredths);
     if (std::fabs(hundredths - nearest) < NearlyWhole)
@@ -43,17 +68,11 @@ std::optional<Length> HundredthsOf(std::string text, Rounding rounding) {
 }
 
 // A whole count of at least zero, or nothing.
-std::optional<std::size_t> CountOf(std::string text) {
-    calc::MakeDecimalComma(text);
-    const std::optional<double> count = calc::NumberFromText(text);
-    constexpr double Largest = 1e9; // far beyond any order, and exact
-    if (!count || *count < 0 || *count > Largest || std::floor(*count) != *count)
+std::optional<std::size_t> CountOf(const std::string& text) {
+    const std::optional<double> count = NumberOf(text);
+    if (!count || *count < 0 || *count > LargestCount || std::floor(*count) != *count)
         return std::nullopt;
     return static_cast<std::size_t>(*count);
-}
-
-std::string Quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
 }
 
 std::string Millimetres(Length length) {
@@ -64,6 +83,8 @@ std::string Millimetres(Length length) {
 std::string ReadLength(const std::string& text, std::string_view what, Rounding rounding,
                        Length& into) {
     const std::optional<Length> length = HundredthsOf(text, rounding);
+    if (!length && PastLargest(text, LargestMillimetres))
+        return std::string(what) + " " + TooLargeText(text, LargestMillimetres, " мм");
     if (!length)
         return std::string(what) + " " + Quoted(text) + " — не число";
     if (*length < 0)
@@ -90,10 +111,14 @@ std::string RowText(std::size_t row) {
 std::string PiecesFault(const Position& position, Length& length, std::size_t& count) {
     const std::string& lengthText = position.input(calc::PipeInput::Length);
     const std::optional<Length> read = HundredthsOf(lengthText, Rounding::Up);
+    if (!read && PastLargest(lengthText, LargestMillimetres))
+        return "Длина " + TooLargeText(lengthText, LargestMillimetres, " мм");
     if (!read || *read <= 0)
         return "Длина " + Quoted(lengthText) + " — резать нечего";
     const std::string& countText = position.input(calc::PipeInput::Count);
     const std::optional<std::size_t> pieces = CountOf(countText);
+    if (!pieces && PastLargest(countText, LargestCount))
+        return "Количество " + TooLargeText(countText, LargestCount, " штук");
     if (!pieces)
         return "Количество " + Quoted(countText) + " — не целое число штук";
     if (*pieces == 0)
@@ -101,6 +126,11 @@ std::string PiecesFault(const Position& position, Length& length, std::size_t& c
     length = *read;
     count = *pieces;
     return {};
+}
+
+std::string TooManyStocksText() {
+    return "Больше " + calc::TextFromCount(cutting::MostStockLengths) +
+           " длин заготовок: раскрой не строится";
 }
 
 std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& unplaced) {
@@ -123,6 +153,8 @@ std::string UnplacedText(const CutGroup& group, const cutting::Plan::Unplaced& u
     case cutting::Fault::TooManyPieces:
         return "Больше " + calc::TextFromCount(cutting::MostPieces) +
                " деталей одного сечения и сплава: раскрой не строится";
+    case cutting::Fault::TooManyStocks: // the settings refuse as many already
+        return TooManyStocksText();
     case cutting::Fault::NoStock: // the settings always have a stock length
     case cutting::Fault::NoPieces:
     case cutting::Fault::None:
@@ -143,20 +175,27 @@ double MassPerMillimetre(const PositionList& list, const CutGroup& group) {
 }
 
 // Each pattern's bars with the row of every piece: pieces of one length are
-// taken from the rows in the list's order.
+// taken from the rows in the list's order. A row stands once for all its
+// pieces, so that a count the plan refuses costs nothing here.
 void AssignRows(CutGroup& group) {
-    std::map<Length, std::deque<std::size_t>> rowsOfLength;
+    struct Run {
+        std::size_t row = 0;
+        std::size_t left = 0;
+    };
+    std::map<Length, std::deque<Run>> rowsOfLength;
     for (std::size_t p = 0; p < group.problem.pieces.size(); ++p) {
         const cutting::Piece& piece = group.problem.pieces[p];
-        rowsOfLength[piece.length].insert(rowsOfLength[piece.length].end(), piece.count,
-                                          group.rows[p]);
+        if (piece.count > 0)
+            rowsOfLength[piece.length].push_back({group.rows[p], piece.count});
     }
     for (const cutting::Pattern& pattern : group.plan.patterns) {
         std::vector<std::size_t>& rows = group.patternRows.emplace_back();
         for (std::size_t bar = 0; bar < pattern.bars; ++bar) {
             for (Length length : pattern.pieces) {
-                rows.push_back(rowsOfLength[length].front());
-                rowsOfLength[length].pop_front();
+                Run& run = rowsOfLength[length].front();
+                rows.push_back(run.row);
+                if (--run.left == 0)
+                    rowsOfLength[length].pop_front();
             }
         }
     }
@@ -326,8 +365,17 @@ CutSettingsReading ReadCutSettings(const CutSettings& settings) {
         reading.fault = "Не задана длина заготовки";
         return reading;
     }
+    if (settings.stock.size() > cutting::MostStockLengths) {
+        reading.fault = TooManyStocksText();
+        return reading;
+    }
     for (const CutStockText& stock : settings.stock) {
         const std::optional<Length> length = HundredthsOf(stock.length, Rounding::Down);
+        if (!length && PastLargest(stock.length, LargestMillimetres)) {
+            reading.fault =
+                "Длина заготовки " + TooLargeText(stock.length, LargestMillimetres, " мм");
+            return reading;
+        }
         if (!length) {
             reading.fault = "Длина заготовки " + Quoted(stock.length) + " — не число";
             return reading;
@@ -338,6 +386,10 @@ CutSettingsReading ReadCutSettings(const CutSettings& settings) {
         }
         const std::optional<std::size_t> onHand =
             stock.onHand.empty() ? std::optional<std::size_t>(0) : CountOf(stock.onHand);
+        if (!onHand && PastLargest(stock.onHand, LargestCount)) {
+            reading.fault = "Заготовок на складе " + TooLargeText(stock.onHand, LargestCount, "");
+            return reading;
+        }
         if (!onHand) {
             reading.fault = "Заготовок на складе " + Quoted(stock.onHand) + " — не целое число";
             return reading;
@@ -461,7 +513,8 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[NetMass] = std::move(texts.netMass);
             record[NetCost] = std::move(texts.netCost);
             record[Utilisation] = std::move(texts.utilisation);
-            record[Optimal] = group.plan.optimal ? "да" : "нет";
+            // Not proven is no worse plan: the bound may be below every plan.
+            record[Optimal] = group.plan.optimal ? "да" : "не доказано";
             records.push_back(std::move(record));
         }
         for (const std::string& reason : group.reasons) {

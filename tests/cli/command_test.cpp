@@ -1,7 +1,9 @@
 // The command line of vemlo-calc: what it refuses, its help, its manual page,
 // the alloy list, and what it leaves alone.
 
+#include "calc/count_text.h"
 #include "command_runner.h"
+#include "cutting/cut_plan.h"
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +158,20 @@ TEST(Help, IsInRussianAndListsTheExitStatuses) {
          {"Использование:", "--shape ФОРМА", "Код выхода:", "  0  ", "  1  ", "  2  "})
         EXPECT_NE(outcome.out.find(text), std::string::npos) << text;
     EXPECT_EQ(cli_test::Run({"--version"}).out, "vemlo-calc 1.0\n");
+}
+
+// The help and the manual page name the most stock lengths and pieces of a
+// cut group, as the plan refuses them.
+TEST(Help, NamesTheLimitsOfACut) {
+    std::ifstream file(MANUAL_PAGE);
+    std::stringstream page;
+    page << file.rdbuf();
+    const std::string most = calc::TextFromCount(cutting::MostPieces);
+    const std::string stocks = calc::TextFromCount(cutting::MostStockLengths);
+    for (const std::string& text : {cli_test::Run({"--help"}).out, page.str()}) {
+        EXPECT_NE(text.find(" " + most + " деталей"), std::string::npos) << text;
+        EXPECT_NE(text.find("не больше " + stocks), std::string::npos) << text;
+    }
 }
 
 // The manual page may say more than the help, never less.

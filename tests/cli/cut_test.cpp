@@ -85,6 +85,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"utilisation\":100}]}\n",
                 0,
                 ""},
+        // Five of 2000 mm, two to a bar: three bars, proven though L2 says two.
+        CutCase{"EqualPiecesProvenAtTheirCountPerBar",
+                {"--cut"},
+                Header + "круглая;20;2;2000;5;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);6000;2;0;2000×2;1994;деловой;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);6000;1;0;2000;3997;деловой;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);;3;0;Итого;;;5,5;1648,96;3,05;916,09;55,6;да;\r\n",
+                0,
+                ""},
+        // Four of 34 mm and one of 35 mm in bars of 100 mm: three bars where
+        // the bound says two, which proves nothing either way.
+        CutCase{"PlanAboveTheBoundIsNotProven",
+                {"--cut", "--stock", "100", "--kerf", "0"},
+                Header + "круглая;20;2;34;4;1010;2;300\r\n"
+                         "круглая;20;2;35;1;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);100;2;0;34×2;32;отход;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);100;1;0;35;65;отход;;;;;;;\r\n"
+                    "Ø20×2;1010 (АД00);;3;0;Итого;;;0,092;27,49;0,052;15,67;57;не доказано;\r\n",
+                0,
+                ""},
         CutCase{"TrimLeavesNoRoomForAllThree",
                 {"--cut", "--kerf", "0", "--stock", "6200", "--trim", "0,5"},
                 Order,
@@ -108,12 +130,49 @@ INSTANTIATE_TEST_SUITE_P(
                 "vemlo-calc: Ø20×2 1010 (АД00): Строка 1. Деталь 6500 мм длиннее заготовки "
                 "6000 мм\n"
                 "vemlo-calc: Ø20×2: Нет ни одной позиции, которую можно раскроить\n"},
+        // A billion pieces are refused at once, not laid out a piece at a time.
+        CutCase{"ABillionPiecesAreRefusedWithTheirReason",
+                {"--cut"},
+                Header + "круглая;20;2;1000;999999999;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);;;;;;;;;;;;;Больше 100000 деталей одного сечения и "
+                    "сплава: раскрой не строится\r\n",
+                1,
+                "vemlo-calc: Ø20×2 1010 (АД00): Больше 100000 деталей одного сечения и сплава: "
+                "раскрой не строится\n"},
         CutCase{"StockNotANumber",
                 {"--cut", "--stock", "6 м"},
                 Order,
                 "",
                 2,
                 "vemlo-calc: Длина заготовки «6 м» — не число" + Usage},
+        CutCase{"MoreStockLengthsThanTheMost",
+                {"--cut", "--stock", "1000", "--stock", "1100", "--stock", "1200", "--stock",
+                 "1300",  "--stock", "1400", "--stock", "1500", "--stock", "1600", "--stock",
+                 "1700",  "--stock", "1800", "--stock", "1900", "--stock", "2000", "--stock",
+                 "2100",  "--stock", "2200", "--stock", "2300", "--stock", "2400", "--stock",
+                 "2500",  "--stock", "2600", "--stock", "2700", "--stock", "2800", "--stock",
+                 "2900",  "--stock", "3000"},
+                Order,
+                "",
+                2,
+                "vemlo-calc: Больше 20 длин заготовок: раскрой не строится" + Usage},
+        CutCase{"StockPastTheLargest",
+                {"--cut", "--stock", "1E10"},
+                Order,
+                "",
+                2,
+                "vemlo-calc: Длина заготовки «1E10» — больше 1000000000 мм" + Usage},
+        CutCase{"LengthPastTheLargest",
+                {"--cut"},
+                Header + "круглая;20;2;2000000000;1;1010;2;300\r\n",
+                Mark + PlanHeader +
+                    "Ø20×2;1010 (АД00);;;;;;;;;;;;;Нет ни одной позиции, которую можно "
+                    "раскроить\r\n"
+                    ";;;;;;;;;;;;;;Строка 1. Длина «2000000000» — больше 1000000000 мм\r\n",
+                1,
+                "vemlo-calc: Строка 1. Длина «2000000000» — больше 1000000000 мм\n"
+                "vemlo-calc: Ø20×2 1010 (АД00): Нет ни одной позиции, которую можно раскроить\n"},
         CutCase{"BarsOnHandNotACount",
                 {"--cut", "--stock", "6000:два"},
                 Order,

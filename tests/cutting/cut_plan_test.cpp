@@ -104,6 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
         KnownPlan{"MinimumSlackBeatsFirstFitDecreasing",
                   {{{Mm(60), 1}, {Mm(50), 2}, {Mm(40), 1}}, {{Mm(100)}}, {}},
                   {{100, {60, 40}, 1, 0, 0}, {100, {50, 50}, 1, 0, 0}}},
+        // L2 says two bars, but no bar holds three of 34: all equal, they
+        // take five halves rounded up, proven.
+        KnownPlan{"EqualPiecesAreProvenAtTheirCountPerBar",
+                  {{{Mm(34), 5}}, {{Mm(100)}}, {}},
+                  {{100, {34, 34}, 2, 0, Mm(32)}, {100, {34}, 1, 0, Mm(66)}}},
+        KnownPlan{"EqualPiecesWithKerfsAreProvenAtTheirCountPerBar",
+                  {{{Mm(2000), 5}}, {{Mm(6000)}}, {Mm(3), 0, 0}},
+                  {{6000, {2000, 2000}, 2, 0, Mm(1994)}, {6000, {2000}, 1, 0, Mm(3997)}}},
         // Martello and Toth's L2: no two of 51 mm share a bar of 100 mm.
         KnownPlan{"PiecesOverHalfABarTakeOneBarEach",
                   {{{Mm(51), 4}}, {{Mm(100)}}, {}},
@@ -152,6 +160,20 @@ TEST(PlanCuts, LeavesOutWhatCannotBeCutAndPlansTheRest) {
     EXPECT_EQ(cutting::PlanCuts({{}, {{Mm(6000)}}, {}}).fault, Fault::NoPieces);
 }
 
+// Every bar is tried on each stock length: past the most, nothing is planned.
+TEST(PlanCuts, RefusesMoreStockLengthsThanTheMost) {
+    cutting::Problem problem{{{Mm(1000), 3}}, {}, {}};
+    for (std::size_t s = 0; s < cutting::MostStockLengths; ++s)
+        problem.stock.push_back({Mm(3000) + static_cast<Length>(s) * Millimetre});
+    EXPECT_EQ(cutting::PlanCuts(problem).bars, 1u);
+    problem.stock.push_back({Mm(6000)});
+    const cutting::Plan refused = cutting::PlanCuts(problem);
+    EXPECT_EQ(refused.fault, Fault::TooManyStocks);
+    EXPECT_EQ(refused.bars, 0u);
+    ASSERT_EQ(refused.unplaced.size(), 1u);
+    EXPECT_EQ(refused.unplaced[0].count, 3u);
+}
+
 TEST(LowerBound, CountsKerfsBetweenPiecesOnly) {
     // 3 × 2000 with kerf 3: one kerf too many for one bar of 6000.
     EXPECT_EQ(cutting::LowerBound({Mm(2000), Mm(2000), Mm(2000)}, Mm(6000), Mm(3)), 2u);
@@ -160,6 +182,16 @@ TEST(LowerBound, CountsKerfsBetweenPiecesOnly) {
     EXPECT_EQ(cutting::LowerBound(std::vector<Length>(6, 51), 100, 0), 6u);
     // No 45 goes with a 60: L1 says 3, L2 the 4 it takes.
     EXPECT_EQ(cutting::LowerBound({60, 60, 45, 45, 45}, 100, 0), 4u);
+}
+
+// Stock of tens of kilometres: the bought length's bound multiplies lengths
+// past an int64. 35 km of pieces take one bar of 45 km or two of 30 km.
+TEST(LowerBound, OfStockTensOfKilometresLongIsExact) {
+    constexpr Length Km = Mm(1'000'000);
+    const cutting::Problem problem{{{5 * Km, 7}}, {{30 * Km}, {45 * Km}}, {}};
+    const cutting::Plan plan = cutting::PlanCuts(problem);
+    EXPECT_EQ(plan.lowerBoundLength, 45 * Km);
+    EXPECT_GE(plan.stockLength, plan.lowerBoundLength);
 }
 
 // Random groups checked whole: every piece cut once, every bar within its
@@ -227,9 +259,9 @@ TEST(PlanCuts, MakesSoundPlansOfRandomGroups) {
 }
 
 TEST(PlanCuts, ReportsProgressAndStopsWhenTold) {
-    // Five of 34 take three bars of 100, where the bound says two: the
-    // search goes on until it is stopped.
-    const cutting::Problem problem{{{34, 5}}, {{100}}, {}};
+    // Four of 34 and one of 35 take three bars of 100, where the bound says
+    // two: the search goes on until it is stopped.
+    const cutting::Problem problem{{{34, 4}, {35, 1}}, {{100}}, {}};
     std::vector<double> told;
     const cutting::Plan stopped = cutting::PlanCuts(problem, [&](double done) {
         told.push_back(done);
@@ -240,6 +272,67 @@ TEST(PlanCuts, ReportsProgressAndStopsWhenTold) {
     EXPECT_GE(told.front(), 0.0);
     EXPECT_LT(told.back(), 1.0);
     EXPECT_EQ(stopped.bars, 3u); // a complete plan all the same
+}
+
+// A group of a length for every piece, from 100 mm to 5900 mm, on `stocks`
+// stock lengths from 6000 mm: the first plan alone takes many bars' work.
+cutting::Problem ManyLengths(std::size_t pieces, std::size_t stocks) {
+    cutting::Problem problem;
+    problem.settings.kerf = Mm(3);
+    for (std::size_t s = 0; s < stocks; ++s)
+        problem.stock.push_back({Mm(6000) + static_cast<Length>(s) * Millimetre, 0});
+    for (std::size_t p = 0; p < pieces; ++p)
+        problem.pieces.push_back(
+            {Mm(100) + static_cast<Length>(p) * Mm(5800) / static_cast<Length>(pieces), 1});
+    return problem;
+}
+
+// Every piece on a bar once, and no bar past its length.
+void ExpectWhole(const cutting::Problem& problem, const cutting::Plan& plan) {
+    EXPECT_TRUE(plan.unplaced.empty());
+    std::map<Length, std::size_t> wanted;
+    for (const cutting::Piece& piece : problem.pieces)
+        wanted[piece.length] += piece.count;
+    std::map<Length, std::size_t> cut;
+    for (const cutting::Pattern& pattern : plan.patterns) {
+        const Length pieces =
+            std::accumulate(pattern.pieces.begin(), pattern.pieces.end(), Length{0});
+        EXPECT_LE(problem.settings.trim + pieces +
+                      static_cast<Length>(pattern.pieces.size() - 1) * problem.settings.kerf,
+                  problem.stock[pattern.stock].length);
+        for (Length piece : pattern.pieces)
+            cut[piece] += pattern.bars;
+    }
+    EXPECT_EQ(cut, wanted);
+}
+
+// 3000 lengths that first-fit decreasing cuts at the bound: the progress is
+// told while the first plans are made, not only once they are.
+TEST(PlanCuts, TellsTheProgressWhileMakingTheFirstPlan) {
+    const cutting::Problem problem = ManyLengths(3000, 1);
+    std::size_t told = 0;
+    const cutting::Plan plan = cutting::PlanCuts(problem, [&](double) {
+        ++told;
+        return true;
+    });
+    EXPECT_TRUE(plan.optimal);
+    EXPECT_GT(told, 10u);
+}
+
+// Stopped in each stage, from the first bars of first-fit decreasing on, a
+// plan is whole all the same.
+TEST(PlanCuts, StoppedInAnyStageGivesAWholePlan) {
+    for (const std::size_t stocks : {1, 20}) {
+        const cutting::Problem problem = ManyLengths(10000, stocks);
+        for (const std::size_t stopAt : {1, 2, 5, 40}) {
+            SCOPED_TRACE(testing::Message() << stocks << " stock lengths, stopped at " << stopAt);
+            std::size_t told = 0;
+            const cutting::Plan plan =
+                cutting::PlanCuts(problem, [&](double) { return ++told < stopAt; });
+            EXPECT_EQ(told, stopAt);
+            ExpectWhole(problem, plan);
+        }
+    }
 }
 
 } // namespace

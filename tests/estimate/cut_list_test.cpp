@@ -41,6 +41,10 @@ TEST_P(CutSettingsFaults, SayWhatIsWrong) {
     EXPECT_EQ(estimate::ReadCutSettings(GetParam().settings).fault, GetParam().fault);
 }
 
+// The most stock lengths a plan takes, and one more.
+constexpr std::size_t MostStocks = cutting::MostStockLengths;
+constexpr std::size_t TooManyStocks = MostStocks + 1;
+
 CutSettings With(CutSettings settings, void (*change)(CutSettings&)) {
     change(settings);
     return settings;
@@ -57,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  ""},
                     SettingsCase{"NoStock", With({}, [](CutSettings& s) { s.stock.clear(); }),
                                  "Не задана длина заготовки"},
+                    SettingsCase{"MoreStockLengthsThanTheMost",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock.assign(TooManyStocks, {"6000", ""});
+                                      }),
+                                 "Больше 20 длин заготовок: раскрой не строится"},
+                    SettingsCase{"AsManyStockLengthsAsTheMost",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock.assign(MostStocks, {"6000", ""});
+                                      }),
+                                 ""},
                     SettingsCase{"StockNotANumber",
                                  With({},
                                       [](CutSettings& s) {
@@ -82,6 +98,35 @@ INSTANTIATE_TEST_SUITE_P(
                     SettingsCase{"MinOffcutEmpty",
                                  With({}, [](CutSettings& s) { s.minOffcut = ""; }),
                                  "Деловой остаток «» — не число"}),
+    [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
+
+// Numbers past a thousand kilometres or a thousand million bars are too
+// large, which is no "не число"; far below zero is negative all the same.
+INSTANTIATE_TEST_SUITE_P(
+    PastTheLargest, CutSettingsFaults,
+    testing::Values(SettingsCase{"Stock",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"1E10", ""}};
+                                      }),
+                                 "Длина заготовки «1E10» — больше 1000000000 мм"},
+                    SettingsCase{"StockOfTheLargest",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"1E9", ""}};
+                                      }),
+                                 ""},
+                    SettingsCase{"OnHand",
+                                 With({},
+                                      [](CutSettings& s) {
+                                          s.stock = {{"6000", "2E9"}};
+                                      }),
+                                 "Заготовок на складе «2E9» — больше 1000000000"},
+                    SettingsCase{"Kerf", With({}, [](CutSettings& s) { s.kerf = "2E9"; }),
+                                 "Пропил «2E9» — больше 1000000000 мм"},
+                    SettingsCase{"TrimBelowZero",
+                                 With({}, [](CutSettings& s) { s.trim = "-1E10"; }),
+                                 "Торец не может быть отрицательным"}),
     [](const testing::TestParamInfo<SettingsCase>& info) { return info.param.name; });
 
 TEST(CutSettings, RoundToHundredthsTowardsAPlanThatCanBeCut) {
@@ -154,6 +199,19 @@ TEST(PlanListCuts, GroupsBySectionAndAlloyAndSaysWhyRowsAreLeftOut) {
     EXPECT_EQ(plan.barsBought(), 12u);
 }
 
+// A length or count past the largest is too large, not nothing to cut.
+TEST(PlanListCuts, RowsPastTheLargestSaySo) {
+    const estimate::PositionList list =
+        ListOf({Tube("2000000000", "1"), Tube("1000", "2000000000"), Tube("1E9", "1")});
+    const estimate::CutPlan plan = estimate::PlanListCuts(list, {});
+    ASSERT_EQ(plan.skipped.size(), 2u);
+    EXPECT_EQ(plan.skipped[0].reason, "Строка 1. Длина «2000000000» — больше 1000000000 мм");
+    EXPECT_EQ(plan.skipped[1].reason, "Строка 2. Количество «2000000000» — больше 1000000000 штук");
+    // The largest itself is a length, only longer than the bar.
+    EXPECT_EQ(plan.groups.at(0).reasons,
+              std::vector<std::string>{"Строка 3. Деталь 1000000000 мм длиннее заготовки 6000 мм"});
+}
+
 TEST(PlanListCuts, TrimAndKerfThatLeaveNoRoomAreTheGroupsReason) {
     CutSettings settings;
     settings.trim = "5998";
@@ -174,10 +232,26 @@ TEST(PlanListCuts, TooManyPiecesOfOneTubeAreTheGroupsReason) {
     EXPECT_EQ(plan.barsBought(), 0u);
 }
 
+// The most count a row may have is refused as the group's reason before
+// anything is laid out a piece at a time: no gigabytes for a row of 10^9.
+TEST(PlanListCuts, ACountOfABillionIsTheGroupsReasonAndCostsNothing) {
+    for (const char* count : {"999999999", "1000000000"}) {
+        SCOPED_TRACE(count);
+        const estimate::CutPlan plan =
+            estimate::PlanListCuts(ListOf({Tube("1000", count), Tube("2000", "2")}), {});
+        ASSERT_EQ(plan.groups.size(), 1u);
+        EXPECT_EQ(plan.groups[0].reasons,
+                  std::vector<std::string>{
+                      "Больше 100000 деталей одного сечения и сплава: раскрой не строится"});
+        EXPECT_TRUE(plan.groups[0].patternRows.empty());
+        EXPECT_EQ(plan.groups[0].netMass, 0.0);
+    }
+}
+
 TEST(PlanListCuts, CancelledKeepsTheGroupsPlannedSoFar) {
     estimate::ListRow other = Tube("2000", "3");
     other.position.input(calc::PipeInput::MainDimension) = "40";
-    const estimate::PositionList list = ListOf({Tube("34", "5"), other});
+    const estimate::PositionList list = ListOf({Tube("34", "4"), Tube("35", "1"), other});
     CutSettings settings;
     settings.stock = {{"100", ""}};
     settings.kerf = "0";
