@@ -89,6 +89,7 @@ private slots:
     void namedDocumentsOpenAndSave();
     void csvExportAndImport();
     void refusedCsvImportsNothing();
+    void workbookExportSaysWhereItWentOrWhyNot();
     void cancelledImportLeavesTheListAsItWas();
     void filesPastTheLimitAreRefusedUnread_data();
     void filesPastTheLimitAreRefusedUnread();
@@ -228,6 +229,23 @@ void EstimateWindowTest::csvExportAndImport() {
     QCOMPARE(window.statusBar()->currentMessage(), QString("Из смета.csv: добавлено позиций: 2"));
     window.undoStack().undo();
     QCOMPARE(window.model().list().size(), 2u);
+}
+
+// What the workbook holds is the core's, read back by LibreOffice in the
+// workbook's own tests; here the window's side of it.
+void EstimateWindowTest::workbookExportSaysWhereItWentOrWhyNot() {
+    FakeCalculator calculator;
+    ui::estimate::EstimateWindow window(calculator, kept());
+    window.addPosition(RoundPipe());
+    const QString book = data_.filePath("смета.xlsx");
+    QVERIFY(window.exportXlsx(book));
+    QVERIFY(Read(book).startsWith("PK\x03\x04"));
+    QCOMPARE(window.statusBar()->currentMessage(), QString("Смета выгружена в смета.xlsx"));
+
+    QVERIFY(!window.exportXlsx(data_.filePath("нет папки/смета.xlsx")));
+    QVERIFY2(window.statusBar()->currentMessage().contains("смета.xlsx"),
+             qPrintable(window.statusBar()->currentMessage()));
+    QCOMPARE(window.undoStack().count(), 1); // exporting changes nothing
 }
 
 void EstimateWindowTest::refusedCsvImportsNothing() {
@@ -564,7 +582,7 @@ void EstimateWindowTest::emptyListRefusesTheSheet() {
         ++dialogs;
         qobject_cast<QDialog*>(dialog)->reject();
     });
-    for (const char* action : {"print", "exportPdf"}) {
+    for (const char* action : {"print", "exportPdf", "exportXlsx"}) {
         Action(window, action)->trigger();
         QCOMPARE(window.statusBar()->currentMessage(),
                  QString("В смете нет позиций: расчётный лист составлять не из чего"));
@@ -807,6 +825,10 @@ void EstimateWindowTest::fileDialogsStartInTheLastFolderWithTheListsName() {
     Action(window, "exportPdf")->trigger();
     QCOMPARE(proposed, QDir(folder.path()).absolutePath() + " | Рама.pdf");
     QVERIFY(Read(folder.filePath("Рама.pdf")).startsWith("%PDF-"));
+    ChooseFileLater(folder.filePath("Рама.xlsx"), &proposed);
+    Action(window, "exportXlsx")->trigger();
+    QCOMPARE(proposed, QDir(folder.path()).absolutePath() + " | Рама.xlsx");
+    QVERIFY(Read(folder.filePath("Рама.xlsx")).startsWith("PK\x03\x04"));
 }
 
 void EstimateWindowTest::deleteTypingAndPasteWorkOnTheSelectedCells() {
