@@ -200,6 +200,34 @@ TEST(Lists, SeveralFilesMakeOneList) {
     EXPECT_EQ(outcome.status, 1);
 }
 
+// A text that a spreadsheet would run gets the mark once, however many times
+// a list goes through: the mark the writer gave is taken off on reading.
+TEST(Lists, ATextMarkedOnceStaysMarkedOnce) {
+    const struct {
+        std::string name;
+        std::string written;
+    } names[] = {
+        {"=1+2", "'=1+2"},
+        {"'=1+2", "'=1+2"},
+        {"''=1+2", "''=1+2"},
+        {"@home", "'@home"},
+        {"'обычный", "'обычный"},
+        {"-5", "-5"},
+        {"\"'+x; y\"", "\"'+x; y\""},
+    };
+    std::string input = "Позиция;" + Header + "\r\n";
+    std::string expected = Mark + "Позиция;" + OutputHeader + "\r\n";
+    for (const auto& [name, written] : names) {
+        input += name + ";" + Pipe + "\r\n";
+        expected += written + ";" + Pipe + PipeOutputs + "\r\n";
+    }
+    const cli_test::Outcome once = cli_test::Run({}, input);
+    EXPECT_EQ(once.out, expected);
+    const cli_test::Outcome twice = cli_test::Run({}, once.out);
+    EXPECT_EQ(twice.out, once.out);
+    EXPECT_EQ(twice.status, 0);
+}
+
 // A file that cannot be used costs only itself: the others are converted,
 // and the status tells that something went wrong.
 TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
