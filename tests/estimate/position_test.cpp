@@ -151,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                            p.inputs[5] = "100";
                            p.price = "1,7E308";
                        }),
-                  PositionFault::CostBeyondRange, "Стоимость вне диапазона чисел"},
+                  PositionFault::CostBeyondRange,
+                  "Стоимость больше 9\u202F999\u202F999\u202F999\u202F999,99 руб"},
+        // 0,31 kg at 10^14 руб/кг: a sum whose kopecks no number text keeps.
+        FaultCase{"CostBeyondTheKopecks", With(RoundPipe(), [](Position& p) { p.price = "1E14"; }),
+                  PositionFault::CostBeyondRange,
+                  "Стоимость больше 9\u202F999\u202F999\u202F999\u202F999,99 руб"},
         FaultCase{"NoPriceBasis", With(RoundPipe(), [](Position& p) { p.priceBasis.reset(); }),
                   PositionFault::NoPriceBasis, "Не задано, за что цена: кг, т, м или шт"}),
     [](const auto& info) { return std::string(info.param.name); });
