@@ -6,12 +6,14 @@
 #include "tests/support/utf16_bytes.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -238,7 +240,7 @@ TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
     EXPECT_EQ(outcome.out, Mark + OutputHeader + "\r\n" + Pipe + PipeOutputs + "\r\n");
     EXPECT_EQ(outcome.err, "vemlo-calc: " + binary +
                                ":3: Файл не является CSV: двоичные данные\nvemlo-calc: " + missing +
-                               ": не удаётся открыть файл\n");
+                               ": не удаётся открыть файл: такого файла или папки нет\n");
     EXPECT_EQ(outcome.status, 2);
 }
 
@@ -312,6 +314,35 @@ TEST(Lists, AMessageComesBeforeItsRowInOneStream) {
     }
     EXPECT_EQ(messages, list.invalidLines.size());
     EXPECT_EQ(withoutMessages, list.out);
+}
+
+// Each input that cannot be read is named, with the system's reason in the
+// words the windows use for their files.
+TEST(Lists, SaysWhyAnInputCannotBeRead) {
+    const std::string list = WrittenFile("list", Header + "\r\n" + Pipe + "\r\n");
+    const std::string locked = WrittenFile("locked", Header + "\r\n" + Pipe + "\r\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const struct {
+        std::string path;
+        std::string named;
+        std::string why;
+    } inputs[] = {
+        {testing::TempDir() + "no such list.csv", "",
+         "не удаётся открыть файл: такого файла или папки нет"},
+        {list + "/list.csv", "", "не удаётся открыть файл: часть пути — файл, а не папка"},
+        {"", "«»", "не удаётся открыть файл: имя файла пустое"},
+        {testing::TempDir(), "", "не удаётся прочитать файл: это папка, а не файл"},
+        {locked, "", "не удаётся открыть файл: нет прав доступа"},
+    };
+    for (const auto& [path, named, why] : inputs) {
+        // Permissions bind no one who may read every file.
+        if (path == locked && access(locked.c_str(), R_OK) == 0)
+            continue;
+        const cli_test::Outcome outcome = cli_test::Run({path});
+        EXPECT_EQ(outcome.err, "vemlo-calc: " + (named.empty() ? path : named) + ": " + why + "\n");
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.status, 2);
+    }
 }
 
 TEST(Lists, AFolderIsNoFile) {
