@@ -50,9 +50,10 @@ KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
     if (reading.cancelled)
         reading.error = "Чтение сметы прервано";
     // A newer program's document, a folder or a FIFO is no damaged file of
-    // this program's, nor is a file read only in part: it stays where it is,
-    // and the list is not saved over it.
-    if (reading.newer || reading.cancelled || !QFileInfo(path).isFile()) {
+    // this program's, nor is a file read only in part, one the system failed
+    // to read or one past the size limit: it stays where it is, and the list
+    // is not saved over it.
+    if (reading.newer || reading.cancelled || reading.unread || !QFileInfo(path).isFile()) {
         kept.saveAllowed = false;
         kept.message = reading.error + ". Файл " + Utf8(path) +
                        " оставлен как есть; смета начата заново и не будет сохраняться поверх него";

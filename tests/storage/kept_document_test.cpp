@@ -205,7 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& file) {
                         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
                     },
-                    "Не удалось прочитать %: это не обычный файл"}),
+                    "Не удалось прочитать %: это не обычный файл"},
+        // A regular file whose reading fails with EIO, as a failing disk's.
+        LeftInPlace{"ReadError",
+                    [](const QString& file) { ASSERT_TRUE(QFile::link("/proc/self/mem", file)); },
+                    "Не удалось прочитать %: ошибка ввода-вывода"},
+        // Past the size a list is read at, as a list saved by hand may be:
+        // too large, not damaged. Sparse, so it takes no room on the disk.
+        LeftInPlace{"TooLarge",
+                    [](const QString& file) {
+                        QFile out(file);
+                        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                        ASSERT_TRUE(
+                            out.resize(static_cast<qint64>(estimate::MaxDocumentBytes) + 1));
+                    },
+                    "Не удалось прочитать %: файл больше предела в 512 МБ"}),
     [](const testing::TestParamInfo<LeftInPlace>& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentFileTest, MissingAndUnopenableFilesAreToldApart) {
