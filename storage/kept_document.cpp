@@ -33,8 +33,13 @@ QString KeptDocumentPath() {
 
 std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
                                         const estimate::Offer& offer,
-                                        const estimate::CutSettings& cut) {
-    return SaveFile(path, estimate::DocumentBytes(list, offer, cut), Folder::IsMade);
+                                        const estimate::CutSettings& cut, std::uint64_t limit) {
+    const std::string bytes = estimate::DocumentBytes(list, offer, cut);
+    if (bytes.size() > limit)
+        return "Не удалось записать файл " + Utf8(path) + ": смета больше предела в " +
+               calc::TextFromCount(static_cast<std::size_t>(limit >> 20)) +
+               " МБ, такой файл программа не прочтёт; прежний файл оставлен как есть";
+    return SaveFile(path, bytes, Folder::IsMade);
 }
 
 KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,

@@ -142,6 +142,28 @@ TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
     EXPECT_TRUE(results[0]->starts_with("Не удалось записать файл "));
 }
 
+// A list whose document is past the size the program reads is not saved:
+// the old file stays, to be read at the next start, and the user is told.
+TEST_F(DocumentFileTest, DocumentPastTheReadingLimitIsNotSaved) {
+    std::vector<estimate::ListRow> rows;
+    for (std::size_t row = 0; row < 5000; ++row)
+        rows.push_back(Rows()[row % 2]);
+    const estimate::PositionList list = Listed(std::move(rows));
+    const std::uint64_t size = estimate::DocumentBytes(list).size();
+    ASSERT_GT(size, std::uint64_t{1} << 20);
+    const QString file = path("smeta.json");
+    Write(file, "the old list");
+
+    EXPECT_EQ(storage::SaveDocument(file, list, {}, {}, size - 1),
+              "Не удалось записать файл " + file.toStdString() +
+                  ": смета больше предела в 1 МБ, такой файл программа не прочтёт; прежний "
+                  "файл оставлен как есть");
+    EXPECT_EQ(Read(file), "the old list");
+
+    EXPECT_EQ(storage::SaveDocument(file, list, {}, {}, size), std::nullopt);
+    EXPECT_EQ(Load(file).rows.size(), list.size());
+}
+
 TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
     Write(path("blocker"), "a file where the folder would be");
     const std::optional<std::string> error =
