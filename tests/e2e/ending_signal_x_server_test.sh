@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The system ending the program, in a real X server: a pipe is added with
 # Ctrl+D to a list long enough that its save takes a while, and SIGTERM (as
-# logging out and a shutdown send), then SIGHUP, come while it is written.
-# The program ends by itself, and the kept list has the row it acknowledged.
+# logging out and a shutdown send), then SIGHUP, then the loss of the X
+# display come while it is written. The program ends by itself, and the kept
+# list has the row it acknowledged.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
 
@@ -36,7 +37,7 @@ with open(sys.argv[1], "w", encoding="utf-8") as file:
 PYTHON
 
 expected=200000
-for signal in TERM HUP; do
+for ending in TERM HUP display; do
     start_program
     calculator=$window
     # The list window is made, and its list read, before the addition.
@@ -50,18 +51,25 @@ for signal in TERM HUP; do
     sleep 0.3
     "$XDOTOOL" key ctrl+d
     sleep 0.7
-    kill -"$signal" "$app_pid"
+    if [ "$ending" = display ]; then
+        stop "$xvfb_pid" # Qt's X11 platform then ends the program with exit()
+        xvfb_pid=
+    else
+        kill -"$ending" "$app_pid"
+    fi
     for _ in $(seq 600); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$app_pid" 2>/dev/null && fail "SIG$signal did not end the program"
+    kill -0 "$app_pid" 2>/dev/null && fail "$ending did not end the program"
     status=0
     wait "$app_pid" || status=$?
     app_pid=
-    [ "$status" -eq 0 ] || fail "SIG$signal ended the program with status $status: $(cat "$program_log")"
+    # A lost display is a failure for Qt; a signal is asked to end.
+    [ "$ending" = display ] || [ "$status" -eq 0 ] ||
+        fail "SIG$ending ended the program with status $status: $(cat "$program_log")"
     expected=$((expected + 1))
     [ "$(rows)" -eq "$expected" ] ||
-        fail "after SIG$signal the kept list has $(rows) rows, not $expected"
+        fail "after $ending the kept list has $(rows) rows, not $expected"
 done
-echo "passed: SIGTERM and SIGHUP ended the program with the row it acknowledged saved"
+echo "passed: SIGTERM, SIGHUP and a lost display ended the program with the row it acknowledged saved"
