@@ -1,7 +1,8 @@
 // Start-up: one program per data folder (a later start hands over to it and
 // ends), then the calculator window is created, loads its state and is shown
 // with the focus in its first box; the program ends when its last window
-// closes, with a failure status when the window's state could not be saved.
+// closes, with a failure status when the window's state could not be saved,
+// or when logging out, a shutdown or `kill` (SIGTERM, SIGHUP) close them.
 // An error that nothing caught is shown in Qt's standard message box and ends
 // the program with a failure status.
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     // Names the desktop entry, so that a taskbar or a Wayland compositor shows
     // the entry's icon and name for the window.
     application.setDesktopFileName(VEMLO_APP_ID);
+    application.closeWindowsOnEndingSignals();
     try {
         storage::FolderOwner owner(storage::KeptDocumentFolder());
         if (owner.claim() == storage::FolderClaim::HandedOver)

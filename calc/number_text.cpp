@@ -58,12 +58,17 @@ Grammar check(std::string_view text) {
 
     int digitCount = 0;
     int integerDigits = 0;
+    // Zeros before the first other digit are no significant digits: the
+    // fifteen digits of "0,000123456789012345" are exact.
+    int significantCount = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
             grammar.allDigitsZero = grammar.allDigitsZero && c == '0';
             ++digitCount;
-            grammar.digitsExact = grammar.digitsExact && digitCount <= SignificantDigits;
+            if (!grammar.allDigitsZero)
+                ++significantCount;
+            grammar.digitsExact = grammar.digitsExact && significantCount <= SignificantDigits;
             if (grammar.digitsExact)
                 grammar.digits = grammar.digits * 10 + static_cast<std::uint64_t>(c - '0');
             if (grammar.commaAt == std::string_view::npos)

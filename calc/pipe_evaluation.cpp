@@ -17,6 +17,14 @@ constexpr std::array<PipeFault, PipeInputCount> NotANumberFaults = {
     PipeFault::CornerRadiusNotANumber,  PipeFault::LengthNotANumber, PipeFault::CountNotANumber,
 };
 
+// A dimension below zero would give a negative section or lateral area, and
+// a negative mass. A negative length or count is the list's own check, with
+// its own words (estimate::Position).
+constexpr std::array<PipeFault, PipeInputCount> NegativeFaults = {
+    PipeFault::NegativeMainDimension, PipeFault::NegativeHeight, PipeFault::NegativeWall,
+    PipeFault::NegativeCornerRadius,  PipeFault::None,           PipeFault::None,
+};
+
 // The scale that a decimals text gives, or NaN and the fault why it gives
 // none.
 struct DecimalsScale {
@@ -70,6 +78,8 @@ public:
         failIf(reading.fault == NumberTextFault::NotANumber,
                NotANumberFaults[static_cast<std::size_t>(which)]);
         failIf(reading.fault == NumberTextFault::BeyondRange, PipeFault::BeyondNumberRange);
+        const PipeFault negative = NegativeFaults[static_cast<std::size_t>(which)];
+        failIf(negative != PipeFault::None && reading.value < 0.0, negative);
         return reading.fault == NumberTextFault::None ? reading.value : NotANumber;
     }
 

@@ -36,7 +36,12 @@ enum class PipeFault : std::uint8_t {
     DecimalsNotANumber,
     DecimalsOutOfRange, // the power of ten of the rounding overflows or vanishes
     NoDensity,          // the density is not a number: no alloy is chosen
+    NegativeMainDimension,
+    NegativeHeight,
+    NegativeWall,
+    NegativeCornerRadius,
 };
+inline constexpr PipeFault LastPipeFault = PipeFault::NegativeCornerRadius;
 
 // The cross-section as the calculation took it, in mm.
 struct PipeGeometry {

@@ -48,6 +48,24 @@ std::string_view PipeFaultText(PipeFault fault, ShapeKind shape) {
         return "Число знаков после запятой вне допустимого диапазона";
     case PipeFault::NoDensity:
         return "Не выбран сплав";
+    case PipeFault::NegativeMainDimension:
+        switch (shape) {
+        case ShapeKind::Round:
+            return "Диаметр не может быть отрицательным";
+        case ShapeKind::Square:
+            return "Сторона не может быть отрицательной";
+        case ShapeKind::Rectangular:
+            return "Ширина не может быть отрицательной";
+        case ShapeKind::GivenArea:
+            return "Площадь сечения не может быть отрицательной";
+        }
+        break;
+    case PipeFault::NegativeHeight:
+        return "Высота не может быть отрицательной";
+    case PipeFault::NegativeWall:
+        return "Стенка не может быть отрицательной";
+    case PipeFault::NegativeCornerRadius:
+        return "Радиус не может быть отрицательным";
     }
     return {};
 }

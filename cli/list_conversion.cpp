@@ -2,6 +2,7 @@
 
 #include "cli/list_layout.h"
 #include "cli/row_batches.h"
+#include "estimate/csv.h"
 #include "estimate/csv_columns.h"
 #include "estimate/position.h"
 
@@ -23,6 +24,12 @@ void ConvertBatch(const ListLayout& layout, RowBatch& batch) {
         const std::optional<std::string_view> raw = batch.raw(at);
         const bool asInTheFile =
             raw && fields.size() == layout.fileWidth() && estimate::csv::WrittenAsTheyStand(fields);
+        // A text the writer marked is read without its mark, which writing
+        // gives it again: a list passed through twice is written alike.
+        if (!asInTheFile) {
+            for (std::string_view& field : fields)
+                field = estimate::csv::Unmarked(field);
+        }
         layout.arrange(fields);
         estimate::csv::RowFromRecord(fields, columns, row);
         const estimate::PositionValues values = estimate::EvaluatePosition(row.position);

@@ -2,8 +2,10 @@
 
 #include "calc/count_text.h"
 #include "estimate/csv_bytes.h"
+#include "estimate/file_reason.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace cli {
@@ -22,9 +24,13 @@ int KeepOpen(std::FILE*) {
 ListInput::ListInput(const std::string& path)
     : file_(path == "-" ? File(stdin, KeepOpen)
                         : File(std::fopen(path.c_str(), "rb"), std::fclose)),
-      copy_(nullptr, std::fclose), piece_(PieceSize) {
-    if (!file_)
+      openError_(file_ ? 0 : errno), copy_(nullptr, std::fclose), piece_(PieceSize) {
+    if (!file_) {
+        openFault_ =
+            "не удаётся открыть файл: " + (path.empty() ? std::string("имя файла пустое")
+                                                        : estimate::FileErrorReason(openError_));
         return;
+    }
     // Pipes and terminals have no position to go back to.
     start_ = std::ftell(file_.get());
     if (start_ >= 0 && std::fseek(file_.get(), start_, SEEK_SET) != 0)
@@ -60,7 +66,7 @@ std::string_view ListInput::nextPiece() {
         return {};
     const std::size_t size = std::fread(piece_.data(), 1, piece_.size(), reading_);
     if (size < piece_.size() && std::ferror(reading_)) {
-        fail("не удаётся прочитать файл");
+        fail("не удаётся прочитать файл: " + estimate::FileErrorReason(errno));
         return {};
     }
     if (readings_ == 1 && copy_ && std::fwrite(piece_.data(), 1, size, copy_.get()) != size) {

@@ -27,6 +27,8 @@ public:
     ListInput& operator=(const ListInput&) = delete;
 
     bool opened() const { return file_ != nullptr; }
+    // Why the input could not be opened, in Russian; empty when it was.
+    const std::string& openFault() const { return openFault_; }
 
     // A reader over the input from its start: the first call reads the input
     // itself, the second reads it again. The reader reads through this
@@ -49,12 +51,14 @@ private:
     void fail(const std::string& why);
 
     File file_;
+    int openError_ = 0;            // errno right after the input was opened
     File copy_;                    // standard input as the first reading saw it
     std::FILE* reading_ = nullptr; // what the current reading reads from
     long start_ = -1;              // where an input that can be read again starts
     int readings_ = 0;
     std::size_t lineBytes_ = 0; // of the line the last piece ended in
     std::size_t lineEnds_ = 0;  // in the pieces before the current one
+    std::string openFault_;
     std::string fault_;
     std::size_t faultLine_ = 0;
     std::vector<char> piece_;

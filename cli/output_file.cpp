@@ -1,30 +1,15 @@
 #include "cli/output_file.h"
 
-#include <array>
+#include "estimate/file_reason.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <utility>
 
 namespace cli {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 8> Reasons = {{
-    {ENOENT, "нет такой папки"},
-    {EACCES, "нет прав на запись"},
-    {EPERM, "нет прав на запись"},
-    {EISDIR, "это папка"},
-    {ENOSPC, "нет места на диске"},
-    {EDQUOT, "превышена квота диска"},
-    {EROFS, "файловая система только для чтения"},
-    {EFBIG, "файл больше допустимого размера"},
-}};
-
 std::string Reason(int error) {
-    for (const auto& [code, reason] : Reasons) {
-        if (code == error)
-            return "не удаётся записать файл: " + std::string(reason);
-    }
-    return "не удаётся записать файл: ошибка ввода-вывода";
+    return "не удаётся записать файл: " + estimate::FileErrorReason(error);
 }
 
 } // namespace
@@ -36,8 +21,8 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
     if (!file)
         return Reason(errno);
     errno = 0;
-    const bool written =
-        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+                         std::fflush(file) == 0;
     int error = errno;
     const bool closed = std::fclose(file) == 0;
     if (written && closed)

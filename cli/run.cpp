@@ -58,10 +58,13 @@ using InputUse = std::function<int(estimate::csv::Reader&, const Complaint&)>;
 
 // One input of the list: checked whole before anything of it is used.
 int ReadInput(const std::string& path, const InputUse& use) {
-    const std::string_view name = path == StandardInput ? StandardInputName : path;
+    // An empty name is shown, so that the complaint names what was given.
+    const std::string name = path == StandardInput ? std::string(StandardInputName)
+                             : path.empty()        ? std::string("«»")
+                                                   : path;
     ListInput input(path);
     if (!input.opened()) {
-        Complain(name, "не удаётся открыть файл");
+        Complain(name, input.openFault());
         return ExitStatus::Failure;
     }
 

@@ -54,7 +54,15 @@ std::string ImportSummary(const CsvImport& import) {
 
 std::string ExportCsv(const PositionList& list) {
     std::string out(csv::ByteOrderMark);
-    csv::AppendRecord(out, csv::ExportHeader());
+    // A mass that made no count is the row's reason: a column of its own
+    // keeps it where a row has one, so that the import gives the row back.
+    bool keepsMasses = false;
+    for (std::size_t i = 0; i < list.size() && !keepsMasses; ++i)
+        keepsMasses = !list.row(i).wantedMass.empty();
+    csv::Record header = csv::ExportHeader();
+    if (keepsMasses)
+        header.emplace_back(csv::ColumnHeader(csv::Column::WantedMass));
+    csv::AppendRecord(out, header);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const ListRow& row = list.row(i);
         csv::Record record = csv::ExportRecord(row.position, list.values(i));
@@ -70,6 +78,8 @@ std::string ExportCsv(const PositionList& list) {
         // The mass as the list shows it, without its groups.
         record[static_cast<std::size_t>(csv::Column::Mass)] =
             Ungrouped(CellText(list, i, ListColumn::Mass));
+        if (keepsMasses)
+            record.push_back(row.wantedMass);
         for (std::string& field : record)
             ReplaceControlCharacters(field);
         csv::AppendRecord(out, record);

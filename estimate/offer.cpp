@@ -11,6 +11,9 @@ namespace {
 
 constexpr double Percent = 100.0;
 constexpr double LargestVatRate = 100.0;
+// Eleven times the price is more than any trade asks; a larger factor would
+// only carry amounts past the largest that keeps its kopecks.
+constexpr double LargestMarkup = 1000.0;
 
 // A text as a number, a decimal point taken for the comma; nothing when it
 // is none.
@@ -40,6 +43,8 @@ std::string MarkupRefusal(std::string_view text) {
         return NotANumber("Наценка или скидка", text);
     if (*markup <= -Percent)
         return "Скидка должна быть меньше 100 %";
+    if (*markup > LargestMarkup)
+        return "Наценка — не больше 1000 %";
     return {};
 }
 
@@ -47,10 +52,6 @@ std::optional<double> VatRate(const Offer& offer) {
     if (!VatRateRefusal(offer.vatRate).empty())
         return std::nullopt;
     return Number(offer.vatRate);
-}
-
-std::string Amount(double roubles) {
-    return Grouped(MoneyText(roubles));
 }
 
 } // namespace
@@ -102,6 +103,8 @@ OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer) {
     }
     totals.vat = KopecksOf(*totals.net * *VatRate(offer) / Percent);
     totals.gross = KopecksOf(*totals.net + *totals.vat);
+    if (!WithinLargestAmount(*totals.gross))
+        totals.fault = "Сумма к оплате больше " + AmountLimitText();
     return totals;
 }
 
@@ -112,7 +115,7 @@ std::string OfferPriceText(const PositionList& list, std::size_t row, const Offe
     const std::optional<double> number = Number(Ungrouped(price));
     if (!factor || *factor == 1.0 || !number)
         return price;
-    return Amount(*number * *factor);
+    return ShownAmount(*number * *factor);
 }
 
 std::string OfferCostText(const PositionList& list, std::size_t row, const Offer& offer) {
@@ -120,7 +123,7 @@ std::string OfferCostText(const PositionList& list, std::size_t row, const Offer
     const std::optional<double> factor = MarkupFactor(offer);
     if (!factor || !values.valid() || !values.cost)
         return CellText(list, row, ListColumn::Cost);
-    return Amount(KopecksOf(*values.cost * *factor));
+    return ShownAmount(KopecksOf(*values.cost * *factor));
 }
 
 std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer) {
@@ -130,12 +133,12 @@ std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer) 
     if (!totals.net)
         return {};
     if (*VatRate(offer) == 0.0)
-        return {{"Итого", Amount(*totals.net)},
+        return {{"Итого", ShownAmount(*totals.net)},
                 {"Без НДС", {}},
-                {"Всего к оплате", Amount(*totals.gross)}};
-    return {{"Итого без НДС", Amount(*totals.net)},
-            {"НДС " + calc::TextFromNumber(*VatRate(offer)) + " %", Amount(*totals.vat)},
-            {"Всего с НДС", Amount(*totals.gross)}};
+                {"Всего к оплате", ShownAmount(*totals.gross)}};
+    return {{"Итого без НДС", ShownAmount(*totals.net)},
+            {"НДС " + calc::TextFromNumber(*VatRate(offer)) + " %", ShownAmount(*totals.vat)},
+            {"Всего с НДС", ShownAmount(*totals.gross)}};
 }
 
 std::string OfferLinesText(const std::vector<OfferLine>& lines) {

@@ -52,18 +52,21 @@ extern const std::array<OfferFieldTraits, OfferFieldCount> OfferFields;
 std::string OfferRefusal(OfferField field, std::string_view text);
 
 // The factor a line's price and amount are multiplied by: 1,05 for a markup
-// of 5 %; nothing when the markup is no number or a discount of 100 % or more.
+// of 5 %; nothing when the markup is no number, a discount of 100 % or more,
+// or a markup above 1000 %.
 std::optional<double> MarkupFactor(const Offer& offer);
 
 // The amounts a customer pays, in roubles to the kopeck: the line amounts
 // with the markup, each rounded to the kopeck, summed; the НДС on that sum,
 // rounded once; and the two together. Nothing while no valid row has an
-// amount, or while the rate or the markup is no number (see `fault`).
+// amount, or while the rate or the markup is no number (see `fault`). Where
+// the sum to pay is beyond LargestAmount, the amounts are kept and `fault`
+// says so.
 struct OfferTotals {
     std::optional<double> net;
     std::optional<double> vat;
     std::optional<double> gross;
-    std::string fault; // Russian; empty when the rate and the markup are numbers
+    std::string fault; // Russian; empty when the amounts can be paid to the kopeck
 };
 OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer);
 
@@ -77,8 +80,8 @@ std::string OfferCostText(const PositionList& list, std::size_t row, const Offer
 // The totals as lines of a label and an amount, grouped: "Итого без НДС",
 // "НДС 20 %", "Всего с НДС"; at a rate of 0 "Итого", "Без НДС" (no amount)
 // and "Всего к оплате", as a supplier who charges no НДС writes them. One
-// line with the fault when the rate or the markup is no number; none while
-// no row has an amount.
+// line with the fault when the rate or the markup is refused or the sum to
+// pay would lose its kopecks; none while no row has an amount.
 struct OfferLine {
     std::string label;
     std::string amount;

@@ -4,6 +4,7 @@
 #include "calc/number_text.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
+#include "estimate/value_texts.h"
 
 #include <array>
 #include <cmath>
@@ -163,6 +164,10 @@ double KopecksOf(double roubles) {
     return rounded == 0.0 ? 0.0 : std::copysign(rounded, roubles);
 }
 
+bool WithinLargestAmount(double roubles) {
+    return std::fabs(KopecksOf(roubles)) <= LargestAmount;
+}
+
 calc::PipeInputs PipeInputsOf(const Position& position) {
     calc::PipeInputs inputs;
     inputs.shape = position.shape.value_or(calc::ShapeKind::Round);
@@ -200,7 +205,7 @@ PositionValues EvaluatePosition(const Position& position) {
             price.value ? PricedQuantity(*position.priceBasis, values) * *price.value : 0.0;
         const double cost =
             KopecksOf(metal + (coated ? values.areaSquareMetres * *coating.value : 0.0));
-        if (!std::isfinite(cost)) {
+        if (!WithinLargestAmount(cost)) {
             values.fault = PositionFault::CostBeyondRange;
             return values;
         }
@@ -246,7 +251,7 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
     case PositionFault::NoPriceBasis:
         return "Не задано, за что цена: кг, т, м или шт";
     case PositionFault::CostBeyondRange:
-        return "Стоимость вне диапазона чисел";
+        return "Стоимость больше " + AmountLimitText() + " руб";
     }
     return {};
 }

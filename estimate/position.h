@@ -102,6 +102,14 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
 // rounds as the same sum charged: -1,006 is -1,01, as 1,006 is 1,01.
 double KopecksOf(double roubles);
 
+// The largest amount whose text keeps its kopecks: a number text has fifteen
+// significant digits, and two of them are the kopecks. A line's amount
+// beyond it is refused (PositionFault::CostBeyondRange).
+inline constexpr double LargestAmount = 9'999'999'999'999.99;
+
+// Whether an amount rounded to the kopeck is at most LargestAmount.
+bool WithinLargestAmount(double roubles);
+
 // Sums of the unrounded values of the valid positions, and of their line
 // amounts as an invoice sums them; invalid ones count in no total.
 struct Totals {

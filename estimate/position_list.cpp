@@ -25,7 +25,7 @@ TotalsTexts TextsOf(const Totals& totals, double decimals) {
     // The line amounts are kopecks already: the rounding only takes away
     // what adding doubles leaves in the last digits.
     if (totals.cost)
-        texts.cost = Grouped(MoneyText(*totals.cost));
+        texts.cost = ShownAmount(*totals.cost);
     return texts;
 }
 

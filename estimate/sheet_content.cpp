@@ -147,7 +147,7 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date, const Offe
     content.totals.mass = OrNotApplicable(texts.mass);
     // The sum of the lines the customer sees, with the markup.
     const std::optional<double> net = OfferTotalsOf(list, offer).net;
-    content.totals.cost = net ? Grouped(MoneyText(*net)) : texts.cost;
+    content.totals.cost = net ? ShownAmount(*net) : texts.cost;
     content.header = OfferHeaderLines(offer);
     content.offerLines = OfferLines(list, offer);
 

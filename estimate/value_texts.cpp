@@ -78,6 +78,16 @@ std::string MoneyText(double roubles) {
     return text;
 }
 
+std::string AmountLimitText() {
+    return Grouped(MoneyText(LargestAmount));
+}
+
+std::string ShownAmount(double roubles) {
+    if (!WithinLargestAmount(roubles))
+        return "Сумма больше " + AmountLimitText();
+    return Grouped(MoneyText(roubles));
+}
+
 std::string SquareMetresText(const PositionValues& values) {
     if (!values.valid() || std::isnan(values.pipe.roundedLateralArea))
         return {};

@@ -20,6 +20,13 @@ inline constexpr std::string_view GroupSeparator = "\u202F";
 // decimals always ("20898,60"), ungrouped.
 std::string MoneyText(double roubles);
 
+// LargestAmount, grouped: "9 999 999 999 999,99".
+std::string AmountLimitText();
+
+// An amount as the list and the offer show it: MoneyText, grouped; beyond
+// LargestAmount, where its kopecks would be lost, the reason in its place.
+std::string ShownAmount(double roubles);
+
 // A valid row's lateral area in m²: the window's mm² digits, moved; empty for
 // a row that is no pipe or has no lateral area.
 std::string SquareMetresText(const PositionValues& values);

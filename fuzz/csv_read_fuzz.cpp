@@ -21,15 +21,10 @@ estimate::csv::Reader InPieces(std::string_view bytes) {
     });
 }
 
+// Every member of a row: the position with its price basis, and the texts
+// that named no shape, alloy or basis, and the mass that made no count.
 bool SameRows(const std::vector<estimate::ListRow>& a, const std::vector<estimate::ListRow>& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!(a[i].position == b[i].position) || a[i].unknownShape != b[i].unknownShape ||
-            a[i].unknownAlloy != b[i].unknownAlloy)
-            return false;
-    }
-    return true;
+    return a == b;
 }
 
 } // namespace

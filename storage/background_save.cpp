@@ -2,11 +2,46 @@
 
 #include "storage/kept_document.h"
 
-namespace storage {
+#include <algorithm>
+#include <cstdlib>
 
-BackgroundSave::BackgroundSave(QString path) : path_(std::move(path)), writer_([this] { run(); }) {}
+namespace storage {
+namespace {
+
+// The writers alive. A program ended by exit() unwinds no stack, so no
+// writer's destructor runs: Qt's X11 platform calls it when the connection
+// to the display is lost. The lists still waiting are written then, by a
+// handler that exit() runs.
+struct LiveWriters {
+    std::mutex mutex;
+    std::vector<BackgroundSave*> writers;
+};
+
+LiveWriters& Live() {
+    // Made before the handler is registered, so that it is destroyed after
+    // the handler has run.
+    static LiveWriters live;
+    static const bool registered = std::atexit([] {
+                                       const std::lock_guard lock(Live().mutex);
+                                       for (BackgroundSave* writer : Live().writers)
+                                           writer->finish();
+                                   }) == 0;
+    static_cast<void>(registered);
+    return live;
+}
+
+} // namespace
+
+BackgroundSave::BackgroundSave(QString path) : path_(std::move(path)), writer_([this] { run(); }) {
+    const std::lock_guard lock(Live().mutex);
+    Live().writers.push_back(this);
+}
 
 BackgroundSave::~BackgroundSave() {
+    {
+        const std::lock_guard lock(Live().mutex);
+        std::erase(Live().writers, this);
+    }
     {
         const std::lock_guard lock(mutex_);
         ending_ = true;

@@ -33,8 +33,13 @@ QString KeptDocumentPath() {
 
 std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
                                         const estimate::Offer& offer,
-                                        const estimate::CutSettings& cut) {
-    return SaveFile(path, estimate::DocumentBytes(list, offer, cut), Folder::IsMade);
+                                        const estimate::CutSettings& cut, std::uint64_t limit) {
+    const std::string bytes = estimate::DocumentBytes(list, offer, cut);
+    if (bytes.size() > limit)
+        return "Не удалось записать файл " + Utf8(path) + ": смета больше предела в " +
+               calc::TextFromCount(static_cast<std::size_t>(limit >> 20)) +
+               " МБ, такой файл программа не прочтёт; прежний файл оставлен как есть";
+    return SaveFile(path, bytes, Folder::IsMade);
 }
 
 KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
@@ -50,9 +55,10 @@ KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
     if (reading.cancelled)
         reading.error = "Чтение сметы прервано";
     // A newer program's document, a folder or a FIFO is no damaged file of
-    // this program's, nor is a file read only in part: it stays where it is,
-    // and the list is not saved over it.
-    if (reading.newer || reading.cancelled || !QFileInfo(path).isFile()) {
+    // this program's, nor is a file read only in part, one the system failed
+    // to read or one past the size limit: it stays where it is, and the list
+    // is not saved over it.
+    if (reading.newer || reading.cancelled || reading.unread || !QFileInfo(path).isFile()) {
         kept.saveAllowed = false;
         kept.message = reading.error + ". Файл " + Utf8(path) +
                        " оставлен как есть; смета начата заново и не будет сохраняться поверх него";

@@ -6,10 +6,12 @@
 // only read.
 
 #include "estimate/document.h"
+#include "estimate/list_limits.h"
 #include "storage/list_reading.h"
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,10 +22,13 @@ namespace storage {
 // (QStandardPaths::AppDataLocation).
 QString KeptDocumentPath();
 
-// Nothing when saved; otherwise why not, in Russian.
+// Nothing when saved; otherwise why not, in Russian. A document of more than
+// `limit` bytes is not written, and the old file stays: the program would
+// refuse to read it back (estimate::MaxDocumentBytes).
 std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
                                         const estimate::Offer& offer = {},
-                                        const estimate::CutSettings& cut = {});
+                                        const estimate::CutSettings& cut = {},
+                                        std::uint64_t limit = estimate::MaxDocumentBytes);
 
 struct KeptDocument {
     std::vector<estimate::ListRow> rows;

@@ -5,20 +5,23 @@
 #include "estimate/document.h"
 #include "estimate/list_csv.h"
 #include "estimate/list_limits.h"
+#include "storage/file_reason.h"
 #include "storage/read_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <cerrno>
 
 namespace storage {
 namespace {
 
 constexpr qint64 ReadPiece = qint64{1} << 16;
 
-ListReading Refused(std::string error) {
+ListReading Unread(std::string error) {
     ListReading reading;
     reading.error = std::move(error);
+    reading.unread = true;
     return reading;
 }
 
@@ -33,32 +36,55 @@ std::optional<std::string> Open(QFile& file, std::uint64_t limit, ReadingProgres
     return std::nullopt;
 }
 
-// Reads the file's next piece into `piece`; nothing at its end, at a fault
-// and once the reading is asked to stop.
-std::string_view NextPiece(QFile& file, std::array<char, ReadPiece>& piece,
-                           ReadingProgress& progress) {
-    if (progress.cancelled())
-        return {};
-    const qint64 read = file.read(piece.data(), ReadPiece);
-    if (read <= 0)
-        return {};
-    progress.advance(static_cast<std::uint64_t>(read));
-    return {piece.data(), static_cast<std::size_t>(read)};
-}
+// Hands a reader the device's pieces. A reader takes an empty piece for the
+// end of its input, so a failed read ends it too: the failure is kept, and
+// whatever the reader made of the bytes before it is then dropped.
+class Pieces {
+public:
+    Pieces(QIODevice& device, ReadingProgress& progress) : device_(device), progress_(progress) {}
+
+    std::string_view operator()() {
+        if (progress_.cancelled() || failure_)
+            return {};
+        errno = 0;
+        const qint64 read = device_.read(piece_->data(), ReadPiece);
+        if (read < 0) {
+            const int error = errno;
+            const auto* file = qobject_cast<const QFileDevice*>(&device_);
+            failure_ = FileReason(error, file ? file->error() : QFileDevice::ReadError);
+        }
+        if (read <= 0)
+            return {};
+        progress_.advance(static_cast<std::uint64_t>(read));
+        return {piece_->data(), static_cast<std::size_t>(read)};
+    }
+
+    // Why the device failed to read, in Russian.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+private:
+    QIODevice& device_;
+    ReadingProgress& progress_;
+    std::unique_ptr<std::array<char, ReadPiece>> piece_ =
+        std::make_unique<std::array<char, ReadPiece>>();
+    std::optional<std::string> failure_;
+};
 
 } // namespace
 
-ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& progress) {
-    QFile file(path);
-    if (const auto why = Open(file, estimate::MaxCsvBytes, progress))
-        return Refused(*why);
-    auto piece = std::make_unique<std::array<char, ReadPiece>>();
-    estimate::CsvImport import = estimate::ImportCsv(
-        estimate::csv::Reader([&] { return NextPiece(file, *piece, progress); }), room);
-    ListReading reading;
-    if (progress.cancelled())
+ListReading ReadCsv(QIODevice& device, std::size_t room, ReadingProgress& progress) {
+    Pieces pieces(device, progress);
+    estimate::CsvImport import =
+        estimate::ImportCsv(estimate::csv::Reader([&] { return pieces(); }), room);
+    if (progress.cancelled()) {
+        ListReading reading;
         reading.cancelled = true;
-    else if (import.error)
+        return reading;
+    }
+    if (pieces.failure())
+        return Unread(*pieces.failure());
+    ListReading reading;
+    if (import.error)
         reading.error =
             "строка " + calc::TextFromCount(import.error->line) + ": " + import.error->message;
     else
@@ -67,25 +93,40 @@ ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& 
     return reading;
 }
 
-ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgress& progress) {
-    if (!QFileInfo::exists(path))
-        return {};
+ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& progress) {
     QFile file(path);
-    if (const auto why = Open(file, estimate::MaxDocumentBytes, progress))
-        return Refused("Не удалось прочитать " + encoding::ToUtf8(path) + ": " + *why);
-    auto piece = std::make_unique<std::array<char, ReadPiece>>();
-    estimate::DocumentReading document =
-        estimate::ReadDocument([&] { return NextPiece(file, *piece, progress); }, room);
+    if (const auto why = Open(file, estimate::MaxCsvBytes, progress))
+        return Unread(*why);
+    return ReadCsv(file, room, progress);
+}
+
+ListReading ReadDocument(QIODevice& device, std::size_t room, ReadingProgress& progress) {
+    Pieces pieces(device, progress);
+    estimate::DocumentReading document = estimate::ReadDocument([&] { return pieces(); }, room);
     ListReading reading;
     if (progress.cancelled()) {
         reading.cancelled = true;
         return reading;
     }
+    if (pieces.failure())
+        return Unread(*pieces.failure());
     reading.rows = std::move(document.rows);
     reading.offer = std::move(document.offer);
     reading.cut = std::move(document.cut);
     reading.error = std::move(document.error);
     reading.newer = document.newer;
+    return reading;
+}
+
+ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgress& progress) {
+    if (!QFileInfo::exists(path))
+        return {};
+    QFile file(path);
+    if (const auto why = Open(file, estimate::MaxDocumentBytes, progress))
+        return Unread("Не удалось прочитать " + encoding::ToUtf8(path) + ": " + *why);
+    ListReading reading = ReadDocument(file, room, progress);
+    if (reading.unread)
+        reading.error = "Не удалось прочитать " + encoding::ToUtf8(path) + ": " + reading.error;
     return reading;
 }
 

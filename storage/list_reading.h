@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class QIODevice;
+
 namespace storage {
 
 class ReadingProgress {
@@ -44,14 +46,23 @@ struct ListReading {
     bool newer = false;     // a newer program's document: see DocumentReading
     bool cancelled = false; // stopped when asked: no rows, no error
     std::string summary;    // what an import adds, in Russian (estimate::ImportSummary)
+    // The file was not read to its end: the system refused or failed to read
+    // it, or it is past the limits. Its bytes say nothing of whether it is a
+    // list, and `rows` is empty.
+    bool unread = false;
     bool ok() const { return error.empty() && !cancelled; }
 };
 
 // The rows of a CSV file, at most `room` of them.
 ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& progress);
+// The same from a device open for reading. A failed read is an error with
+// the system's reason, never the end of the list.
+ListReading ReadCsv(QIODevice& device, std::size_t room, ReadingProgress& progress);
 
 // The rows of a list's document, at most `room` of them; a missing file reads
 // as an empty list.
 ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgress& progress);
+// The same from a device open for reading; a failed read is an error.
+ListReading ReadDocument(QIODevice& device, std::size_t room, ReadingProgress& progress);
 
 } // namespace storage

@@ -142,6 +142,12 @@ TEST(TextTimesPowerOfTen, KeepsTheDigitsAndTheNotation) {
         {"", -6, ""},
         {"много", -6, ""},
         {"0,06283185", 6, "62831,85"},
+        // Zeros before the first digit are not among the fifteen.
+        {"0,123456789012345", -6, "1,23456789012345E-07"},
+        {"0,000123456789012345", -6, "1,23456789012345E-10"},
+        {"0,00000000000001", -6, "1E-20"},
+        {"-0,012345678901234", -6, "-1,2345678901234E-08"},
+        {"000123456789012345", -6, "123456789,012345"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(calc::TextTimesPowerOfTen(c.text, c.power), c.expected) << c.text;

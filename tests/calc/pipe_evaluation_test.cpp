@@ -21,7 +21,7 @@ using calc_test::RowName;
 using calc_test::TableRow;
 
 // The faults as the tables name them, in the order of calc::PipeFault.
-constexpr std::array<std::string_view, 15> FaultNames = {
+constexpr std::array<std::string_view, 19> FaultNames = {
     "None",
     "MainDimensionNotANumber",
     "HeightNotANumber",
@@ -37,6 +37,10 @@ constexpr std::array<std::string_view, 15> FaultNames = {
     "DecimalsNotANumber",
     "DecimalsOutOfRange",
     "NoDensity",
+    "NegativeMainDimension",
+    "NegativeHeight",
+    "NegativeWall",
+    "NegativeCornerRadius",
 };
 
 std::string_view FaultName(PipeFault fault) {

@@ -95,6 +95,26 @@ TEST(OnePipe, WithoutAnAlloyHasNoMass) {
     EXPECT_EQ(outcome.status, 1);
 }
 
+// A negative dimension is refused for what it is, not for the wall it
+// then seems to be thicker than, and gives no negative mass.
+TEST(OnePipe, NegativeDimensionIsNoPipe) {
+    for (const auto& [arguments, why] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--area", "-100", "--length", "1000", "--count", "1", "--alloy", "1010"},
+              "Площадь сечения не может быть отрицательной"},
+             {{"--diameter", "-20", "--wall", "2", "--length", "1000", "--count", "1", "--alloy",
+               "1010"},
+              "Диаметр не может быть отрицательным"},
+             {{"--diameter", "20", "--wall", "-2", "--length", "1000", "--count", "1", "--alloy",
+               "1010"},
+              "Стенка не может быть отрицательной"}}) {
+        const cli_test::Outcome outcome = cli_test::Run(arguments);
+        EXPECT_EQ(outcome.err, "vemlo-calc: " + why + "\n");
+        EXPECT_EQ(outcome.out.find('-'), std::string::npos) << outcome.out;
+        EXPECT_EQ(outcome.status, 1);
+    }
+}
+
 // The list core's rule, whichever face the texts come through.
 TEST(OnePipe, NegativeLengthOrCountIsNoPipe) {
     for (const auto& [option, why] : std::vector<std::pair<std::string, std::string>>{

@@ -6,6 +6,7 @@
 #include "tests/support/utf16_bytes.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -201,6 +203,34 @@ TEST(Lists, SeveralFilesMakeOneList) {
     EXPECT_EQ(outcome.status, 1);
 }
 
+// A text that a spreadsheet would run gets the mark once, however many times
+// a list goes through: the mark the writer gave is taken off on reading.
+TEST(Lists, ATextMarkedOnceStaysMarkedOnce) {
+    const struct {
+        std::string name;
+        std::string written;
+    } names[] = {
+        {"=1+2", "'=1+2"},
+        {"'=1+2", "'=1+2"},
+        {"''=1+2", "''=1+2"},
+        {"@home", "'@home"},
+        {"'обычный", "'обычный"},
+        {"-5", "-5"},
+        {"\"'+x; y\"", "\"'+x; y\""},
+    };
+    std::string input = "Позиция;" + Header + "\r\n";
+    std::string expected = Mark + "Позиция;" + OutputHeader + "\r\n";
+    for (const auto& [name, written] : names) {
+        input += name + ";" + Pipe + "\r\n";
+        expected += written + ";" + Pipe + PipeOutputs + "\r\n";
+    }
+    const cli_test::Outcome once = cli_test::Run({}, input);
+    EXPECT_EQ(once.out, expected);
+    const cli_test::Outcome twice = cli_test::Run({}, once.out);
+    EXPECT_EQ(twice.out, once.out);
+    EXPECT_EQ(twice.status, 0);
+}
+
 // A file that cannot be used costs only itself: the others are converted,
 // and the status tells that something went wrong.
 TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
@@ -211,7 +241,7 @@ TEST(Lists, AFileThatIsNoCsvLeavesTheOthers) {
     EXPECT_EQ(outcome.out, Mark + OutputHeader + "\r\n" + Pipe + PipeOutputs + "\r\n");
     EXPECT_EQ(outcome.err, "vemlo-calc: " + binary +
                                ":3: Файл не является CSV: двоичные данные\nvemlo-calc: " + missing +
-                               ": не удаётся открыть файл\n");
+                               ": не удаётся открыть файл: такого файла или папки нет\n");
     EXPECT_EQ(outcome.status, 2);
 }
 
@@ -316,7 +346,7 @@ TEST(Workbooks, ThatCannotBeWrittenFailWithTheReasonAndLeaveNoFile) {
     const cli_test::Outcome outcome = cli_test::Run({"--xlsx", missingFolder, input});
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.err,
-              "vemlo-calc: " + missingFolder + ": не удаётся записать файл: нет такой папки\n");
+              "vemlo-calc: " + missingFolder + ": не удаётся записать файл: такого файла или папки нет\n");
 
     // An input that is no CSV writes no workbook at all.
     const std::string book = input + ".xlsx";
@@ -324,6 +354,35 @@ TEST(Workbooks, ThatCannotBeWrittenFailWithTheReasonAndLeaveNoFile) {
         cli_test::Run({"--xlsx", book, WrittenFile("binary", std::string("\0\1\2", 3))});
     EXPECT_EQ(binary.status, 2);
     EXPECT_FALSE(std::ifstream(book).good());
+}
+
+// Each input that cannot be read is named, with the system's reason in the
+// words the windows use for their files.
+TEST(Lists, SaysWhyAnInputCannotBeRead) {
+    const std::string list = WrittenFile("list", Header + "\r\n" + Pipe + "\r\n");
+    const std::string locked = WrittenFile("locked", Header + "\r\n" + Pipe + "\r\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const struct {
+        std::string path;
+        std::string named;
+        std::string why;
+    } inputs[] = {
+        {testing::TempDir() + "no such list.csv", "",
+         "не удаётся открыть файл: такого файла или папки нет"},
+        {list + "/list.csv", "", "не удаётся открыть файл: часть пути — файл, а не папка"},
+        {"", "«»", "не удаётся открыть файл: имя файла пустое"},
+        {testing::TempDir(), "", "не удаётся прочитать файл: это папка, а не файл"},
+        {locked, "", "не удаётся открыть файл: нет прав доступа"},
+    };
+    for (const auto& [path, named, why] : inputs) {
+        // Permissions bind no one who may read every file.
+        if (path == locked && access(locked.c_str(), R_OK) == 0)
+            continue;
+        const cli_test::Outcome outcome = cli_test::Run({path});
+        EXPECT_EQ(outcome.err, "vemlo-calc: " + (named.empty() ? path : named) + ": " + why + "\n");
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.status, 2);
+    }
 }
 
 TEST(Lists, AFolderIsNoFile) {

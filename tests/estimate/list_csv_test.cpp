@@ -255,6 +255,18 @@ TEST(ImportCsv, AMassInPlaceOfACountGivesTheCount) {
     EXPECT_EQ(list.totals().validCount, valid);
 
     // The column is no output: the export writes the count found.
-    const std::string exported = estimate::ExportCsv(list);
+    std::vector<Row> counted;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list.row(i).wantedMass.empty())
+            counted.push_back(list.row(i));
+    }
+    const std::string exported = estimate::ExportCsv(Listed(counted));
     EXPECT_EQ(exported.substr(0, exported.find('\n')).find("Масса заказа"), std::string::npos);
+
+    // A mass that made no count goes out with its row, which the import
+    // then gives back with its reason.
+    const estimate::CsvImport again =
+        estimate::ImportCsv(estimate::csv::ReaderOf(estimate::ExportCsv(list)));
+    ASSERT_FALSE(again.error.has_value());
+    EXPECT_EQ(again.rows, import.rows);
 }

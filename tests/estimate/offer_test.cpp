@@ -11,6 +11,8 @@ namespace {
 using estimate::Offer;
 using estimate::OfferLine;
 
+const std::string LargestAmount = "9\u202F999\u202F999\u202F999\u202F999,99";
+
 // 100 mm² × 1000 mm × 10 pieces of density 2,7: 2,7 kg at the given price.
 estimate::ListRow PricedRow(std::string price) {
     estimate::ListRow row = estimate_test::PipeRow("Профиль", calc::ShapeKind::GivenArea,
@@ -118,12 +120,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "двадцать",
                    "",
                    {{"Ставка НДС: «двадцать» — не число", ""}}},
-        TotalsCase{"WholeDiscountNamed",
+        TotalsCase{
+            "WholeDiscountNamed", {"100"}, "20", "-100", {{"Скидка должна быть меньше 100 %", ""}}},
+        TotalsCase{"MarkupBeyondAnyPriceNamed",
                    {"100"},
                    "20",
-                   "-100",
-                   {{"Скидка должна быть меньше 100 %", ""}}}),
+                   "1,5E308",
+                   {{"Наценка — не больше 1000 %", ""}}},
+        // 8,1 trillion and its kopecks fill the fifteen digits a number has.
+        TotalsCase{"KopecksOfTheLargestAmounts",
+                   {"3000000000000,01"},
+                   "0",
+                   "",
+                   {{"Итого", "8\u202F100\u202F000\u202F000\u202F000,03"},
+                    {"Без НДС", ""},
+                    {"Всего к оплате", "8\u202F100\u202F000\u202F000\u202F000,03"}}},
+        TotalsCase{"SumBeyondTheKopecksNamed",
+                   {"3E12", "3E12"},
+                   "20",
+                   "",
+                   {{"Сумма к оплате больше " + LargestAmount, ""}}},
+        TotalsCase{"VatCarryingTheSumBeyondTheKopecksNamed",
+                   {"3E12"},
+                   "30",
+                   "",
+                   {{"Сумма к оплате больше " + LargestAmount, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An amount that would lose its kopecks, in a line, the list's totals or
+// the offer's, is named where it would stand.
+TEST(Offer, NamesAnAmountBeyondTheKopecksWhereItWouldStand) {
+    const estimate::PositionList list = ListOf({"4E11", "3E12", "3E12"});
+    const Offer markup = OfferOf("20", "1000");
+    EXPECT_EQ(estimate::OfferPriceText(list, 0, markup),
+              "4\u202F400\u202F000\u202F000\u202F000,00");
+    EXPECT_EQ(estimate::OfferCostText(list, 0, markup), "Сумма больше " + LargestAmount);
+    EXPECT_EQ(list.totalsTexts().cost, "Сумма больше " + LargestAmount);
+    EXPECT_EQ(estimate::OfferCostText(list, 1, OfferOf("20", "")),
+              "8\u202F100\u202F000\u202F000\u202F000,00");
+}
 
 TEST(Offer, ShowsEachLineAtTheCustomersPrice) {
     const estimate::PositionList list = ListOf({"100", "0,5", ""});
@@ -170,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DiscountUnderAHundred", Field::Markup, "-99,9", ""},
         RefusalCase{"DiscountOfAHundred", Field::Markup, "-100", "Скидка должна быть меньше 100 %"},
         RefusalCase{"MarkupNoNumber", Field::Markup, "5%", "Наценка или скидка: «5%» — не число"},
+        RefusalCase{"MarkupOfAThousand", Field::Markup, "1000", ""},
+        RefusalCase{"MarkupOverAThousand", Field::Markup, "1000,01", "Наценка — не больше 1000 %"},
+        RefusalCase{"MarkupNearTheDoubleLimit", Field::Markup, "1,5E308",
+                    "Наценка — не больше 1000 %"},
         RefusalCase{"CustomerAnyText", Field::Customer, "5%", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

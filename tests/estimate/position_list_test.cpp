@@ -134,6 +134,32 @@ TEST(SquareMetresText, MovesTheWindowsDigits) {
     EXPECT_EQ(estimate::SquareMetresText(list.values(1)), "");
 }
 
+// Areas under a square millimetre at up to fifteen decimals: the m² cell
+// shows every one the window shows, and its digits are the window's, moved.
+TEST(SquareMetresText, ShowsEveryTinyAreaAtAnyDecimals) {
+    std::vector<Row> rows;
+    for (const char* diameter : {"0,001", "0,013", "0,1", "0,3"}) {
+        for (const char* length : {"1", "3", "0,7"}) {
+            for (int decimals = 0; decimals <= 15; ++decimals)
+                rows.push_back(PipeRow("a", ShapeKind::Round, {diameter, "", "0", "", length, "1"},
+                                       calc::TextFromCount(static_cast<std::size_t>(decimals))));
+        }
+    }
+    PositionList list;
+    list.assign(rows);
+    std::size_t tiny = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string& window = list.values(i).lateralAreaText;
+        const std::string squareMetres = estimate::SquareMetresText(list.values(i));
+        ASSERT_FALSE(window.empty());
+        tiny += window != "0" ? 1 : 0;
+        EXPECT_EQ(calc::TextTimesPowerOfTen(squareMetres, 6), window)
+            << window << " at " << list.row(i).position.decimals;
+        EXPECT_EQ(estimate::CellText(list, i, estimate::ListColumn::Area), squareMetres);
+    }
+    EXPECT_GT(tiny, list.size() / 2);
+}
+
 TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
     PositionList list;
     EXPECT_EQ(list.totalsTexts().mass, "");

@@ -98,6 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NegativeCountOfAGivenArea",
                   Pipe(ShapeKind::GivenArea, {"150,5", "", "", "", "6000", "-1,5"}, 0, "1"),
                   PositionFault::NegativeCount, "Количество не может быть отрицательным"},
+        FaultCase{"NegativeDiameterIsNamed",
+                  With(RoundPipe(), [](Position& p) { p.inputs[0] = "-20"; }), PositionFault::Pipe,
+                  "Диаметр не может быть отрицательным"},
+        FaultCase{"NegativeGivenArea",
+                  Pipe(ShapeKind::GivenArea, {"-100", "", "", "", "1000", "1"}, 0, "3"),
+                  PositionFault::Pipe, "Площадь сечения не может быть отрицательной"},
         FaultCase{"PriceWithAPoint", With(RoundPipe(), [](Position& p) { p.price = "3.5"; }),
                   PositionFault::PriceNotANumber, "Цена не задана числом"},
         FaultCase{"CoatingPriceInLetters",
@@ -145,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                            p.inputs[5] = "100";
                            p.price = "1,7E308";
                        }),
-                  PositionFault::CostBeyondRange, "Стоимость вне диапазона чисел"},
+                  PositionFault::CostBeyondRange,
+                  "Стоимость больше 9\u202F999\u202F999\u202F999\u202F999,99 руб"},
+        // 0,31 kg at 10^14 руб/кг: a sum whose kopecks no number text keeps.
+        FaultCase{"CostBeyondTheKopecks", With(RoundPipe(), [](Position& p) { p.price = "1E14"; }),
+                  PositionFault::CostBeyondRange,
+                  "Стоимость больше 9\u202F999\u202F999\u202F999\u202F999,99 руб"},
         FaultCase{"NoPriceBasis", With(RoundPipe(), [](Position& p) { p.priceBasis.reset(); }),
                   PositionFault::NoPriceBasis, "Не задано, за что цена: кг, т, м или шт"}),
     [](const auto& info) { return std::string(info.param.name); });

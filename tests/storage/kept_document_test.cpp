@@ -142,6 +142,28 @@ TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
     EXPECT_TRUE(results[0]->starts_with("Не удалось записать файл "));
 }
 
+// A list whose document is past the size the program reads is not saved:
+// the old file stays, to be read at the next start, and the user is told.
+TEST_F(DocumentFileTest, DocumentPastTheReadingLimitIsNotSaved) {
+    std::vector<estimate::ListRow> rows;
+    for (std::size_t row = 0; row < 5000; ++row)
+        rows.push_back(Rows()[row % 2]);
+    const estimate::PositionList list = Listed(std::move(rows));
+    const std::uint64_t size = estimate::DocumentBytes(list).size();
+    ASSERT_GT(size, std::uint64_t{1} << 20);
+    const QString file = path("smeta.json");
+    Write(file, "the old list");
+
+    EXPECT_EQ(storage::SaveDocument(file, list, {}, {}, size - 1),
+              "Не удалось записать файл " + file.toStdString() +
+                  ": смета больше предела в 1 МБ, такой файл программа не прочтёт; прежний "
+                  "файл оставлен как есть");
+    EXPECT_EQ(Read(file), "the old list");
+
+    EXPECT_EQ(storage::SaveDocument(file, list, {}, {}, size), std::nullopt);
+    EXPECT_EQ(Load(file).rows.size(), list.size());
+}
+
 TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
     Write(path("blocker"), "a file where the folder would be");
     const std::optional<std::string> error =
@@ -205,7 +227,21 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& file) {
                         ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
                     },
-                    "Не удалось прочитать %: это не обычный файл"}),
+                    "Не удалось прочитать %: это не обычный файл"},
+        // A regular file whose reading fails with EIO, as a failing disk's.
+        LeftInPlace{"ReadError",
+                    [](const QString& file) { ASSERT_TRUE(QFile::link("/proc/self/mem", file)); },
+                    "Не удалось прочитать %: ошибка ввода-вывода"},
+        // Past the size a list is read at, as a list saved by hand may be:
+        // too large, not damaged. Sparse, so it takes no room on the disk.
+        LeftInPlace{"TooLarge",
+                    [](const QString& file) {
+                        QFile out(file);
+                        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                        ASSERT_TRUE(
+                            out.resize(static_cast<qint64>(estimate::MaxDocumentBytes) + 1));
+                    },
+                    "Не удалось прочитать %: файл больше предела в 512 МБ"}),
     [](const testing::TestParamInfo<LeftInPlace>& info) { return std::string(info.param.name); });
 
 TEST_F(DocumentFileTest, MissingAndUnopenableFilesAreToldApart) {

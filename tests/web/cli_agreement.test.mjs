@@ -52,6 +52,8 @@ describe('computePipe agrees with vemlo-calc --json', () => {
     ['no alloy', { shape: '0', size: '20', wall: '2', length: '1000', count: '1', decimals: '2' }],
     ['decimals not given are none', { shape: '0', size: '20', wall: '2', length: '1000', count: '1', alloy: '1560' }],
     ['one alloy under two densities', { shape: '0', size: '20', wall: '2', length: '1000', count: '1', alloy: '1201', decimals: '5' }],
+    ['a negative area', { shape: 'площадь', size: '-100', length: '1000', count: '1', alloy: '1560', decimals: '3' }],
+    ['a negative diameter', { shape: '0', size: '-20', wall: '2', length: '1000', count: '1', alloy: '1560', decimals: '2' }],
   ];
   for (const [title, inputs] of cases)
     test(title, () => assert.deepEqual(core.computePipe(inputs), vemloCalc(inputs)));

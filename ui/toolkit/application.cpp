@@ -3,9 +3,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QTranslator>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ui::toolkit {
 namespace {
@@ -50,6 +55,19 @@ public:
     }
 };
 
+// A signal handler may do next to nothing safely: it writes a byte to a pipe
+// whose other end the event loop watches.
+int EndingPipe[2] = {-1, -1};
+
+extern "C" void SendEndingSignal(int signal) {
+    const int saved = errno;
+    const auto byte = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(EndingPipe[1], &byte, 1);
+    errno = saved;
+}
+
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP};
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -83,6 +101,26 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         QCoreApplication::exit(EXIT_FAILURE);
         return true;
     }
+}
+
+void Application::closeWindowsOnEndingSignals() {
+    if (EndingPipe[0] >= 0 || ::pipe2(EndingPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(EndingPipe[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [] {
+        char byte = 0;
+        while (::read(EndingPipe[0], &byte, 1) > 0) {
+        }
+        // A window that keeps itself open (rows that could not be saved, and
+        // the user asked about them) keeps the program running.
+        closeAllWindows();
+    });
+    struct sigaction action {};
+    action.sa_handler = SendEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : EndingSignals)
+        ::sigaction(signal, &action, nullptr);
 }
 
 void ReportUncaughtError(std::exception_ptr error) {

@@ -14,6 +14,11 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // SIGTERM and SIGHUP, which logging out, a shutdown or `kill` send, close
+    // the windows as the user would, in the event loop: what they save at
+    // their end is saved, instead of the signal ending the program at once.
+    void closeWindowsOnEndingSignals();
 };
 
 // Shows the standard critical message box for an error that nothing caught.

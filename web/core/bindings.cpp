@@ -53,7 +53,7 @@ std::vector<AlloyEntry> Alloys() {
 std::vector<std::string> Reasons(int shape) {
     std::vector<std::string> reasons;
     for (auto fault = static_cast<int>(calc::PipeFault::None) + 1;
-         fault <= static_cast<int>(calc::PipeFault::NoDensity); ++fault) {
+         fault <= static_cast<int>(calc::LastPipeFault); ++fault) {
         reasons.emplace_back(calc::PipeFaultText(static_cast<calc::PipeFault>(fault),
                                                  static_cast<calc::ShapeKind>(shape)));
     }
