@@ -21,8 +21,8 @@ std::optional<std::string> WriteOutputFile(const std::string& path, std::string_
     if (!file)
         return Reason(errno);
     errno = 0;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     int error = errno;
     const bool closed = std::fclose(file) == 0;
     if (written && closed)

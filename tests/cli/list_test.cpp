@@ -345,8 +345,8 @@ TEST(Workbooks, ThatCannotBeWrittenFailWithTheReasonAndLeaveNoFile) {
     const std::string missingFolder = testing::TempDir() + "no-such-folder/book.xlsx";
     const cli_test::Outcome outcome = cli_test::Run({"--xlsx", missingFolder, input});
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.err,
-              "vemlo-calc: " + missingFolder + ": не удаётся записать файл: такого файла или папки нет\n");
+    EXPECT_EQ(outcome.err, "vemlo-calc: " + missingFolder +
+                               ": не удаётся записать файл: такого файла или папки нет\n");
 
     // An input that is no CSV writes no workbook at all.
     const std::string book = input + ".xlsx";
