@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,15 +160,6 @@ std::optional<std::vector<std::vector<Cell>>> ReadCells(const QString& path) {
     return std::move(tables->front().rows);
 }
 
-// Calc writes a value as "62831.85" or "1.5E+016".
-std::optional<double> CalcValue(std::string text) {
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
-    return calc::NumberFromText(text);
-}
-
 // CSV cannot mark a field as text: Calc reads a name of digits as a number.
 // The clipboard's table marks its texts, so there every text stays one.
 enum class Texts { LookingLikeNumbersBecomeNumbers, StayTexts };
@@ -204,7 +194,7 @@ int Compare(const char* what, const std::vector<std::vector<Cell>>& cells, const
                 if (cell.number || !cell.text.empty())
                     fault("not empty: \"" + cell.text + "\"");
             } else if (records[r][c].number) {
-                const std::optional<double> value = CalcValue(cell.value);
+                const std::optional<double> value = test_support::SpreadsheetValue(cell);
                 const double wanted = *calc::NumberFromText(estimate::Ungrouped(expected));
                 if (!cell.number || !value ||
                     std::fabs(*value - wanted) > std::fabs(wanted) * 1e-15)
@@ -304,10 +294,5 @@ int Check(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "write") == 0)
-        return Write(QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && std::strcmp(argv[1], "check") == 0)
-        return Check(QString::fromLocal8Bit(argv[2]));
-    std::fputs("usage: spreadsheet_check write|check FOLDER\n", stderr);
-    return 2;
+    return test_support::WriteOrCheck(argc, argv, "spreadsheet_check", Write, Check);
 }

@@ -4,11 +4,14 @@
 // writes it when it converts a file: what each cell holds and shows, table by
 // table, for the tests that check what Calc made of this program's files.
 
+#include "calc/number_text.h"
 #include "encoding/utf8.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +78,25 @@ inline std::optional<std::vector<SpreadsheetTable>> ReadFlatSpreadsheet(const QS
     if (xml.hasError())
         return std::nullopt;
     return tables;
+}
+
+// A number cell's value: Calc writes "62831.85" or "1.5E+016".
+inline std::optional<double> SpreadsheetValue(const SpreadsheetCell& cell) {
+    std::string text = cell.value;
+    std::replace(text.begin(), text.end(), '.', ',');
+    return calc::NumberFromText(text);
+}
+
+// The main of a program that writes files for Calc to convert
+// (`PROGRAM write FOLDER`) and checks the conversions (`PROGRAM check FOLDER`).
+inline int WriteOrCheck(int argc, char** argv, const char* program,
+                        int (*write)(const QString& folder), int (*check)(const QString& folder)) {
+    if (argc == 3 && std::strcmp(argv[1], "write") == 0)
+        return write(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && std::strcmp(argv[1], "check") == 0)
+        return check(QString::fromLocal8Bit(argv[2]));
+    std::fprintf(stderr, "usage: %s write|check FOLDER\n", program);
+    return 2;
 }
 
 } // namespace test_support

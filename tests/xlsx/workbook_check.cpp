@@ -21,7 +21,6 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -137,15 +136,6 @@ std::string WithoutGroups(const std::string& text) {
     return out;
 }
 
-// Calc writes a value as "62831.85" or "1.5E+016".
-std::optional<double> CalcValue(std::string text) {
-    for (char& c : text) {
-        if (c == '.')
-            c = ',';
-    }
-    return calc::NumberFromText(text);
-}
-
 int CompareSheet(const std::string& where, const estimate::WorkbookSheet& sheet,
                  const test_support::SpreadsheetTable& table) {
     int faults = 0;
@@ -177,7 +167,7 @@ int CompareSheet(const std::string& where, const estimate::WorkbookSheet& sheet,
                 break;
             case WorkbookCell::Kind::Number:
             case WorkbookCell::Kind::Formula: {
-                const std::optional<double> value = CalcValue(read.value);
+                const std::optional<double> value = test_support::SpreadsheetValue(read);
                 if (!read.number || read.formula != formula || !value ||
                     std::fabs(*value - expected.value) > std::fabs(expected.value) * 1e-15)
                     fault("not the number: \"" + read.text + "\" = " + read.value);
@@ -222,10 +212,5 @@ int Check(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "write") == 0)
-        return Write(QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && std::strcmp(argv[1], "check") == 0)
-        return Check(QString::fromLocal8Bit(argv[2]));
-    std::fputs("usage: workbook_check write|check FOLDER\n", stderr);
-    return 2;
+    return test_support::WriteOrCheck(argc, argv, "workbook_check", Write, Check);
 }
