@@ -168,10 +168,19 @@ double MillimetresOf(Length length) {
 }
 
 // The mass of a millimetre of the group's pipe, from its first row with pieces.
+// A millimetre of the group's section weighs the same in every row: taken of
+// all of them, at their own lengths, so that a row whose length the plan
+// rounds to its hundredths of a millimetre (0,001 mm cut as 0,01) does not
+// weigh the group.
 double MassPerMillimetre(const PositionList& list, const CutGroup& group) {
-    const cutting::Piece& piece = group.problem.pieces.front();
-    return list.values(group.rows.front()).pipe.mass /
-           (static_cast<double>(piece.count) * MillimetresOf(piece.length));
+    double mass = 0.0;
+    double millimetres = 0.0;
+    for (const std::size_t row : group.rows) {
+        const calc::PipeEvaluation& pipe = list.values(row).pipe;
+        mass += pipe.mass;
+        millimetres += pipe.count * pipe.length;
+    }
+    return millimetres > 0.0 ? mass / millimetres : 0.0;
 }
 
 // Each pattern's bars with the row of every piece: pieces of one length are

@@ -199,6 +199,22 @@ TEST(PlanListCuts, GroupsBySectionAndAlloyAndSaysWhyRowsAreLeftOut) {
     EXPECT_EQ(plan.barsBought(), 12u);
 }
 
+// The plan cuts lengths in hundredths of a millimetre; the masses and costs
+// stay those of the rows, however the first of them rounds.
+TEST(PlanListCuts, WeighsTheGroupByAllItsRowsNotTheFirst) {
+    const estimate::PositionList list = ListOf({Tube("0,001", "1"), Tube("1000", "6")});
+    const estimate::CutPlan plan = estimate::PlanListCuts(list, {});
+    ASSERT_EQ(plan.groups.size(), 1u);
+    const estimate::CutGroup& tube = plan.groups[0];
+    ASSERT_EQ(tube.plan.bars, 2u);
+    const double perMillimetre = list.values(1).pipe.mass / 6000.0;
+    EXPECT_NEAR(tube.purchasedMass, 12000.0 * perMillimetre, 1e-9);
+    // The pieces as the plan cuts them: 0,01 mm and six of 1000 mm.
+    EXPECT_NEAR(tube.netMass, 6000.01 * perMillimetre, 1e-9);
+    ASSERT_TRUE(tube.purchasedCost);
+    EXPECT_NEAR(*tube.purchasedCost, tube.purchasedMass * 300, 0.02);
+}
+
 // A length or count past the largest is too large, not nothing to cut.
 TEST(PlanListCuts, RowsPastTheLargestSaySo) {
     const estimate::PositionList list =
