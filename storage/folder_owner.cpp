@@ -167,8 +167,12 @@ std::optional<std::string> FolderOwner::hold() {
                calc::TextFromCount(static_cast<std::size_t>(pid)) +
                "), и смета не записывается поверх её строк";
     }
-    return "не удалось создать файл " + encoding::ToUtf8(lock_.fileName()) +
-           ", без которого в папку могли бы писать две программы сразу";
+    // QLockFile keeps no errno: what it says of the failure is all there is.
+    const std::string why = lock_.error() == QLockFile::PermissionError
+                                ? "папка закрыта для записи"
+                                : "диск заполнен или недоступен";
+    return "не удалось создать файл " + encoding::ToUtf8(lock_.fileName()) + " (" + why +
+           "), без которого в папку могли бы писать две программы сразу";
 }
 
 void FolderOwner::listen() {

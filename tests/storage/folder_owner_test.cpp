@@ -39,12 +39,19 @@ TEST(FolderOwner, FolderThatTookNoLockIsLockedBeforeTheNextSave) {
     none.rlim_cur = 0;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
     storage::FolderOwner owner(folder.path());
-    ::setrlimit(RLIMIT_FSIZE, &before);
     ASSERT_EQ(owner.claim(), storage::FolderClaim::Owned);
     ASSERT_FALSE(QFile::exists(lockPath));
+    // While the lock cannot be made, the list is not saved, and the user is told.
+    storage::BackgroundSave saver(kept);
+    const std::optional<std::string> unlocked = SaveOnce(saver);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(unlocked, "Не удалось записать файл " + kept.toStdString() +
+                            ": не удалось создать файл " + lockPath.toStdString() +
+                            " (диск заполнен или недоступен), без которого в папку могли бы "
+                            "писать две программы сразу");
+    EXPECT_FALSE(QFile::exists(kept));
 
     // Meanwhile another program took the folder: its rows are not written over.
-    storage::BackgroundSave saver(kept);
     {
         QLockFile other(lockPath);
         ASSERT_TRUE(other.tryLock(0));
