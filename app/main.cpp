@@ -13,6 +13,7 @@
 #include "ui/main/form1.h"
 #include "ui/toolkit/application.h"
 
+#include <QDebug>
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         if (owner.claim() == storage::FolderClaim::HandedOver)
             return EXIT_SUCCESS;
         if (owner.claim() == storage::FolderClaim::Refused) {
+            qWarning().noquote() << encoding::FromUtf8(owner.refusal());
             QMessageBox::critical(nullptr, QStringLiteral("Масса и площадь AL труб"),
                                   encoding::FromUtf8(owner.refusal()));
             return EXIT_FAILURE;

@@ -1,7 +1,10 @@
 #include "storage/background_save.h"
 
+#include "encoding/utf8.h"
+#include "storage/folder_owner.h"
 #include "storage/kept_document.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
 
@@ -85,8 +88,12 @@ void BackgroundSave::run() {
         waiting_.reset();
         writing_ = true;
         lock.unlock();
-        std::optional<std::string> result =
-            SaveDocument(path_, document.list, document.offer, document.cut);
+        // Never over the rows of another program that holds the folder.
+        std::optional<std::string> result = MayWriteIn(QFileInfo(path_).absolutePath());
+        if (result)
+            result = "Не удалось записать файл " + encoding::ToUtf8(path_) + ": " + *result;
+        else
+            result = SaveDocument(path_, document.list, document.offer, document.cut);
         lock.lock();
         writing_ = false;
         results_.push_back(std::move(result));

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <array>
 #include <cerrno>
+#include <memory>
+#include <optional>
 
 namespace storage {
 namespace {

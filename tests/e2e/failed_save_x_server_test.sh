@@ -3,7 +3,8 @@
 # `ulimit -f 0`, where every write to a file fails (SIGXFSZ would end it). A
 # pipe added with Ctrl+D is not saved: the program goes on, a message box in
 # front of the calculator says why, and closing the calculator asks what to
-# do with the rows that are not saved; Escape keeps the program open.
+# do with the rows that are not saved; Escape keeps the program open, as
+# does SIGTERM, until a second one.
 # Exits 77 (skipped) only where no X server can be started at all.
 set -euo pipefail
 
@@ -50,4 +51,17 @@ question=$(find_window "Смета не сохранена")
 "$XDOTOOL" key Escape
 sleep 0.5
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended although the question was cancelled"
+
+# SIGTERM, as logging out sends, closes the windows as the user would, and so
+# asks the same question; a second one ends the program without waiting.
+kill -TERM "$app_pid"
+question=$(find_window "Смета не сохранена")
+[ -n "$question" ] || fail "SIGTERM with rows not saved asked nothing"
+kill -TERM "$app_pid"
+for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "a second SIGTERM did not end the program"
+app_pid=
 echo "passed: a failed save was shown and its rows were not dropped without a question"

@@ -24,6 +24,13 @@ wm_pid=
 app_pid=
 stop() { # pid: ends the process and waits until it is gone
     kill "$1" 2>/dev/null || return 0
+    # The program asks before it drops rows it could not save, and ends
+    # without asking at a second signal.
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 cleanup() {

@@ -111,9 +111,17 @@ void Application::closeWindowsOnEndingSignals() {
         char byte = 0;
         while (::read(EndingPipe[0], &byte, 1) > 0) {
         }
-        // A window that keeps itself open (rows that could not be saved, and
-        // the user asked about them) keeps the program running.
+        // A window may keep itself open and ask (rows that could not be
+        // saved); a second signal while it asks ends every event loop, its
+        // question's too, and the program with them.
+        static bool asked = false;
+        if (asked) {
+            QCoreApplication::exit(EXIT_SUCCESS);
+            return;
+        }
+        asked = true;
         closeAllWindows();
+        asked = false;
     });
     struct sigaction action {};
     action.sa_handler = SendEndingSignal;

@@ -18,6 +18,7 @@ public:
     // SIGTERM and SIGHUP, which logging out, a shutdown or `kill` send, close
     // the windows as the user would, in the event loop: what they save at
     // their end is saved, instead of the signal ending the program at once.
+    // A second one while a window asks before it closes ends the program.
     void closeWindowsOnEndingSignals();
 };
 
