@@ -77,6 +77,26 @@ void SetText(std::string& text, std::string_view field) {
     text.append(field);
 }
 
+// The names a header is matched against, folded once: a header of many
+// fields, each folded and compared with every name, folded them again for
+// every field.
+struct FoldedNames {
+    std::string header;
+    std::string title; // empty where the column has none
+};
+const std::array<FoldedNames, ColumnCount>& FoldedColumnNames() {
+    static const std::array<FoldedNames, ColumnCount> folded = [] {
+        std::array<FoldedNames, ColumnCount> names;
+        for (std::size_t column = 0; column < ColumnCount; ++column) {
+            names[column].header = text::Folded(Names[column].header);
+            if (!Names[column].title.empty())
+                names[column].title = text::Folded(Names[column].title);
+        }
+        return names;
+    }();
+    return folded;
+}
+
 } // namespace
 
 std::string_view ColumnHeader(Column column) {
@@ -95,9 +115,8 @@ ColumnMap::ColumnMap(const Record& header) {
         const std::string name = text::Folded(header[i]);
         bool known = false;
         for (std::size_t column = 0; column < ColumnCount; ++column) {
-            const ColumnNames& names = Names[column];
-            if (name != text::Folded(names.header) &&
-                (names.title.empty() || name != text::Folded(names.title)))
+            const FoldedNames& names = FoldedColumnNames()[column];
+            if (name != names.header && (names.title.empty() || name != names.title))
                 continue;
             known = true;
             if (!columns_[column])
