@@ -303,6 +303,8 @@ private:
         if (xlsx) {
             if (xlsxOption_.empty())
                 return UsageError("--xlsx: не задано имя файла книги");
+            if (command_.json)
+                return UsageError("--json и --xlsx не совмещаются: ответ — либо JSON, либо книга");
             if (pipe)
                 return UsageError("--xlsx записывает список: параметры одной трубы не совмещаются");
             command_.xlsx = xlsxOption_;
@@ -334,8 +336,6 @@ private:
     std::variant<Command, Reply> decideCut() {
         if (given(PipeGroup, "--json"))
             return UsageError("--cut и параметры одной трубы не совмещаются");
-        if (command_.json && !command_.xlsx.empty())
-            return UsageError("--json и --xlsx не совмещаются: ответ — либо JSON, либо книга");
         command_.mode = Mode::Cut;
         if (!stockTexts_.empty()) {
             command_.cut.stock.clear();
