@@ -11,10 +11,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -505,6 +507,29 @@ void EstimateWindowTest::editingInPlaceWithKeys() {
     QTest::keyClick(refused, Qt::Key_Escape);
     QCOMPARE(Cell(window, 0, ListColumn::Price), QString("385,5"));
     QCOMPARE(window.undoStack().count(), 4);
+
+    // The price basis by the first letter of its unit and Return; the same
+    // choice again is no step of undo.
+    const auto choose = [&](const QString& letter) {
+        table.setCurrentIndex(window.model().index(0, static_cast<int>(ListColumn::PriceBasis)));
+        QTest::keyClick(&table, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QComboBox*>(editor));
+        // A Cyrillic letter has no key of QTest's; the event carries its text.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
+        QApplication::sendEvent(editor, &press);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    // A row without a basis is priced per kilogram: choosing it is no change.
+    choose(QStringLiteral("к"));
+    QCOMPARE(window.undoStack().count(), 4);
+    for (const auto& [letter, unit] :
+         {std::pair{"т", "т"}, std::pair{"ш", "шт"}, std::pair{"м", "м"}, std::pair{"К", "кг"}}) {
+        choose(QString::fromUtf8(letter));
+        QCOMPARE(Cell(window, 0, ListColumn::PriceBasis), QString::fromUtf8(unit));
+    }
+    QCOMPARE(window.undoStack().count(), 8);
 }
 
 void EstimateWindowTest::addFromCalculatorSaysWhyNot() {

@@ -6,6 +6,7 @@
 #include "ui/estimate/position_model.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolTip>
 #include <QValidator>
@@ -40,6 +41,29 @@ private:
     QLineEdit* editor_;
 };
 
+// The price basis is chosen by the first letter of its unit too (к, т, м,
+// ш), as its cell shows it: the list's entries all begin with "руб/",
+// which the combo box's own search would match first.
+class PriceBasisChoice : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const QString typed = event->text().toLower();
+        for (std::size_t at = 0; typed.size() == 1 && at < ::estimate::AllPriceBases.size(); ++at) {
+            const QString unit =
+                encoding::FromUtf8(::estimate::PriceBasisUnit(::estimate::AllPriceBases[at]));
+            if (unit.startsWith(typed)) {
+                setCurrentIndex(static_cast<int>(at));
+                event->accept();
+                return;
+            }
+        }
+        QComboBox::keyPressEvent(event);
+    }
+};
+
 // The choices of a column that is chosen from a list, in the order of the
 // numbers its edit role takes; none for the others.
 QStringList Choices(ListColumn column) {
@@ -60,7 +84,8 @@ QWidget* PositionDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
     const auto column = static_cast<ListColumn>(index.column());
     if (const QStringList choices = Choices(column); !choices.isEmpty()) {
-        auto* list = new QComboBox(parent);
+        auto* list =
+            column == ListColumn::PriceBasis ? new PriceBasisChoice(parent) : new QComboBox(parent);
         list->addItems(choices);
         list->setMaxVisibleItems(20);
         return list;
