@@ -3,6 +3,7 @@
 #include "calc/count_text.h"
 #include "calc/number_text.h"
 #include "estimate/mass_order.h"
+#include "estimate/pasted_table.h"
 #include "estimate/section_text.h"
 #include "estimate/value_texts.h"
 
@@ -199,9 +200,11 @@ std::string EditRefusal(const Position& position, ListColumn column, std::string
     }
     case ListColumn::Length:
     case ListColumn::Count:
-    case ListColumn::Decimals:
     case ListColumn::Price:
     case ListColumn::Coating:
+        // Read as a pasted number is: "385 000" is a number.
+        return notANumber(PastedNumberText(text));
+    case ListColumn::Decimals:
         return notANumber(std::string(text));
     case ListColumn::PriceBasis:
         if (PriceBasisFromText(text))
@@ -210,6 +213,25 @@ std::string EditRefusal(const Position& position, ListColumn column, std::string
     default:
         return {};
     }
+}
+
+std::string DecimalCommaNote(ListColumn column, std::string_view text) {
+    constexpr std::size_t ThousandDigits = 3;
+    if (column != ListColumn::Length && column != ListColumn::Price &&
+        column != ListColumn::Coating)
+        return {};
+    const std::string read = PastedNumberText(text);
+    std::string typed(text);
+    calc::MakeDecimalComma(typed);
+    const std::size_t comma = typed.find(',');
+    const bool digitsAfter = comma != std::string::npos &&
+                             typed.size() - comma - 1 == ThousandDigits &&
+                             std::all_of(typed.begin() + static_cast<std::ptrdiff_t>(comma) + 1,
+                                         typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digitsAfter || !calc::NumberFromText(read))
+        return {};
+    return "«" + std::string(text) + "» прочитано как " + Grouped(read) +
+           ": запятая отделяет дробную часть, не тысячи";
 }
 
 std::string TotalsRuleText(const PositionList& list) {

@@ -64,6 +64,13 @@ std::string TotalsCellText(const PositionList& list, ListColumn column);
 // row then says what is missing.
 std::string EditRefusal(const Position& position, ListColumn column, std::string_view text);
 
+// A length or an amount typed with a comma (or point) before exactly three
+// digits, which may have meant thousands ("1,200"), and what it was read
+// as: "«1,200» прочитано как 1,2: запятая отделяет дробную часть, не
+// тысячи"; empty for any other text and column. Typed numbers are read as
+// pasted ones are (PastedNumberText): blanks between thousands are dropped.
+std::string DecimalCommaNote(ListColumn column, std::string_view text);
+
 // How the totals are made, for the totals row's tool-tip and the sheet.
 std::string TotalsRuleText(const PositionList& list);
 

@@ -339,6 +339,11 @@ TEST(EditRefusal, TakesAPointOrACommaAndRefusesAnyOtherText) {
         {ListColumn::Price, "", ""},
         {ListColumn::Price, "385,5р", "«385,5р» — не число"},
         {ListColumn::Price, "1.000,5", "«1.000,5» — не число"},
+        // Blanks between thousands, as a pasted number has them.
+        {ListColumn::Price, "385 000", ""},
+        {ListColumn::Price, "385\u00A0000,5", ""},
+        {ListColumn::Length, "6\u202F000", ""},
+        {ListColumn::Decimals, "1 5", "«1 5» — не число"},
         {ListColumn::Length, "1000.5", ""},
         {ListColumn::Count, "4", ""},
         {ListColumn::Decimals, "3", ""},
@@ -353,6 +358,34 @@ TEST(EditRefusal, TakesAPointOrACommaAndRefusesAnyOtherText) {
     };
     for (const auto& [column, text, why] : cases)
         EXPECT_EQ(estimate::EditRefusal(position, column, text), why) << text;
+}
+
+// A comma before exactly three digits may have meant thousands: where a
+// length or an amount is typed so, the window says what it was read as.
+TEST(DecimalCommaNote, NamesACommaThatMayHaveMeantThousands) {
+    using estimate::ListColumn;
+    const struct {
+        ListColumn column;
+        std::string_view text;
+        std::string_view note;
+    } cases[] = {
+        {ListColumn::Price, "1,200",
+         "«1,200» прочитано как 1,2: запятая отделяет дробную часть, не тысячи"},
+        {ListColumn::Price, "1.200",
+         "«1.200» прочитано как 1,2: запятая отделяет дробную часть, не тысячи"},
+        {ListColumn::Length, "12 500,125",
+         "«12 500,125» прочитано как 12\u202F500,125: запятая отделяет дробную часть, не тысячи"},
+        {ListColumn::Coating, "0,500",
+         "«0,500» прочитано как 0,5: запятая отделяет дробную часть, не тысячи"},
+        {ListColumn::Price, "1,20", ""},
+        {ListColumn::Price, "1,2000", ""},
+        {ListColumn::Price, "385 000", ""},
+        {ListColumn::Price, "1,2р0", ""},
+        {ListColumn::Count, "1,200", ""},
+        {ListColumn::Decimals, "1,200", ""},
+    };
+    for (const auto& [column, text, note] : cases)
+        EXPECT_EQ(estimate::DecimalCommaNote(column, text), note) << text;
 }
 
 } // namespace edits

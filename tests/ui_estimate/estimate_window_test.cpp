@@ -530,6 +530,15 @@ void EstimateWindowTest::editingInPlaceWithKeys() {
         QCOMPARE(Cell(window, 0, ListColumn::PriceBasis), QString::fromUtf8(unit));
     }
     QCOMPARE(window.undoStack().count(), 8);
+
+    // A comma before three digits is a decimal comma, and the window says so;
+    // blanks between thousands are read, as a pasted number's are.
+    QVERIFY(!type(ListColumn::Price, "1,200"));
+    QCOMPARE(Cell(window, 0, ListColumn::Price), QString("1,2"));
+    QVERIFY2(window.statusBar()->currentMessage().startsWith("«1,200» прочитано как 1,2"),
+             qPrintable(window.statusBar()->currentMessage()));
+    QVERIFY(!type(ListColumn::Price, "385 000"));
+    QCOMPARE(window.model().list().row(0).position.price, std::string("385000"));
 }
 
 void EstimateWindowTest::addFromCalculatorSaysWhyNot() {

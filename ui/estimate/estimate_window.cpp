@@ -61,6 +61,7 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     table_->setObjectName("table");
     auto* delegate = new PositionDelegate(table_);
     connect(delegate, &PositionDelegate::refused, this, &EstimateWindow::tell);
+    connect(delegate, &PositionDelegate::readAs, this, &EstimateWindow::tell);
     table_->setItemDelegate(delegate);
     // Cells, as in a spreadsheet: Delete empties them, a paste fills them.
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);

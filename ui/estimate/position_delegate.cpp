@@ -114,11 +114,19 @@ void PositionDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
             model->setData(index, list->currentIndex(), Qt::EditRole);
         return;
     }
-    if (auto* line = qobject_cast<QLineEdit*>(editor); line && !line->hasAcceptableInput()) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line && !line->hasAcceptableInput()) {
         emit refused(QStringLiteral("Не принято: ") + line->toolTip());
         return;
     }
+    // The text as typed: the list's new value shows in the editor at once.
+    const QString typed = line ? line->text() : QString();
     QStyledItemDelegate::setModelData(editor, model, index);
+    const auto* positions = qobject_cast<const PositionModel*>(model);
+    if (line && positions) {
+        if (const QString note = positions->decimalCommaNote(index, typed); !note.isEmpty())
+            emit readAs(note);
+    }
 }
 
 } // namespace ui::estimate

@@ -24,6 +24,9 @@ public:
 signals:
     // An edit that the list did not take, and why.
     void refused(const QString& why) const;
+    // An edit that the list took, with what its number was read as where
+    // its comma may have meant thousands.
+    void readAs(const QString& note) const;
 };
 
 } // namespace ui::estimate

@@ -77,6 +77,9 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         into = text;
         calc::MakeDecimalComma(into);
     };
+    // A length, count or amount reads as a pasted one, and keeps the number
+    // as read: "385 000" is 385000, and "1,200" shows as 1,2.
+    const auto typedNumber = [&](std::string& into) { into = ::estimate::PastedNumberText(text); };
     switch (column) {
     case ListColumn::Name:
         position.name = text;
@@ -98,17 +101,17 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         break;
     }
     case ListColumn::Length:
-        number(position.input(PipeInput::Length));
+        typedNumber(position.input(PipeInput::Length));
         break;
     case ListColumn::Count:
         row.wantedMass.clear(); // the count typed answers it
-        number(position.input(PipeInput::Count));
+        typedNumber(position.input(PipeInput::Count));
         break;
     case ListColumn::Decimals:
         number(position.decimals);
         break;
     case ListColumn::Price:
-        number(position.price);
+        typedNumber(position.price);
         break;
     case ListColumn::PriceBasis: {
         row.unknownPriceBasis.clear();
@@ -124,7 +127,7 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
         break;
     }
     case ListColumn::Coating:
-        number(position.coatingPerSquareMetre);
+        typedNumber(position.coatingPerSquareMetre);
         break;
     default:
         return std::nullopt;
@@ -413,6 +416,13 @@ void PositionModel::sortRows(ListColumn column, Qt::SortOrder order) {
     if (std::is_sorted(sorted.begin(), sorted.end()))
         return;
     undoStack_.push(new ReorderPositions(*this, std::move(sorted), HeaderText(column)));
+}
+
+QString PositionModel::decimalCommaNote(const QModelIndex& index, const QString& text) const {
+    if (!isPosition(index))
+        return {};
+    return encoding::FromUtf8(
+        ::estimate::DecimalCommaNote(ColumnOf(index), encoding::ToUtf8(text)));
 }
 
 QString PositionModel::editRefusal(const QModelIndex& index, const QString& text) const {

@@ -60,6 +60,9 @@ public:
     void sortRows(ListColumn column, Qt::SortOrder order);
     // Why an edited text cannot go into the cell; empty when it can.
     QString editRefusal(const QModelIndex& index, const QString& text) const;
+    // What a typed number whose comma may have meant thousands was read as;
+    // empty for any other.
+    QString decimalCommaNote(const QModelIndex& index, const QString& text) const;
 
     // The changes, for the commands.
     void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);
