@@ -2,14 +2,11 @@
 
 #include "xlsx/xlsxwriter_library.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <locale.h>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string_view>
