@@ -97,12 +97,24 @@ void AppendOffer(std::string& out, const Offer& offer) {
         AppendJsonString(out, offer.*field.member);
         separator = ", ";
     }
+    for (const OfferSwitchTraits& traits : OfferSwitches) {
+        out += ", ";
+        AppendJsonString(out, traits.key);
+        out += offer.*traits.member ? ": true" : ": false";
+    }
     out += '}';
+}
+
+// The offer a document without the member holds: the rate of its day.
+Offer StoredOffer() {
+    Offer offer;
+    offer.vatRate = std::string(StoredVatRate);
+    return offer;
 }
 
 // The offer's header: each member a text, a missing one the default's.
 std::optional<Offer> OfferOf(const Json& object) {
-    Offer offer;
+    Offer offer = StoredOffer();
     for (const OfferFieldTraits& field : OfferFields) {
         const Json* value = Member(object, field.key);
         if (!value)
@@ -110,6 +122,14 @@ std::optional<Offer> OfferOf(const Json& object) {
         if (!value->is_string())
             return std::nullopt;
         offer.*field.member = value->get_ref<const std::string&>();
+    }
+    for (const OfferSwitchTraits& traits : OfferSwitches) {
+        const Json* value = Member(object, traits.key);
+        if (!value)
+            continue;
+        if (!value->is_boolean())
+            return std::nullopt;
+        offer.*traits.member = value->get<bool>();
     }
     return offer;
 }
@@ -312,6 +332,7 @@ public:
             return refuse("В смете нет списка позиций");
         if (!positionError_.empty())
             return refuse(std::move(positionError_));
+        reading.offer = StoredOffer();
         if (const Json* offer = Member(members_, "offer"); offer && version->get<double>() >= 2.0) {
             std::optional<Offer> read = offer->is_object() ? OfferOf(*offer) : std::nullopt;
             if (!read)

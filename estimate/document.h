@@ -21,8 +21,10 @@
 // only in a row whose mass, read from a CSV file, made no count. "priceBasis"
 // is the unit the price is per (estimate/price_basis.h). Both, and the offer's
 // header (estimate/offer.h), came with version 2: a version 1 document reads
-// with the default header and its prices per kg, as a document or a position
-// without the member reads; the header's members are texts as typed.
+// with an empty header at the НДС rate of its day and its prices per kg, as a
+// document or a position without the member reads; the header's members are
+// texts as typed. Version 3 added the offer's switches (true or false), which
+// change what the prices mean, and the offer's details.
 // The settings of the list's cut plan follow as "cut"
 // (estimate/cut_document.h).
 
@@ -41,7 +43,7 @@
 namespace estimate {
 
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
-inline constexpr int DocumentVersion = 2;
+inline constexpr int DocumentVersion = 3;
 
 std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer = {},
                           const CutSettings& cut = {});

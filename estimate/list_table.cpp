@@ -56,16 +56,6 @@ double DecimalsOf(const Position& position) {
     return calc::NumberFromText(position.decimals).value_or(0.0);
 }
 
-// The window's digits, or more of them where they would leave fewer than
-// two significant ones.
-std::string MassText(const Position& position, const PositionValues& values) {
-    if (!values.valid())
-        return {};
-    const double decimals = DecimalsOf(position);
-    const double shown = ShownDecimals(values.pipe.mass, decimals);
-    return shown == decimals ? values.massText : RoundedText(values.pipe.mass, shown);
-}
-
 } // namespace
 
 std::string_view ColumnTitle(ListColumn column) {
@@ -135,7 +125,7 @@ std::string CellText(const PositionList& list, std::size_t row, ListColumn colum
     case ListColumn::Area:
         return Grouped(SquareMetresText(values));
     case ListColumn::Mass:
-        return Grouped(MassText(position, values));
+        return Grouped(ShownMassText(position, values));
     case ListColumn::MassPerMetre:
         return Grouped(ShownText(values.massPerMetre, DecimalsOf(position)));
     case ListColumn::MetresPerTonne:

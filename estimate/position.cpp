@@ -4,6 +4,7 @@
 #include "calc/number_text.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
+#include "estimate/charge.h"
 #include "estimate/value_texts.h"
 
 #include <array>
@@ -199,25 +200,29 @@ PositionValues EvaluatePosition(const Position& position) {
     if (lateralArea)
         values.areaSquareMetres = values.pipe.lateralArea / SquareMillimetresPerSquareMetre;
     values.metres = values.pipe.count * values.pipe.length / MillimetresPerMetre;
-    const bool coated = coating.value && lateralArea;
-    if (price.value || coated) {
-        const double metal =
-            price.value ? PricedQuantity(*position.priceBasis, values) * *price.value : 0.0;
-        const double cost =
-            KopecksOf(metal + (coated ? values.areaSquareMetres * *coating.value : 0.0));
-        if (!WithinLargestAmount(cost)) {
-            values.fault = PositionFault::CostBeyondRange;
-            return values;
-        }
-        values.cost = cost;
-    }
-
     values.massText = calc::TextFromNumber(values.pipe.roundedMass);
     if (lateralArea)
         values.lateralAreaText = calc::TextFromNumber(values.pipe.roundedLateralArea);
     if (values.metres > 0.0 && std::isfinite(values.metres)) {
         values.massPerMetre = values.pipe.mass / values.metres;
         values.metresPerTonne = KilogramsPerTonne / values.massPerMetre;
+    }
+    const bool coated = coating.value && lateralArea;
+    if (price.value || coated) {
+        const std::optional<double> metal =
+            price.value ? ChargedAmount(ChargedQuantityText(position, values),
+                                        calc::TextFromNumber(*price.value))
+                        : 0.0;
+        const std::optional<double> coatingCost =
+            coated ? ChargedAmount(SquareMetresText(values), calc::TextFromNumber(*coating.value))
+                   : 0.0;
+        if (!metal || !coatingCost || !WithinLargestAmount(*metal + *coatingCost)) {
+            PositionValues refused;
+            refused.fault = PositionFault::CostBeyondRange;
+            refused.pipe = values.pipe;
+            return refused;
+        }
+        values.cost = KopecksOf(*metal + *coatingCost);
     }
     return values;
 }

@@ -54,6 +54,14 @@ std::string ShownText(double value, double decimals) {
     return RoundedText(value, ShownDecimals(value, decimals));
 }
 
+std::string ShownMassText(const Position& position, const PositionValues& values) {
+    if (!values.valid())
+        return {};
+    const double decimals = calc::NumberFromText(position.decimals).value_or(0.0);
+    const double shown = ShownDecimals(values.pipe.mass, decimals);
+    return shown == decimals ? values.massText : RoundedText(values.pipe.mass, shown);
+}
+
 std::string MetresText(const PositionValues& values) {
     if (!values.valid())
         return {};

@@ -39,6 +39,11 @@ std::string RoundedText(double value, double decimals);
 // value that is not computed.
 std::string ShownText(double value, double decimals);
 
+// A valid row's mass in kg as the list shows it: the window's digits, or more
+// of them where they would leave fewer than two significant ones; empty for a
+// row that is no pipe.
+std::string ShownMassText(const Position& position, const PositionValues& values);
+
 // A valid row's total length in metres, with every digit of the lengths
 // given; empty for a row that is no pipe.
 std::string MetresText(const PositionValues& values);

@@ -123,7 +123,7 @@ TEST(ExportRecord, HasEveryColumnInTheHeadersOrder) {
                               "350",
                               "кг",
                               "",
-                              "16473,04",
+                              "16473,10", // 47,066 kg as shown · 350
                               ""}));
 }
 

@@ -1,6 +1,8 @@
 #include "alloys/alloy_lookup.h"
+#include "estimate/charge.h"
 #include "estimate/document.h"
 #include "estimate/position.h"
+#include "estimate/value_texts.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -74,6 +76,10 @@ TEST(Document, KeepsTheOffersHeaderThroughAFile) {
     offer.note = "Доставка за счёт покупателя";
     offer.vatRate = "0";
     offer.markup = "-7,5";
+    offer.number = "КП-017";
+    offer.bik = "044525225";
+    offer.vatIncluded = true;
+    offer.vatByLines = true;
     const estimate::DocumentReading reading =
         estimate::ReadDocument(estimate::DocumentBytes(EveryKindOfRow(), offer));
     EXPECT_EQ(reading.error, "");
@@ -89,6 +95,11 @@ TEST(Document, TakesARateThatIsNoNumberAsTyped) {
     EXPECT_EQ(reading.error, "");
     EXPECT_EQ(reading.offer.vatRate, "двадцать");
     EXPECT_EQ(reading.offer.customer, "");
+    // A header without a rate has the rate of its day, not a new list's.
+    EXPECT_EQ(estimate::ReadDocument(
+                  R"({"format": "Vemlo Смета", "version": 2, "offer": {}, "positions": []})")
+                  .offer.vatRate,
+              "20");
 }
 
 // A document the previous version wrote, kept as it wrote it.
@@ -97,8 +108,10 @@ TEST(Document, ReadsAVersionOneDocumentWithTheDefaultHeader) {
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
     const estimate::DocumentReading reading = estimate::ReadDocument(bytes);
     ASSERT_EQ(reading.error, "");
-    EXPECT_EQ(reading.offer, estimate::Offer{});
-    EXPECT_EQ(reading.offer.vatRate, "20");
+    // At the rate of its day, which a new list would not take.
+    estimate::Offer stored;
+    stored.vatRate = "20";
+    EXPECT_EQ(reading.offer, stored);
     ASSERT_EQ(reading.rows.size(), 2u);
     Row square = Square();
     square.position.name = "Стойка";
@@ -155,11 +168,12 @@ TEST(Document, ReadsAVersionOneDocumentUnchanged) {
     // Its cost is the mass at 350 руб/кг, as it was.
     const estimate::PositionValues values = estimate::EvaluatePosition(square);
     ASSERT_TRUE(values.valid());
-    const double area = values.areaSquareMetres;
-    EXPECT_EQ(values.cost, estimate::KopecksOf(values.pipe.mass * 350 + area * 120.5));
+    EXPECT_EQ(values.cost,
+              *estimate::ChargedAmount(estimate::ShownMassText(square, values), "350") +
+                  *estimate::ChargedAmount(estimate::SquareMetresText(values), "120,5"));
     // Written again, it is a document of this version with the basis given.
     const std::string bytes = estimate::DocumentBytes(reading.rows);
-    EXPECT_NE(bytes.find("\"version\": 2"), std::string::npos);
+    EXPECT_NE(bytes.find("\"version\": 3"), std::string::npos);
     EXPECT_NE(bytes.find("\"priceBasis\": \"кг\""), std::string::npos);
 }
 
@@ -236,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Файл не является сметой"},
         DamagedCase{"Csv", "Позиция;Форма\r\n", "Файл не является сметой"},
         DamagedCase{"ForeignJson", R"({"version": 1, "positions": []})", "Файл не является сметой"},
-        DamagedCase{"NewerVersion", R"({"format": "Vemlo Смета", "version": 3, "positions": []})",
+        DamagedCase{"NewerVersion", R"({"format": "Vemlo Смета", "version": 4, "positions": []})",
                     "Смета записана более новой версией программы"},
         DamagedCase{"VersionAsText",
                     R"({"format": "Vemlo Смета", "version": "1", "positions": []})",
@@ -260,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
             "OfferRateAsNumber",
             R"({"format": "Vemlo Смета", "version": 2, "offer": {"vat": 20}, "positions": []})",
             "Реквизиты сметы записаны не так"},
+        DamagedCase{"OfferSwitchAsText",
+                    R"({"format": "Vemlo Смета", "version": 3, "offer": {"vatIncluded": "да"},)"
+                    R"( "positions": []})",
+                    "Реквизиты сметы записаны не так"},
         DamagedCase{"NumberForAText", WithPosition(R"("size": 20)"),
                     "Позиция 1: поле «size» не текст"},
         DamagedCase{"ShapeNotAText", WithPosition(R"("shape": 0)"),

@@ -34,7 +34,7 @@ TEST(ExportCsv, WritesTheHeaderAndTheWindowsTexts) {
                    "Знаков;Длина всего, м;S бок, м²;Масса, кг;Масса 1 м, кг;Метров в тонне;Цена, "
                    "руб;Цена за;Покрытие, руб/м²;Стоимость, руб;Ошибка\r\n"
                    "\"Труба; \"\"круглая\"\"\";круглая;20;;2;;1000;1;1560 (АМг6);2;1;0,06283185;"
-                   "0,3;0,3;3349,22;300;кг;;89,57;\r\n");
+                   "0,3;0,3;3349,22;300;кг;;90,00;\r\n");
 }
 
 // Every basis of a price, and a text that names none, go out and come back
@@ -53,8 +53,8 @@ TEST(ExportCsv, ImportsEveryPriceBasisBack) {
     rows.push_back(unknown);
     const estimate::PositionList list = Listed(rows);
     const std::string csv = estimate::ExportCsv(list);
-    // 18,389627 kg, 0,018389627 t, 60 m, 10 pipes at 720 руб.
-    for (const char* line : {";кг;;13240,53;", ";т;;13,24;", ";м;;43200,00;", ";шт;;7200,00;",
+    // 18,39 kg, 0,01839 t (as shown), 60 m, 10 pipes at 720 руб.
+    for (const char* line : {";кг;;13240,80;", ";т;;13,24;", ";м;;43200,00;", ";шт;;7200,00;",
                              ";пуд;;;Цена за «пуд»: нет такой единицы, есть кг, т, м и шт"})
         EXPECT_NE(csv.find(line), std::string::npos) << line;
 

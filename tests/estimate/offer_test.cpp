@@ -1,4 +1,5 @@
 #include "estimate/offer.h"
+#include "estimate/value_texts.h"
 #include "pipe_row.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,114 @@ INSTANTIATE_TEST_SUITE_P(
                     "Наценка — не больше 1000 %"},
         RefusalCase{"CustomerAnyText", Field::Customer, "5%", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One pipe a line at a price per piece: the line's amount is the price.
+estimate::PositionList PiecesAt(const std::vector<std::string>& prices) {
+    std::vector<estimate::ListRow> rows;
+    for (const std::string& price : prices) {
+        estimate::ListRow row = PricedRow(price);
+        row.position.input(calc::PipeInput::Count) = "1";
+        row.position.priceBasis = estimate::PriceBasis::Piece;
+        rows.push_back(row);
+    }
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    return list;
+}
+
+struct VatModeCase {
+    const char* name;
+    bool included;
+    bool byLines;
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::string lineVat; // of the first line, by lines only
+};
+
+// Three lines of 333,33 at 22 %: on the total 999,99 · 0,22 = 219,9978, by
+// lines 3 · 73,3326 rounded each = 219,99; with НДС in the prices 999,99 ·
+// 22/122 = 180,3261 on the total, 3 · 60,1087 = 180,33 by lines.
+TEST(Offer, ChargesVatOnTheTotalOrByLinesOnTopOrIncluded) {
+    const VatModeCase cases[] = {
+        {"OnTopOnTheTotal",
+         false,
+         false,
+         {{"Итого без НДС", "999,99"}, {"НДС 22 %", "220,00"}, {"Всего с НДС", "1\u202F219,99"}},
+         ""},
+        {"OnTopByLines",
+         false,
+         true,
+         {{"Итого без НДС", "999,99"}, {"НДС 22 %", "219,99"}, {"Всего с НДС", "1\u202F219,98"}},
+         "73,33"},
+        {"IncludedOnTheTotal",
+         true,
+         false,
+         {{"Итого", "999,99"}, {"в т.ч. НДС 22 %", "180,33"}, {"Всего к оплате", "999,99"}},
+         ""},
+        {"IncludedByLines",
+         true,
+         true,
+         {{"Итого", "999,99"}, {"в т.ч. НДС 22 %", "180,33"}, {"Всего к оплате", "999,99"}},
+         "60,11"},
+    };
+    const estimate::PositionList list = PiecesAt({"333,33", "333,33", "333,33"});
+    for (const VatModeCase& c : cases) {
+        Offer offer = OfferOf("22", "");
+        offer.vatIncluded = c.included;
+        offer.vatByLines = c.byLines;
+        std::vector<std::pair<std::string, std::string>> lines;
+        for (const OfferLine& line : estimate::OfferLines(list, offer))
+            lines.emplace_back(line.label, line.amount);
+        EXPECT_EQ(lines, c.lines) << c.name;
+        const estimate::OfferCharge charge = estimate::OfferChargeOf(list, 0, offer);
+        EXPECT_EQ(charge.quantity, "1") << c.name;
+        EXPECT_EQ(charge.amount, 333.33) << c.name;
+        EXPECT_EQ(charge.vat ? estimate::ShownAmount(*charge.vat) : "", c.lineVat) << c.name;
+    }
+}
+
+// A printed line multiplies out: the mass as shown, in the price's unit,
+// times the customer's price to the kopeck.
+TEST(Offer, ALineIsItsQuantityTimesItsPriceAsPrinted) {
+    estimate::PositionList list = ListOf({"404250"});
+    estimate::ListRow row = list.row(0);
+    row.position.priceBasis = estimate::PriceBasis::Tonne;
+    row.position.decimals = "2";
+    list.assign({row});
+    const estimate::OfferCharge plain = estimate::OfferChargeOf(list, 0, OfferOf("22", ""));
+    EXPECT_EQ(plain.quantity, "0,0027"); // 2,7 kg
+    EXPECT_EQ(plain.amount, 1091.48);    // 0,0027 · 404 250 = 1091,475
+    const estimate::OfferCharge marked = estimate::OfferChargeOf(list, 0, OfferOf("22", "5"));
+    EXPECT_EQ(marked.price, "424\u202F462,50");
+    EXPECT_EQ(marked.amount, 1146.05); // 0,0027 · 424 462,50 = 1146,04875
+}
+
+TEST(Offer, ANewListKeepsTheUsersOwnAndTakesTodaysRate) {
+    Offer last = OfferOf("20", "5");
+    last.number = "КП-099";
+    last.customer = "ООО «Ромашка»";
+    last.supplier = "ООО «Алюмпрофиль»";
+    last.bik = "044525225";
+    last.vatByLines = true;
+    const Offer next = estimate::NewListOffer(last);
+    EXPECT_EQ(next.number, "КП-100");
+    EXPECT_EQ(next.customer, "");
+    EXPECT_EQ(next.markup, "");
+    EXPECT_EQ(next.supplier, last.supplier);
+    EXPECT_EQ(next.bik, last.bik);
+    EXPECT_TRUE(next.vatByLines);
+    EXPECT_EQ(next.vatRate, "22"); // 20 % was the rate before 2026
+    last.vatRate = "0";
+    EXPECT_EQ(estimate::NewListOffer(last).vatRate, "0");
+    EXPECT_EQ(estimate::NewListOffer({}).vatRate, "22");
+}
+
+TEST(Offer, ProposesTheNumberAfterTheLast) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "1"}, {"7", "8"}, {"КП-009", "КП-010"}, {"99", "100"}, {"А-99", "А-100"}, {"КП", "1"},
+    };
+    for (const auto& [last, next] : cases)
+        EXPECT_EQ(estimate::NextOfferNumber(last), next) << last;
+}
 
 TEST(Offer, LinesOnOneLineForTheStatusBar) {
     EXPECT_EQ(estimate::OfferLinesText(estimate::OfferLines(ListOf({"100"}), OfferOf("0", ""))),

@@ -169,8 +169,9 @@ TEST(TotalsTexts, CostToTheKopeckAndNothingWithoutValidRows) {
     const estimate::TotalsTexts texts = list.totalsTexts();
     // 2 × 0,305 kg to no decimals would be 1: two significant digits stay.
     EXPECT_EQ(texts.mass, "0,61");
-    EXPECT_EQ(estimate::CellText(list, 0, estimate::ListColumn::Cost), "101,79");
-    EXPECT_EQ(texts.cost, "203,58");
+    // Each line charges its mass as shown: 0,31 · 333,333 = 103,33.
+    EXPECT_EQ(estimate::CellText(list, 0, estimate::ListColumn::Cost), "103,33");
+    EXPECT_EQ(texts.cost, "206,66");
 }
 
 } // namespace
@@ -277,7 +278,7 @@ TEST(CellText, ShowsTheTradesUnitsWithTheRowsDecimals) {
         {0, ListColumn::Mass, "18,39"},
         {0, ListColumn::Price, "385500"},
         {0, ListColumn::PriceBasis, "т"},
-        {0, ListColumn::Cost, "7" + thin + "089,20"}, // 18,389627 kg at 385 500 руб/т
+        {0, ListColumn::Cost, "7" + thin + "089,35"}, // 0,01839 t at 385 500 руб/т
         {1, ListColumn::TotalMetres, "6"},
         {1, ListColumn::MassPerMetre, "0,31"}, // no decimals would leave "0"
         {1, ListColumn::MetresPerTonne, "3" + thin + "263"},

@@ -48,10 +48,9 @@ TEST(EvaluatePosition, CostsTheMassAndTheCoatedArea) {
     const estimate::PositionValues values = estimate::EvaluatePosition(position);
     ASSERT_TRUE(values.valid());
     EXPECT_EQ(values.areaSquareMetres, 62831.8530717958 / 1e6);
-    // The line's amount is rounded to the kopeck, as on an invoice.
-    EXPECT_EQ(values.cost,
-              estimate::KopecksOf(values.pipe.mass * 300 + values.areaSquareMetres * 150.5));
-    EXPECT_EQ(*values.cost, 101.07);
+    // As printed, each to the kopeck: 0,31 kg · 300 = 93,00 and
+    // 0,06283185 m² · 150,5 = 9,456 (not the unrounded 0,2986 kg's 89,57).
+    EXPECT_EQ(*values.cost, 102.46);
 
     position.price.clear();
     position.coatingPerSquareMetre.clear();
@@ -176,7 +175,7 @@ TEST(EvaluatePosition, CostsTheMetalOfAGivenAreaWithACoatingPriceAndSaysWhy) {
     area.price = "300";
     const estimate::PositionValues priced = estimate::EvaluatePosition(area);
     ASSERT_TRUE(priced.cost.has_value());
-    EXPECT_EQ(*priced.cost, estimate::KopecksOf(priced.pipe.mass * 300));
+    EXPECT_EQ(*priced.cost, 1470.0); // 4,9 kg as shown · 300
     estimate::Totals totals;
     totals.add(priced);
     EXPECT_EQ(totals.validCount, 1u);
@@ -243,8 +242,10 @@ TEST(EvaluatePosition, NoMetresHaveNoMassPerMetre) {
     }
 }
 
-// Ten pipes Ø20×2 АД31 of 6 m: 60 m, 60·0,3064938 = 18,389627 kg, lateral
-// area π·20·6000·10 mm² = 3,769911 m².
+// Ten pipes Ø20×2 АД31 of 6 m: 60 m, 60·0,3064938 = 18,389627 kg shown as
+// 18,39, lateral area π·20·6000·10 mm² = 3,769911 m². The amount is the
+// quantity as shown times the price, exactly: 18,39·385,5 = 7089,345, whose
+// product in doubles lies just below the half kopeck.
 struct BasisCase {
     estimate::PriceBasis basis;
     const char* price;
@@ -253,8 +254,8 @@ struct BasisCase {
 
 TEST(EvaluatePosition, CostsWhatThePriceIsPer) {
     const BasisCase cases[] = {
-        {estimate::PriceBasis::Kilogram, "385,5", 7089.20}, // 18,389627·385,5 = 7089,2011
-        {estimate::PriceBasis::Tonne, "385500", 7089.20},   // 0,018389627·385500
+        {estimate::PriceBasis::Kilogram, "385,5", 7089.35}, // 18,39·385,5
+        {estimate::PriceBasis::Tonne, "385500", 7089.35},   // 0,01839·385500
         {estimate::PriceBasis::Metre, "120", 7200.00},      // 60·120
         {estimate::PriceBasis::Piece, "720,01", 7200.10},   // 10·720,01
         {estimate::PriceBasis::Piece, "0", 0.00},           // given away

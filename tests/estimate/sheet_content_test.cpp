@@ -83,8 +83,8 @@ TEST(SheetContent, TotalsAreSumsRoundedOnce) {
     EXPECT_EQ(content.totals.mass,
               std::string(calc::TextFromNumber(*calc::RoundToDecimals(mass, "4"))));
     EXPECT_TRUE(content.costs);
-    EXPECT_EQ(content.rows[0].cost, std::string("91,61"));
-    EXPECT_EQ(content.totals.cost, std::string("91,61"));
+    EXPECT_EQ(content.rows[0].cost, std::string("93,00")); // 0,31 kg as shown · 300
+    EXPECT_EQ(content.totals.cost, std::string("93,00"));
 
     // Given areas alone have no lateral area to add up.
     content = SheetContentOf(
@@ -165,9 +165,9 @@ TEST(SheetContent, IsAnOfferWithTheCustomersPrices) {
     EXPECT_EQ(content.header,
               (std::vector<std::string>{"Заказчик: ООО «Ромашка»", "Объект / заказ: Заказ 17"}));
     ASSERT_EQ(content.offerLines.size(), 3u);
-    EXPECT_EQ(content.offerLines[1].label, "НДС 20 %");
-    EXPECT_EQ(content.offerLines[1].amount, "0,60");
-    EXPECT_EQ(content.offerLines[2].amount, "3,58");
+    EXPECT_EQ(content.offerLines[1].label, "НДС 22 %");
+    EXPECT_EQ(content.offerLines[1].amount, "0,66");
+    EXPECT_EQ(content.offerLines[2].amount, "3,64");
 }
 
 TEST(SheetContent, NotesNameTheAlloysPiAndTheCornerRule) {

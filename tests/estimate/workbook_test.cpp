@@ -144,10 +144,10 @@ TEST(ListWorkbookTest, TheOfferSumsWhatItShowsAsFormulasWithTheirValues) {
     ASSERT_LT(cost, titles.size());
     EXPECT_EQ(titles.back().text, "Ошибка");
 
-    // The amounts with the markup on the list's, each to the kopeck:
-    // 2,7 × 333,33 = 899,99 and × 1,05 = 944,99; 270,00 and 283,50; 0,03 and 0,03.
+    // The prices with the markup to the kopeck, times the quantities shown:
+    // 333,33 × 1,05 = 350,00 and 2,7 × 350,00 = 945,00; 283,50; 0,03.
     const std::size_t first = *sheet.titleRow + 1;
-    EXPECT_EQ(sheet.rows[first][cost].value, 944.99);
+    EXPECT_EQ(sheet.rows[first][cost].value, 945.0);
     EXPECT_EQ(sheet.rows[first][cost].decimals, 2);
     EXPECT_EQ(sheet.rows[first + 1][cost].value, 283.5);
     EXPECT_EQ(sheet.rows[first + 2][cost].value, 0.03);
@@ -159,7 +159,7 @@ TEST(ListWorkbookTest, TheOfferSumsWhatItShowsAsFormulasWithTheirValues) {
     EXPECT_EQ(sum.kind, Kind::Formula);
     EXPECT_EQ(sum.formula, "SUM(" + estimate::CellName(first, cost) + ":" +
                                estimate::CellName(first + 3, cost) + ")");
-    EXPECT_DOUBLE_EQ(sum.value, 1228.52);
+    EXPECT_DOUBLE_EQ(sum.value, 1228.53);
 
     std::size_t netRow = 0;
     std::size_t vatRow = 0;
@@ -170,16 +170,16 @@ TEST(ListWorkbookTest, TheOfferSumsWhatItShowsAsFormulasWithTheirValues) {
     const WorkbookCell& net = sheet.rows[netRow][cost];
     EXPECT_EQ(net.kind, Kind::Formula);
     EXPECT_EQ(net.formula, estimate::CellName(totals, cost));
-    // The НДС is this program's kopeck: 1228,52 × 0,22 = 270,2744.
+    // The НДС is this program's kopeck: 1228,53 × 0,22 = 270,2766.
     const WorkbookCell& vat = sheet.rows[vatRow][cost];
     EXPECT_EQ(vat.kind, Kind::Number);
-    EXPECT_EQ(vat.value, 270.27);
+    EXPECT_EQ(vat.value, 270.28);
     const WorkbookCell& gross = sheet.rows[grossRow][cost];
     EXPECT_EQ(gross.kind, Kind::Formula);
     EXPECT_EQ(gross.formula,
               estimate::CellName(netRow, cost) + "+" + estimate::CellName(vatRow, cost));
-    EXPECT_EQ(gross.value, 1498.79);
-    EXPECT_EQ(gross.text, "1\u202F498,79");
+    EXPECT_EQ(gross.value, 1498.81);
+    EXPECT_EQ(gross.text, "1\u202F498,81");
     EXPECT_EQ(gross.look, CellLook::Strong);
 }
 
