@@ -91,6 +91,22 @@ inline constexpr std::size_t OfferFieldCount = 25;
 // Where a field stands: the dialog's groups, and the offer's blocks.
 enum class OfferGroup : std::uint8_t { Offer, Buyer, Supplier, Terms, Signature, Money };
 
+inline constexpr std::size_t OfferGroupCount = 6;
+
+// The groups' titles, in the order the dialog shows them.
+struct OfferGroupTraits {
+    OfferGroup group;
+    std::string_view title;
+};
+inline constexpr std::array<OfferGroupTraits, OfferGroupCount> OfferGroups = {{
+    {OfferGroup::Offer, "Предложение"},
+    {OfferGroup::Buyer, "Покупатель"},
+    {OfferGroup::Supplier, "Поставщик"},
+    {OfferGroup::Terms, "Условия"},
+    {OfferGroup::Signature, "Подпись"},
+    {OfferGroup::Money, "Цены и НДС"},
+}};
+
 struct OfferFieldTraits {
     OfferField field;
     OfferGroup group;
@@ -111,6 +127,12 @@ struct OfferSwitchTraits {
 };
 inline constexpr std::size_t OfferSwitchCount = 2;
 extern const std::array<OfferSwitchTraits, OfferSwitchCount> OfferSwitches;
+
+// Where НДС is charged, as the dialog offers the choice of `vatByLines`:
+// "НДС:" "с итога" / "по строкам".
+inline constexpr std::string_view OfferVatWayLabel = "НДС:";
+inline constexpr std::string_view OfferVatOnTotal = "с итога";
+inline constexpr std::string_view OfferVatOnLines = "по строкам";
 
 // The offer of a new list: the user's own fields kept from the last one, a
 // rate of 20 % (the general rate before 2026) taken as today's, and the

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
+#include <utility>
 
 namespace estimate {
 namespace {
@@ -18,6 +20,30 @@ namespace {
 // Paper marks a cell that has no value with a dash, so that a blank never
 // reads as a lost number.
 constexpr std::string_view NotApplicable = "—";
+
+// The table's columns, in order; a text that may be shortened is flexible.
+struct SheetColumn {
+    ListColumn list;
+    std::string SheetRow::*member;
+    bool flexible;
+};
+
+const std::array<SheetColumn, 11> SheetColumns = {{
+    {ListColumn::Number, &SheetRow::number, false},
+    {ListColumn::Name, &SheetRow::name, true},
+    {ListColumn::Section, &SheetRow::section, true},
+    {ListColumn::Alloy, &SheetRow::alloy, true},
+    {ListColumn::Length, &SheetRow::length, false},
+    {ListColumn::Count, &SheetRow::count, false},
+    {ListColumn::Area, &SheetRow::lateralArea, false},
+    {ListColumn::Mass, &SheetRow::mass, false},
+    {ListColumn::Price, &SheetRow::price, false},
+    {ListColumn::Coating, &SheetRow::coating, false},
+    {ListColumn::Cost, &SheetRow::cost, false},
+}};
+
+// An invalid row shows its texts up to here; its reason takes the rest.
+constexpr std::size_t FirstValueColumn = 4;
 
 std::string OrNotApplicable(std::string text) {
     return text.empty() ? std::string(NotApplicable) : text;
@@ -53,12 +79,36 @@ SheetRow RowOf(const PositionList& list, std::size_t index, const Offer& offer) 
     return row;
 }
 
-std::string AlloysNote(const std::set<std::size_t>& used) {
+// An alloy as the footnote tells it apart: its names in either order and its
+// density. The catalogue lists some grades under both orders ("1310 (АД31)",
+// "АД31 (1310)"); those of one density are one alloy.
+using AlloyKey = std::pair<std::set<std::string_view>, std::string_view>;
+
+AlloyKey KeyOf(const alloys::Alloy& alloy) {
+    const std::string_view text = alloy.listText;
+    const std::size_t open = text.find(" (");
+    if (open == std::string_view::npos || text.back() != ')')
+        return {{text}, alloy.densityText};
+    return {{text.substr(0, open), text.substr(open + 2, text.size() - open - 3)},
+            alloy.densityText};
+}
+
+// Each alloy once, in the catalogue's order, named as the first row that has
+// it names it, so that the footnote reads as the rows do.
+std::string AlloysNote(const std::vector<std::size_t>& used) {
+    std::map<AlloyKey, std::string_view> named;
+    for (const std::size_t position : used)
+        named.try_emplace(KeyOf(alloys::AlloyCatalogue[position]),
+                          alloys::AlloyCatalogue[position].listText);
     std::string note = "Плотности сплавов по ГОСТ 4784-97:";
     std::string_view separator = " ";
-    for (const std::size_t position : used) {
+    std::set<AlloyKey> told;
+    for (const std::size_t position : std::set(used.begin(), used.end())) {
         const alloys::Alloy& alloy = alloys::AlloyCatalogue[position];
-        note += std::string(separator) + std::string(alloy.listText) + " — " +
+        AlloyKey key = KeyOf(alloy);
+        if (!told.insert(key).second)
+            continue;
+        note += std::string(separator) + std::string(named.at(key)) + " — " +
                 std::string(alloy.densityText) + " г/см³";
         separator = "; ";
     }
@@ -122,11 +172,10 @@ std::string RowDrawingName(const SheetRow& row) {
 SheetContent SheetContentOf(const PositionList& list, SheetDate date, const Offer& offer,
                             SheetParts parts) {
     SheetContent content;
-    content.date = TwoDigits(date.day) + "." + TwoDigits(date.month) + "." +
-                   calc::TextFromCount(static_cast<std::size_t>(date.year));
+    content.date = SheetDateText(date);
     content.rows.reserve(list.size());
 
-    std::set<std::size_t> alloysUsed;
+    std::vector<std::size_t> alloysUsed; // in the order of the rows
     for (std::size_t i = 0; i < list.size(); ++i) {
         content.rows.push_back(RowOf(list, i, offer));
         const PositionValues& values = list.values(i);
@@ -137,7 +186,8 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date, const Offe
             AddSection(content.sections, i, *position.shape, values.pipe.geometry);
         content.costs = content.costs || values.cost.has_value();
         content.coatings = content.coatings || !content.rows.back().coating.empty();
-        alloysUsed.insert(*position.alloy);
+        if (std::find(alloysUsed.begin(), alloysUsed.end(), *position.alloy) == alloysUsed.end())
+            alloysUsed.push_back(*position.alloy);
     }
 
     const TotalsTexts& texts = list.totalsTexts();
@@ -160,6 +210,55 @@ SheetContent SheetContentOf(const PositionList& list, SheetDate date, const Offe
     content.notes.push_back(
         "S бок — площадь наружной боковой поверхности, масса — масса всех труб позиции.");
     return content;
+}
+
+std::string SheetDateText(SheetDate date) {
+    return TwoDigits(date.day) + "." + TwoDigits(date.month) + "." +
+           calc::TextFromCount(static_cast<std::size_t>(date.year));
+}
+
+PaperTexts SheetPaperOf(const SheetContent& content) {
+    PaperTexts paper;
+    paper.title = std::string(SheetTitle);
+    paper.aside = SheetDateLine(content);
+    paper.header.emplace_back(SheetSubtitle);
+    paper.header.insert(paper.header.end(), content.header.begin(), content.header.end());
+    paper.notes = content.notes;
+    paper.footer = SheetFooter(content);
+
+    PaperTable& table = paper.table;
+    std::vector<const SheetColumn*> shown;
+    for (const SheetColumn& column : SheetColumns) {
+        const bool money = column.list == ListColumn::Price || column.list == ListColumn::Cost;
+        if ((column.list == ListColumn::Coating && !content.coatings) || (money && !content.costs))
+            continue;
+        shown.push_back(&column);
+        PaperColumn& paperColumn = table.columns.emplace_back();
+        paperColumn.title = std::string(ColumnTitle(column.list));
+        paperColumn.number = IsNumberColumn(column.list);
+        paperColumn.flexible = column.flexible;
+        paperColumn.wraps = column.list == ListColumn::Name;
+        if (column.list == ListColumn::Cost)
+            table.amounts = table.columns.size() - 1;
+    }
+    table.firstValue = FirstValueColumn;
+    const auto rowOf = [&](const SheetRow& row) {
+        PaperRow paperRow;
+        for (const SheetColumn* column : shown) {
+            std::string text = row.*column->member;
+            // The column says roubles; each price says what it is for.
+            if (column->list == ListColumn::Price && !row.priceBasis.empty() && !text.empty())
+                text += " " + row.priceBasis;
+            paperRow.cells.push_back(std::move(text));
+        }
+        paperRow.fault = row.fault;
+        return paperRow;
+    };
+    for (const SheetRow& row : content.rows)
+        table.rows.push_back(rowOf(row));
+    table.totals = rowOf(content.totals);
+    table.lines = content.offerLines;
+    return paper;
 }
 
 std::string SheetDateLine(const SheetContent& content) {

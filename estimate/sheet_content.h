@@ -9,6 +9,7 @@
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
 #include "estimate/offer.h"
+#include "estimate/paper_text.h"
 #include "estimate/position_list.h"
 
 #include <cstddef>
@@ -68,10 +69,17 @@ struct SheetContent {
     std::vector<SheetSection> sections;
 };
 
+// "07.03.2025"
+std::string SheetDateText(SheetDate date);
+
 // The rows' texts are the list's own cells, and the totals the list's:
 // sums of the unrounded values of the valid positions, rounded once.
 SheetContent SheetContentOf(const PositionList& list, SheetDate date, const Offer& offer = {},
                             SheetParts parts = SheetParts::TableAndDrawings);
+
+// The sheet's texts as the renderer lays them out: its table with the
+// columns it shows, a price beside what it is for.
+PaperTexts SheetPaperOf(const SheetContent& content);
 
 // The lines around the table and the drawings.
 std::string SheetDateLine(const SheetContent& content); // "Дата: 07.03.2025"

@@ -184,4 +184,18 @@ TEST(SheetContent, NotesNameTheAlloysPiAndTheCornerRule) {
     EXPECT_TRUE(Contains(notes, "r = R − t, но не менее 0,3 мм"));
 }
 
+// The catalogue has "АД31 (1310)" and "1310 (АД31)", one alloy: the note
+// names it once, as the first row does. "АК4-1ч (1201)" at 2,8 and "1201
+// (АК4-1ч)" at 2,85 differ, so both stay.
+TEST(SheetContent, AlloysNoteNamesEachAlloyAsTheRowsDo) {
+    const auto row = [](std::size_t alloy) {
+        return PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, alloy, "2");
+    };
+    const estimate::SheetContent content =
+        SheetContentOf(ListOf({row(46), row(14), row(15), row(52)}), AnyDate);
+    EXPECT_EQ(content.rows[0].alloy, "АД31 (1310)");
+    EXPECT_EQ(content.notes[1], "Плотности сплавов по ГОСТ 4784-97: 1201 (АК4-1ч) — 2,85 г/см³; "
+                                "АД31 (1310) — 2,71 г/см³; АК4-1ч (1201) — 2,8 г/см³.");
+}
+
 } // namespace
