@@ -178,9 +178,10 @@ PaperTable TableOf(const PositionList& list, const Offer& offer) {
         PaperColumn& paper = table.columns.emplace_back();
         paper.title = TitleOf(column, offer);
         paper.number = IsNumber(column);
-        paper.flexible = column == Column::Name || column == Column::Section ||
-                         column == Column::Alloy || column == Column::Quantity;
-        paper.wraps = column == Column::Name;
+        // The texts wrap rather than lose letters: a customer reads them all.
+        paper.flexible =
+            column == Column::Name || column == Column::Section || column == Column::Alloy;
+        paper.wraps = paper.flexible;
     }
     table.firstValue = static_cast<std::size_t>(Column::Length);
     for (std::size_t i = 0; i < list.size(); ++i) {

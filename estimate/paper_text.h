@@ -17,8 +17,8 @@ namespace estimate {
 struct PaperColumn {
     std::string title;
     bool number = false;   // stands to the right, and is never shortened
-    bool flexible = false; // a text that may be shortened or, for the one that wraps, wrapped
-    bool wraps = false;    // the column whose texts wrap onto more lines; one at most
+    bool flexible = false; // a text that takes what room is left: shortened, or wrapped
+    bool wraps = false;    // a flexible column whose texts wrap onto more lines
 };
 
 struct PaperRow {

@@ -6,8 +6,10 @@
 
 #include "calc/pipe.h"
 #include "encoding/utf8.h"
+#include "estimate/amount_words.h"
 #include "estimate/cut_view.h"
 #include "estimate/list_table.h"
+#include "estimate/offer_sheet.h"
 #include "estimate/sheet_content.h"
 #include "storage/save_file.h"
 #include "tests/estimate/sheet_positions.h"
@@ -26,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 #include <sys/resource.h>
 
 namespace {
@@ -68,6 +71,12 @@ private slots:
     void longNumbersStayWholeAndLongNamesWrap();
     void orderOfTwelveTubesReadsAsAnOffer();
     void tableOnlyHasNoDrawings();
+    void offerLinesMultiplyOutAndAddUp_data();
+    void offerLinesMultiplyOutAndAddUp();
+    void offerVatByLinesOrOnTheTotal_data();
+    void offerVatByLinesOrOnTheTotal();
+    void longHeaderLinesWrapWithinThePage_data();
+    void longHeaderLinesWrapWithinThePage();
     void fontsEmbeddedAndMetadataSet();
     void authorLeavesWhatIsNoPdfAlone_data();
     void authorLeavesWhatIsNoPdfAlone();
@@ -238,7 +247,7 @@ void SheetPdfTest::orderOfTwelveTubesReadsAsAnOffer() {
                      QRegularExpression(QRegularExpression::escape(AsExtracted(line.label)) + " +" +
                                         QRegularExpression::escape(AsExtracted(line.amount)))),
                  line.label.c_str());
-    QVERIFY(text.contains("НДС 20 %"));
+    QVERIFY(text.contains("НДС 22 %"));
     // Ø20×2 stands in four rows, □40×2 R3 in two: one drawing each.
     QVERIFY2(text.contains(QStringLiteral("№ 1, 5, 9")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("№ 3, 6")), qPrintable(text));
@@ -253,6 +262,367 @@ void SheetPdfTest::tableOnlyHasNoDrawings() {
     QVERIFY(text.contains(QStringLiteral("Всего с НДС")));
     QVERIFY(!text.contains(QRegularExpression("^Сечения$", QRegularExpression::MultilineOption)));
     QVERIFY(!text.contains(QStringLiteral("М 1:")));
+}
+
+namespace {
+
+// A printed amount or quantity in exact decimal: its digits and how many of
+// them stand after the comma.
+struct Decimal {
+    qint64 digits = 0;
+    int scale = 0;
+};
+
+Decimal DecimalOf(QString text) {
+    text.remove(' ');
+    const qsizetype comma = text.indexOf(',');
+    Decimal decimal;
+    decimal.scale = comma < 0 ? 0 : static_cast<int>(text.size() - comma - 1);
+    decimal.digits = text.remove(',').toLongLong();
+    return decimal;
+}
+
+qint64 Kopecks(const QString& text) {
+    const Decimal decimal = DecimalOf(text);
+    return decimal.scale == 2 ? decimal.digits : -1;
+}
+
+// `value` / 10^`scale` rounded to the kopeck, half away from zero.
+qint64 RoundedToKopecks(qint64 value, int scale) {
+    qint64 divisor = 1;
+    for (int i = 2; i < scale; ++i)
+        divisor *= 10;
+    return (value + divisor / 2) / divisor;
+}
+
+// Twelve lines at prices per kg, t, m and piece, with the kopecks a price
+// list has.
+estimate::PositionList TwelveLines() {
+    using calc::ShapeKind;
+    using estimate::PriceBasis;
+    struct Line {
+        ShapeKind shape;
+        std::array<std::string, calc::PipeInputCount> inputs;
+        const char* name;
+        const char* price;
+        PriceBasis basis;
+    };
+    const std::array<Line, 12> lines = {{
+        {ShapeKind::Round,
+         {"20", "", "2", "", "6000", "40"},
+         "Поручень",
+         "385,17",
+         PriceBasis::Kilogram},
+        {ShapeKind::Round,
+         {"25", "", "1,5", "", "6000", "24"},
+         "Стойка ограждения лестничного марша, секции 1–4, с запасом на подрезку",
+         "385,17",
+         PriceBasis::Kilogram},
+        {ShapeKind::Square,
+         {"40", "", "2", "3", "6000", "10"},
+         "Стойка",
+         "410,5",
+         PriceBasis::Kilogram},
+        {ShapeKind::Rectangular,
+         {"60", "40", "3", "1", "6000", "8"},
+         "Ригель",
+         "398000",
+         PriceBasis::Tonne},
+        {ShapeKind::Round,
+         {"20", "", "2", "", "3000", "16"},
+         "Поручень короткий",
+         "397550",
+         PriceBasis::Tonne},
+        {ShapeKind::Square,
+         {"40", "", "2", "3", "3000", "12"},
+         "Стойка короткая",
+         "241,33",
+         PriceBasis::Metre},
+        {ShapeKind::Round,
+         {"32", "", "2", "", "6000", "6"},
+         "Труба Ø32",
+         "187,9",
+         PriceBasis::Metre},
+        {ShapeKind::Rectangular,
+         {"80", "40", "2", "2", "6000", "6"},
+         "Профиль каркаса витража",
+         "1733,33",
+         PriceBasis::Piece},
+        {ShapeKind::Round,
+         {"20", "", "2", "", "1500", "20"},
+         "Перемычка",
+         "333,33",
+         PriceBasis::Piece},
+        {ShapeKind::Square,
+         {"25", "", "1,5", "2", "6000", "14"},
+         "Обрешётка",
+         "405,01",
+         PriceBasis::Kilogram},
+        {ShapeKind::Round,
+         {"50", "", "3", "", "6000", "4"},
+         "Опора",
+         "420,99",
+         PriceBasis::Kilogram},
+        {ShapeKind::Rectangular,
+         {"60", "40", "3", "1", "3000", "8"},
+         "Ригель короткий",
+         "398",
+         PriceBasis::Kilogram},
+    }};
+    std::vector<estimate::Position> positions;
+    for (const Line& line : lines) {
+        estimate::Position position = PipePosition(line.shape, line.inputs, 0, "2", line.name);
+        position.price = line.price;
+        position.priceBasis = line.basis;
+        positions.push_back(position);
+    }
+    return ListOf(positions);
+}
+
+// A supplier with every detail, a bank line too long for one line and a
+// note of several lines.
+estimate::Offer FullOffer() {
+    estimate::Offer offer;
+    offer.number = "КП-017";
+    offer.date = "13.12.2026";
+    offer.validUntil = "27.12.2026";
+    offer.customer = "ООО «СтройФасад»";
+    offer.customerInn = "6315000000";
+    offer.order = "Склад № 3, заказ 2026-117";
+    offer.supplier = "ООО «Алюмет»";
+    offer.supplierInn = "6312000000";
+    offer.supplierKpp = "631201001";
+    offer.supplierOgrn = "1026300000000";
+    offer.address = "443000, г. Самара, Заводское шоссе, д. 11, корп. 2, офис 305";
+    offer.phone = "+7 846 200-00-00";
+    offer.email = "sale@alumet.example";
+    offer.bank = "Поволжский банк ПАО Сбербанк, Самарское отделение № 6991, г. Самара";
+    offer.bik = "043601607";
+    offer.account = "40702810654400012345";
+    offer.corrAccount = "30101810200000000607";
+    offer.payment = "100 % предоплата по счёту";
+    offer.delivery = "Самовывоз со склада в Самаре или доставка транспортной компанией";
+    offer.leadTime = "10 рабочих дней";
+    offer.note = "Цены действительны 10 рабочих дней. Резка в размер, упаковка в плёнку и "
+                 "маркировка каждой позиции включены в цену; доставка по Самаре бесплатно, по "
+                 "области — по тарифу перевозчика, разгрузка силами покупателя по "
+                 "согласованию сторон.";
+    offer.manager = "И. И. Петров";
+    offer.managerTitle = "Менеджер отдела продаж";
+    offer.markup = "5";
+    return offer;
+}
+
+QString SaveOffer(const QString& file, const estimate::PositionList& list,
+                  const estimate::Offer& offer, const QDate& date) {
+    const std::optional<QString> error = ui::sheet::SaveOfferPdfFile(file, list, date, offer);
+    return error.value_or(QString());
+}
+
+// The page's width in points and every word's box, from pdftotext -bbox.
+struct Word {
+    QString text;
+    double xMax;
+    double yMin;
+    double yMax;
+};
+struct Words {
+    double pageWidth = 0.0;
+    std::vector<Word> words; // of the first page
+};
+
+Words WordsOf(const QString& file) {
+    const QString html = Run(PDFTOTEXT, {"-bbox", "-l", "1", file, "-"});
+    Words words;
+    const QRegularExpressionMatch page =
+        QRegularExpression(R"re(<page width="([\d.]+)")re").match(html);
+    words.pageWidth = page.captured(1).toDouble();
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(
+            R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re")
+            .globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch word = it.next();
+        words.words.push_back({word.captured(4), word.captured(2).toDouble(),
+                               word.captured(1).toDouble(), word.captured(3).toDouble()});
+    }
+    return words;
+}
+
+} // namespace
+
+void SheetPdfTest::offerLinesMultiplyOutAndAddUp_data() {
+    QTest::addColumn<bool>("byLines");
+    QTest::newRow("vat_on_the_total") << false;
+    QTest::newRow("vat_by_lines") << true;
+}
+
+// The offer read back as an accountant checks it: each line's quantity
+// times its price is its amount, to the kopeck; the amounts add up to the
+// total; НДС and the sum with it follow; the list's prices never show.
+void SheetPdfTest::offerLinesMultiplyOutAndAddUp() {
+    QFETCH(bool, byLines);
+    const estimate::PositionList list = TwelveLines();
+    estimate::Offer offer = FullOffer();
+    offer.vatByLines = byLines;
+    const QString file = folder_.filePath(byLines ? "кп_по_строкам.pdf" : "кп.pdf");
+    QCOMPARE(SaveOffer(file, list, offer, date_), QString());
+    const QString text = PdfText(file, 1, PdfPages(file));
+    if (byLines) {
+        const QDir shots(SCREENSHOT_DIR);
+        QVERIFY(shots.mkpath("."));
+        Run(PDFTOPPM, {"-png", "-r", "110", file, shots.filePath("offer_document")});
+        QVERIFY(QFileInfo::exists(shots.filePath("offer_document-1.png")));
+    }
+
+    const QString number = R"(\d{1,3}(?: \d{3})*(?:,\d+)?)";
+    const QString money = R"(\d{1,3}(?: \d{3})*,\d\d)";
+    const QString unit = "(кг|т|м|шт)";
+    QString line = QString("^ *(\\d+) .* (%1) %3 +(%1) руб/%3 +(%2)").arg(number, money, unit);
+    if (byLines)
+        line += QString(" +(%1) +(%1)").arg(money);
+    const QRegularExpression row(line + " *$", QRegularExpression::MultilineOption);
+    qint64 sum = 0;
+    qint64 vatSum = 0;
+    int rows = 0;
+    for (QRegularExpressionMatchIterator it = row.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++rows;
+        QCOMPARE(m.captured(1).toInt(), rows);
+        QCOMPARE(m.captured(3), m.captured(5)); // the price is per the quantity's unit
+        const Decimal quantity = DecimalOf(m.captured(2));
+        const Decimal price = DecimalOf(m.captured(4));
+        const qint64 amount = Kopecks(m.captured(6));
+        QCOMPARE(RoundedToKopecks(quantity.digits * price.digits, quantity.scale + price.scale),
+                 amount);
+        sum += amount;
+        if (byLines) {
+            const qint64 vat = Kopecks(m.captured(7));
+            QCOMPARE(vat, (amount * 22 + 50) / 100);
+            QCOMPARE(Kopecks(m.captured(8)), amount + vat);
+            vatSum += vat;
+        }
+    }
+    QCOMPARE(rows, 12);
+    if (!byLines)
+        vatSum = (sum * 22 + 50) / 100;
+
+    const auto amountAfter = [&](const QString& label) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QRegularExpression::escape(label) + " +(" + money + ")").match(text);
+        return m.hasMatch() ? Kopecks(m.captured(1)) : -1;
+    };
+    QCOMPARE(amountAfter("Итого без НДС"), sum);
+    QCOMPARE(amountAfter("НДС 22 %"), vatSum);
+    QCOMPARE(amountAfter("Всего с НДС"), sum + vatSum);
+
+    // The markup of 5 % is in every price: no list price stands anywhere.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const QString listPrice =
+            AsExtracted(estimate::CellText(list, i, estimate::ListColumn::Price));
+        QVERIFY2(!text.contains(QRegularExpression(
+                     "(^|\\s)" + QRegularExpression::escape(listPrice) + "( руб/|\\s|$)")),
+                 qPrintable(listPrice));
+    }
+
+    const QString flat = text.simplified();
+    const estimate::OfferTotals totals = estimate::OfferTotalsOf(list, offer);
+    for (const QString& expected :
+         {QStringLiteral("Коммерческое предложение № КП-017 от 13.12.2026"),
+          QStringLiteral("Действительно до 27.12.2026"),
+          QStringLiteral("Покупатель: ООО «СтройФасад», ИНН 6315000000"),
+          QStringLiteral("Объект / заказ: Склад № 3, заказ 2026-117"),
+          QStringLiteral("ИНН 6312000000, КПП 631201001, ОГРН 1026300000000"),
+          QStringLiteral("Тел.: +7 846 200-00-00, эл. почта: sale@alumet.example"),
+          QStringLiteral("Условия оплаты: 100 % предоплата по счёту"),
+          QStringLiteral("Срок поставки: 10 рабочих дней"),
+          "Сумма прописью: " + encoding::FromUtf8(estimate::AmountInWords(*totals.gross)),
+          QStringLiteral("Менеджер отдела продаж ____________________ И. И. Петров")})
+        QVERIFY2(flat.contains(expected), qPrintable(expected + "\n" + text));
+    // The sheet's technical notes stay on the sheet.
+    QVERIFY(!text.contains("ГОСТ 4784-97"));
+}
+
+void SheetPdfTest::offerVatByLinesOrOnTheTotal_data() {
+    QTest::addColumn<bool>("byLines");
+    QTest::addColumn<bool>("included");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("on_the_total") << false << false
+                                  << QStringList{"Итого без НДС +999,99", "НДС 22 % +220,00",
+                                                 "Всего с НДС +1 219,99"};
+    QTest::newRow("by_lines") << true << false
+                              << QStringList{"73,33 +406,66", "Итого без НДС +999,99",
+                                             "НДС 22 % +219,99", "Всего с НДС +1 219,98"};
+    QTest::newRow("included_on_the_total")
+        << false << true
+        << QStringList{"Итого +999,99", "в т.ч. НДС 22 % +180,33", "Всего к оплате +999,99"};
+}
+
+// Three lines of 333,33 at 22 %: 73,3326 a line, 219,99 by lines, 220,00 on
+// the total.
+void SheetPdfTest::offerVatByLinesOrOnTheTotal() {
+    QFETCH(bool, byLines);
+    QFETCH(bool, included);
+    QFETCH(QStringList, lines);
+    std::vector<estimate::Position> positions(
+        3, PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 0, "2", "Труба"));
+    for (estimate::Position& position : positions) {
+        position.price = "333,33";
+        position.priceBasis = estimate::PriceBasis::Piece;
+    }
+    estimate::Offer offer;
+    offer.vatByLines = byLines;
+    offer.vatIncluded = included;
+    const QString file = folder_.filePath("ндс.pdf");
+    QCOMPARE(SaveOffer(file, ListOf(positions), offer, date_), QString());
+    const QString text = PdfText(file, 1, 1);
+    for (const QString& line : lines)
+        QVERIFY2(text.contains(QRegularExpression(line)), qPrintable(line + "\n" + text));
+    QCOMPARE(text.contains("Сумма с НДС, руб"), byLines);
+    QVERIFY2(text.contains("Коммерческое предложение от 07.03.2025"), qPrintable(text));
+}
+
+void SheetPdfTest::longHeaderLinesWrapWithinThePage_data() {
+    QTest::addColumn<bool>("offerDocument");
+    QTest::newRow("sheet") << false;
+    QTest::newRow("offer") << true;
+}
+
+// The bank's line and a long note wrap within the right margin, whole.
+void SheetPdfTest::longHeaderLinesWrapWithinThePage() {
+    QFETCH(bool, offerDocument);
+    const estimate::PositionList list = TwelveLines();
+    const QString file = folder_.filePath(offerDocument ? "шапка_кп.pdf" : "шапка_лист.pdf");
+    if (offerDocument)
+        QCOMPARE(SaveOffer(file, list, FullOffer(), date_), QString());
+    else
+        QVERIFY(!ui::sheet::SaveSheetPdfFile(file, list, date_, FullOffer(),
+                                             estimate::SheetParts::TableOnly));
+    if (!offerDocument) {
+        const QDir shots(SCREENSHOT_DIR);
+        QVERIFY(shots.mkpath("."));
+        Run(PDFTOPPM, {"-png", "-r", "110", "-singlefile", file, shots.filePath("sheet_header")});
+    }
+    const Words words = WordsOf(file);
+    QVERIFY(words.pageWidth > 500);
+    const double right = words.pageWidth - 15 / 25.4 * 72 + 0.5; // the margin, and a rounding
+    std::map<QString, Word> seen;
+    for (const Word& word : words.words) {
+        QVERIFY2(word.xMax <= right,
+                 qPrintable(QString("%1 at %2 of %3").arg(word.text).arg(word.xMax).arg(right)));
+        seen.try_emplace(word.text, word);
+    }
+    // Whole, and the header's above the table: its wrapped lines are counted
+    // in the table's place. The offer has the note after the totals.
+    QVERIFY(seen.count("Позиция"));
+    const QString bik = offerDocument ? "043601607," : "043601607";
+    for (const QString& word :
+         {bik, QStringLiteral("30101810200000000607"), QStringLiteral("сторон.")}) {
+        QVERIFY2(seen.count(word), qPrintable(word));
+        QVERIFY2((seen.at(word).yMax < seen.at("Позиция").yMin) ==
+                     (word != "сторон." || !offerDocument),
+                 qPrintable(word));
+    }
 }
 
 void SheetPdfTest::fontsEmbeddedAndMetadataSet() {

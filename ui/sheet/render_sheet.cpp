@@ -2,6 +2,7 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "estimate/offer_sheet.h"
 #include "estimate/sheet_content.h"
 #include "ui/sheet/cut_sheet.h"
 #include "ui/sheet/paper.h"
@@ -23,8 +24,9 @@ namespace ui::sheet {
 namespace {
 
 using encoding::FromUtf8;
+using ::estimate::PaperRow;
+using ::estimate::PaperTexts;
 using ::estimate::SheetContent;
-using ::estimate::SheetRow;
 using ::estimate::SheetSection;
 
 constexpr double TitlePoints = 16.0;
@@ -41,14 +43,17 @@ constexpr double CellPadding = 1.5;
 constexpr double CaptionLines = 2; // at most, of the numbers over a drawing
 constexpr double MarginMillimetres = 15.0;
 const QColor FrameColour(0xb0, 0xb0, 0xb0);
+// A long line breaks between words, so that no line runs past the margin.
+constexpr int Wrap = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
 class SheetPainter {
 public:
-    SheetPainter(QPainter& painter, QPagedPaintDevice& device, const SheetContent& content,
-                 const ::estimate::CutPlanView* cut)
-        : painter_(painter), device_(device), paper_(Paper::Of(device)), content_(content),
-          width_(paper_.millimetres(device.width())), height_(paper_.millimetres(device.height())),
-          table_(device, paper_, content, width_),
+    // `drawings`, where given, has the sections to draw after the notes.
+    SheetPainter(QPainter& painter, QPagedPaintDevice& device, const PaperTexts& texts,
+                 const SheetContent* drawings, const ::estimate::CutPlanView* cut)
+        : painter_(painter), device_(device), paper_(Paper::Of(device)), texts_(texts),
+          drawings_(drawings), width_(paper_.millimetres(device.width())),
+          height_(paper_.millimetres(device.height())), table_(device, paper_, texts.table, width_),
           cellsPerRow_(
               std::max(1, static_cast<int>((width_ + CellGap) / (SmallestCellWidth + CellGap)))),
           cellWidth_((width_ - CellGap * (cellsPerRow_ - 1)) / cellsPerRow_) {
@@ -58,21 +63,20 @@ public:
 
     int paint() {
         PieceHeights heights;
-        heights.title = lineHeight(SheetFont(TitlePoints, true)) +
-                        lineHeight(SheetFont(TextPoints)) * (1 + headerLines()) + Gap;
-        heights.row = table_.rowHeight();
-        heights.rows = content_.rows.size();
-        heights.rowHeights.reserve(content_.rows.size());
-        for (const SheetRow& row : content_.rows)
+        heights.title = lineHeight(SheetFont(TitlePoints, true)) + headerHeight() + Gap;
+        heights.row = table_.headerHeight();
+        heights.rows = texts_.table.rows.size();
+        heights.rowHeights.reserve(texts_.table.rows.size());
+        for (const PaperRow& row : texts_.table.rows)
             heights.rowHeights.push_back(table_.rowHeight(row));
-        heights.totals = table_.totalsHeight(content_);
-        for (const std::string& note : content_.notes)
+        heights.totals = table_.totalsHeight();
+        for (const std::string& note : texts_.notes)
             heights.notes.push_back(noteHeight(FromUtf8(note)));
         heights.drawingsHeading = lineHeight(SheetFont(HeadingPoints, true)) + Gap;
         heights.drawingRow = CellHeight + CellGap;
-        heights.drawingRows =
-            (content_.sections.size() + static_cast<std::size_t>(cellsPerRow_) - 1) /
-            static_cast<std::size_t>(cellsPerRow_);
+        const std::size_t sections = drawings_ ? drawings_->sections.size() : 0;
+        heights.drawingRows = (sections + static_cast<std::size_t>(cellsPerRow_) - 1) /
+                              static_cast<std::size_t>(cellsPerRow_);
         if (cut_)
             heights.cutBlocks = cut_->blockHeights();
 
@@ -93,12 +97,14 @@ private:
         return paper_.millimetres(QFontMetricsF(font, &device_).height());
     }
 
-    double noteHeight(const QString& note) const {
-        const QRectF bounds =
-            QFontMetricsF(SheetFont(TextPoints), &device_)
-                .boundingRect(QRectF(0, 0, paper_.dots(width_), 1e9), Qt::TextWordWrap, note);
-        return paper_.millimetres(bounds.height()) + Gap / 2;
+    // mm of a text wrapped within the page.
+    double wrappedHeight(const QString& text) const {
+        const QRectF bounds = QFontMetricsF(SheetFont(TextPoints), &device_)
+                                  .boundingRect(QRectF(0, 0, paper_.dots(width_), 1e9), Wrap, text);
+        return paper_.millimetres(bounds.height());
     }
+
+    double noteHeight(const QString& note) const { return wrappedHeight(note) + Gap / 2; }
 
     void paintPiece(const Placed& placed) {
         const double top = paper_.dots(placed.top);
@@ -110,13 +116,13 @@ private:
             table_.paintHeader(painter_, top);
             break;
         case Piece::Row:
-            table_.paintRow(painter_, top, content_.rows[placed.index]);
+            table_.paintRow(painter_, top, texts_.table.rows[placed.index]);
             break;
         case Piece::Totals:
-            table_.paintTotals(painter_, top, content_);
+            table_.paintTotals(painter_, top);
             break;
         case Piece::Note:
-            paintNote(top + paper_.dots(Gap / 2), FromUtf8(content_.notes[placed.index]));
+            paintWrapped(top + paper_.dots(Gap / 2), FromUtf8(texts_.notes[placed.index]));
             break;
         case Piece::DrawingsHeading:
             paintLine(top + paper_.dots(Gap), SheetFont(HeadingPoints, true),
@@ -140,44 +146,43 @@ private:
                           text);
     }
 
-    // The offer's header under the subtitle, a line a field; a gap before it.
-    double headerLines() const {
-        return content_.header.empty() ? 0.0 : 0.5 + static_cast<double>(content_.header.size());
+    // The lines under the title, each wrapped within the page, never cut.
+    double headerHeight() const {
+        double height = 0.0;
+        for (const std::string& line : texts_.header)
+            height += wrappedHeight(FromUtf8(line));
+        return height;
     }
 
     void paintTitle(double top) {
         const QFont title = SheetFont(TitlePoints, true);
-        paintLine(top, title, FromUtf8(::estimate::SheetTitle), Qt::AlignLeft);
-        paintLine(top + paper_.dots(lineHeight(title) - lineHeight(SheetFont(TextPoints))),
-                  SheetFont(TextPoints), FromUtf8(::estimate::SheetDateLine(content_)),
-                  Qt::AlignRight);
-        paintLine(top + paper_.dots(lineHeight(title)), SheetFont(TextPoints),
-                  FromUtf8(::estimate::SheetSubtitle), Qt::AlignLeft);
-        const double line = lineHeight(SheetFont(TextPoints));
-        double below = lineHeight(title) + line * 1.5;
-        for (const std::string& field : content_.header) {
-            paintLine(top + paper_.dots(below), SheetFont(TextPoints), FromUtf8(field),
-                      Qt::AlignLeft);
-            below += line;
+        paintLine(top, title, FromUtf8(texts_.title), Qt::AlignLeft);
+        if (!texts_.aside.empty())
+            paintLine(top + paper_.dots(lineHeight(title) - lineHeight(SheetFont(TextPoints))),
+                      SheetFont(TextPoints), FromUtf8(texts_.aside), Qt::AlignRight);
+        double below = lineHeight(title);
+        for (const std::string& line : texts_.header) {
+            const QString text = FromUtf8(line);
+            paintWrapped(top + paper_.dots(below), text);
+            below += wrappedHeight(text);
         }
     }
 
-    void paintNote(double top, const QString& note) {
+    void paintWrapped(double top, const QString& text) {
         painter_.setFont(SheetFont(TextPoints));
         painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(0, top, paper_.dots(width_), paper_.dots(height_)),
-                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, note);
+        painter_.drawText(QRectF(0, top, paper_.dots(width_), paper_.dots(height_)), Wrap, text);
     }
 
     void paintDrawingRow(double top, std::size_t gridRow) {
         const auto perRow = static_cast<std::size_t>(cellsPerRow_);
         const std::size_t first = gridRow * perRow;
-        const std::size_t last = std::min(first + perRow, content_.sections.size());
+        const std::size_t last = std::min(first + perRow, drawings_->sections.size());
         for (std::size_t i = first; i < last; ++i) {
             const double left = static_cast<double>(i - first) * (cellWidth_ + CellGap);
             paintCell(
                 QRectF(paper_.dots(left), top, paper_.dots(cellWidth_), paper_.dots(CellHeight)),
-                content_.sections[i]);
+                drawings_->sections[i]);
         }
     }
 
@@ -194,7 +199,7 @@ private:
         const QFont numbersFont = SheetFont(CaptionPoints, true);
         const QFontMetricsF numbers(numbersFont, &device_);
         const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        const QString caption = FromUtf8(::estimate::SheetDrawingCaption(content_, section));
+        const QString caption = FromUtf8(::estimate::SheetDrawingCaption(*drawings_, section));
         const QRectF room(inside.left(), top, inside.width(), CaptionLines * numbers.lineSpacing());
         // The last line of a text has no leading under it.
         const double lines = std::clamp(
@@ -209,9 +214,10 @@ private:
         top += lines * numbers.lineSpacing();
         const QFontMetricsF name(SheetFont(NamePoints), &device_);
         painter_.setFont(SheetFont(NamePoints));
-        painter_.drawText(QPointF(inside.left(), top + name.ascent()),
-                          name.elidedText(FromUtf8(::estimate::SheetDrawingName(content_, section)),
-                                          Qt::ElideRight, inside.width()));
+        painter_.drawText(
+            QPointF(inside.left(), top + name.ascent()),
+            name.elidedText(FromUtf8(::estimate::SheetDrawingName(*drawings_, section)),
+                            Qt::ElideRight, inside.width()));
         top += name.height();
         DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
                     section.geometry, section.shape, paper_);
@@ -223,14 +229,15 @@ private:
         painter_.setPen(QPen(FrameColour, paper_.dots(0.1)));
         painter_.drawLine(QPointF(0, top - paper_.dots(Gap / 2)),
                           QPointF(paper_.dots(width_), top - paper_.dots(Gap / 2)));
-        paintLine(top, font, FromUtf8(::estimate::SheetFooter(content_)), Qt::AlignLeft);
+        paintLine(top, font, FromUtf8(texts_.footer), Qt::AlignLeft);
         paintLine(top, font, FromUtf8(::estimate::SheetPageNumber(page, pages)), Qt::AlignRight);
     }
 
     QPainter& painter_;
     QPagedPaintDevice& device_;
     Paper paper_;
-    const SheetContent& content_;
+    const PaperTexts& texts_;
+    const SheetContent* drawings_;
     double width_;  // mm
     double height_; // mm
     SheetTable table_;
@@ -238,6 +245,18 @@ private:
     double cellWidth_; // mm
     std::optional<CutSection> cut_;
 };
+
+std::optional<int> Render(QPagedPaintDevice& device, const PaperTexts& texts,
+                          const SheetContent* drawings, const ::estimate::CutPlanView* cut) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return std::nullopt;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int pages = SheetPainter(painter, device, texts, drawings, cut).paint();
+    if (!painter.end())
+        return std::nullopt;
+    return pages;
+}
 
 } // namespace
 
@@ -253,14 +272,14 @@ std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::Posi
                                ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
     const SheetContent content =
         ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()}, offer, parts);
-    QPainter painter;
-    if (!painter.begin(&device))
-        return std::nullopt;
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int pages = SheetPainter(painter, device, content, cut).paint();
-    if (!painter.end())
-        return std::nullopt;
-    return pages;
+    return Render(device, ::estimate::SheetPaperOf(content), &content, cut);
+}
+
+std::optional<int> RenderOffer(QPagedPaintDevice& device, const ::estimate::PositionList& list,
+                               const QDate& date, const ::estimate::Offer& offer) {
+    return Render(device,
+                  ::estimate::OfferPaperOf(list, {date.year(), date.month(), date.day()}, offer),
+                  nullptr, nullptr);
 }
 
 } // namespace ui::sheet

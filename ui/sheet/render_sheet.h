@@ -33,4 +33,9 @@ RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list, con
             ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
             const ::estimate::CutPlanView* cut = nullptr);
 
+// Draws the offer for the customer (estimate/offer_sheet.h) from the device's
+// current page on, on the same pages as the sheet: no drawings, no cut plan.
+std::optional<int> RenderOffer(QPagedPaintDevice& device, const ::estimate::PositionList& list,
+                               const QDate& date, const ::estimate::Offer& offer);
+
 } // namespace ui::sheet

@@ -1,6 +1,7 @@
 #include "ui/sheet/sheet_dialogs.h"
 
 #include "encoding/utf8.h"
+#include "estimate/offer_sheet.h"
 #include "estimate/sheet_content.h"
 #include "ui/sheet/render_sheet.h"
 #include "ui/sheet/sheet_pdf.h"
@@ -10,39 +11,45 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <functional>
 
 namespace ui::sheet {
+namespace {
 
-bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
-                const ::estimate::Offer& offer, ::estimate::SheetParts parts,
-                const ::estimate::CutPlanView* cut) {
+QString DateTitle(const ::estimate::Offer& offer) {
     const QDate date = QDate::currentDate();
+    return encoding::FromUtf8(
+        ::estimate::OfferTitleLine(offer, {date.year(), date.month(), date.day()}));
+}
+
+// A document in a modal print preview that draws it with `render`.
+bool Preview(QWidget* parent, const QString& title, const QString& name,
+             const std::function<void(QPrinter&)>& render) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(encoding::FromUtf8(::estimate::SheetTitle));
+    printer.setDocName(title);
     printer.setCreator(encoding::FromUtf8(SheetAuthor));
     printer.setPageLayout(SheetPageLayout());
 
     QPrintPreviewDialog preview(&printer, parent);
-    preview.setObjectName(QStringLiteral("sheetPrintPreview"));
-    preview.setWindowTitle(encoding::FromUtf8(::estimate::SheetTitle) +
-                           " — предварительный просмотр");
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview,
-        [&](QPrinter* device) { RenderSheet(*device, list, date, offer, parts, cut); });
+    preview.setObjectName(name);
+    preview.setWindowTitle(title + " — предварительный просмотр");
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter* device) { render(*device); });
     return preview.exec() == QDialog::Accepted;
 }
 
-SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath, const ::estimate::Offer& offer,
-                        ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
-    QFileDialog dialog(
-        parent, QStringLiteral("Сохранить расчёт в PDF"),
-        !proposedPath.isEmpty()
-            ? proposedPath
-            : QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(encoding::FromUtf8(::estimate::SheetTitle) + ".pdf"),
-        QStringLiteral("Документ PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("sheetPdfFileDialog"));
+// Asks for a PDF file's name and writes it with `save`, which says why it
+// failed.
+SavedSheet SavePdf(QWidget* parent, const QString& caption, const QString& proposedPath,
+                   const QString& title, const QString& name,
+                   const std::function<std::optional<QString>(const QString&)>& save) {
+    QFileDialog dialog(parent, caption,
+                       !proposedPath.isEmpty() ? proposedPath
+                                               : QDir(QStandardPaths::writableLocation(
+                                                          QStandardPaths::DocumentsLocation))
+                                                     .filePath(title + ".pdf"),
+                       QStringLiteral("Документ PDF (*.pdf)"));
+    dialog.setObjectName(name);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -51,12 +58,48 @@ SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
     SavedSheet saved;
     saved.outcome = SavedSheet::Outcome::Saved;
     saved.fileName = dialog.selectedFiles().front();
-    if (const auto error =
-            SaveSheetPdfFile(saved.fileName, list, QDate::currentDate(), offer, parts, cut)) {
+    if (const std::optional<QString> error = save(saved.fileName)) {
         saved.outcome = SavedSheet::Outcome::Failed;
         saved.error = *error;
     }
     return saved;
+}
+
+} // namespace
+
+bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::Offer& offer, ::estimate::SheetParts parts,
+                const ::estimate::CutPlanView* cut) {
+    const QDate date = QDate::currentDate();
+    return Preview(parent, encoding::FromUtf8(::estimate::SheetTitle),
+                   QStringLiteral("sheetPrintPreview"),
+                   [&](QPrinter& device) { RenderSheet(device, list, date, offer, parts, cut); });
+}
+
+SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
+                        const QString& proposedPath, const ::estimate::Offer& offer,
+                        ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
+    return SavePdf(parent, QStringLiteral("Сохранить расчёт в PDF"), proposedPath,
+                   encoding::FromUtf8(::estimate::SheetTitle), QStringLiteral("sheetPdfFileDialog"),
+                   [&](const QString& file) {
+                       return SaveSheetPdfFile(file, list, QDate::currentDate(), offer, parts, cut);
+                   });
+}
+
+bool PrintOffer(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::Offer& offer) {
+    const QDate date = QDate::currentDate();
+    return Preview(parent, DateTitle(offer), QStringLiteral("offerPrintPreview"),
+                   [&](QPrinter& device) { RenderOffer(device, list, date, offer); });
+}
+
+SavedSheet SaveOfferPdf(QWidget* parent, const ::estimate::PositionList& list,
+                        const QString& proposedPath, const ::estimate::Offer& offer) {
+    return SavePdf(parent, encoding::FromUtf8(::estimate::OfferPdfMenuText).chopped(1),
+                   proposedPath, encoding::FromUtf8(::estimate::OfferTitle),
+                   QStringLiteral("offerPdfFileDialog"), [&](const QString& file) {
+                       return SaveOfferPdfFile(file, list, QDate::currentDate(), offer);
+                   });
 }
 
 } // namespace ui::sheet

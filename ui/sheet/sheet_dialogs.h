@@ -36,4 +36,11 @@ SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
                         ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
                         const ::estimate::CutPlanView* cut = nullptr);
 
+// The same for the offer for the customer (estimate/offer_sheet.h), proposed
+// by default as "Коммерческое предложение.pdf".
+bool PrintOffer(QWidget* parent, const ::estimate::PositionList& list,
+                const ::estimate::Offer& offer);
+SavedSheet SaveOfferPdf(QWidget* parent, const ::estimate::PositionList& list,
+                        const QString& proposedPath, const ::estimate::Offer& offer);
+
 } // namespace ui::sheet

@@ -1,6 +1,7 @@
 #include "ui/sheet/sheet_pdf.h"
 
 #include "encoding/utf8.h"
+#include "estimate/offer_sheet.h"
 #include "estimate/sheet_content.h"
 #include "storage/save_file.h"
 #include "ui/sheet/pdf_author.h"
@@ -8,13 +9,14 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <functional>
 
 namespace ui::sheet {
 namespace {
 
 // The title and the author in XMP metadata, which newer readers prefer to
 // the information dictionary.
-QByteArray Metadata() {
+QByteArray Metadata(const QString& title) {
     return QStringLiteral(
                "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
                "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
@@ -29,19 +31,32 @@ QByteArray Metadata() {
                " </rdf:RDF>\n"
                "</x:xmpmeta>\n"
                "<?xpacket end='w'?>")
-        .arg(encoding::FromUtf8(::estimate::SheetTitle), encoding::FromUtf8(SheetAuthor))
+        .arg(title.toHtmlEscaped(), encoding::FromUtf8(SheetAuthor))
         .toUtf8();
 }
 
-bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-               const ::estimate::Offer& offer, ::estimate::SheetParts parts,
-               const ::estimate::CutPlanView* cut) {
-    QPdfWriter writer(&out);
-    writer.setTitle(encoding::FromUtf8(::estimate::SheetTitle));
-    writer.setCreator(encoding::FromUtf8(SheetAuthor));
-    writer.setDocumentXmpMetadata(Metadata());
-    writer.setPageLayout(SheetPageLayout());
-    return RenderSheet(writer, list, date, offer, parts, cut).has_value();
+// A document drawn by `render` on a PDF writer's pages, with the author
+// written where readers look for it.
+template <typename Render> bool WritePdf(QIODevice& out, const QString& title, Render render) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setTitle(title);
+        writer.setCreator(encoding::FromUtf8(SheetAuthor));
+        writer.setDocumentXmpMetadata(Metadata(title));
+        writer.setPageLayout(SheetPageLayout());
+        if (!render(writer).has_value())
+            return false;
+    }
+    const QByteArray bytes = WithAuthor(document.data(), encoding::FromUtf8(SheetAuthor));
+    return out.write(bytes) == bytes.size();
+}
+
+std::optional<QString> SaveWhole(const QString& fileName,
+                                 const std::function<bool(QIODevice&)>& write) {
+    const std::optional<std::string> error = storage::SaveFile(fileName, write);
+    return error ? std::optional(encoding::FromUtf8(*error)) : std::nullopt;
 }
 
 } // namespace
@@ -49,12 +64,9 @@ bool RenderPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate
 bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
                    const ::estimate::Offer& offer, ::estimate::SheetParts parts,
                    const ::estimate::CutPlanView* cut) {
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    if (!RenderPdf(document, list, date, offer, parts, cut))
-        return false;
-    const QByteArray bytes = WithAuthor(document.data(), encoding::FromUtf8(SheetAuthor));
-    return out.write(bytes) == bytes.size();
+    return WritePdf(out, encoding::FromUtf8(::estimate::SheetTitle), [&](QPdfWriter& writer) {
+        return RenderSheet(writer, list, date, offer, parts, cut);
+    });
 }
 
 std::optional<QString> SaveSheetPdfFile(const QString& fileName,
@@ -62,10 +74,24 @@ std::optional<QString> SaveSheetPdfFile(const QString& fileName,
                                         const ::estimate::Offer& offer,
                                         ::estimate::SheetParts parts,
                                         const ::estimate::CutPlanView* cut) {
-    const std::optional<std::string> error = storage::SaveFile(fileName, [&](QIODevice& file) {
+    return SaveWhole(fileName, [&](QIODevice& file) {
         return WriteSheetPdf(file, list, date, offer, parts, cut);
     });
-    return error ? std::optional(encoding::FromUtf8(*error)) : std::nullopt;
+}
+
+bool WriteOfferPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
+                   const ::estimate::Offer& offer) {
+    const QString title = encoding::FromUtf8(
+        ::estimate::OfferTitleLine(offer, {date.year(), date.month(), date.day()}));
+    return WritePdf(out, title,
+                    [&](QPdfWriter& writer) { return RenderOffer(writer, list, date, offer); });
+}
+
+std::optional<QString> SaveOfferPdfFile(const QString& fileName,
+                                        const ::estimate::PositionList& list, const QDate& date,
+                                        const ::estimate::Offer& offer) {
+    return SaveWhole(fileName,
+                     [&](QIODevice& file) { return WriteOfferPdf(file, list, date, offer); });
 }
 
 } // namespace ui::sheet

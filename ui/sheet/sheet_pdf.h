@@ -32,4 +32,11 @@ SaveSheetPdfFile(const QString& fileName, const ::estimate::PositionList& list, 
                  ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
                  const ::estimate::CutPlanView* cut = nullptr);
 
+// The offer for the customer (estimate/offer_sheet.h) as PDF, titled as it is.
+bool WriteOfferPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
+                   const ::estimate::Offer& offer);
+std::optional<QString> SaveOfferPdfFile(const QString& fileName,
+                                        const ::estimate::PositionList& list, const QDate& date,
+                                        const ::estimate::Offer& offer);
+
 } // namespace ui::sheet

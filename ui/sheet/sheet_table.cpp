@@ -1,7 +1,6 @@
 #include "ui/sheet/sheet_table.h"
 
 #include "encoding/utf8.h"
-#include "estimate/list_table.h"
 #include "ui/sheet/sheet_fonts.h"
 
 #include <QPainter>
@@ -26,44 +25,10 @@ constexpr double HeavyRuleWidth = 0.3;
 const QColor RuleColour(0xb0, 0xb0, 0xb0);
 const QColor FaultColour(0xa0, 0x00, 0x00);
 
-using ::estimate::ListColumn;
-using ::estimate::SheetContent;
-using ::estimate::SheetRow;
+using ::estimate::PaperRow;
+using ::estimate::PaperTable;
 
-struct ColumnText {
-    ListColumn column; // its title and whether it holds numbers, which stand to the right
-    std::string SheetRow::*member;
-    bool flexible; // a text that may be shortened
-};
-
-const std::array<ColumnText, 11> Columns = {{
-    {ListColumn::Number, &SheetRow::number, false},
-    {ListColumn::Name, &SheetRow::name, true},
-    {ListColumn::Section, &SheetRow::section, true},
-    {ListColumn::Alloy, &SheetRow::alloy, true},
-    {ListColumn::Length, &SheetRow::length, false},
-    {ListColumn::Count, &SheetRow::count, false},
-    {ListColumn::Area, &SheetRow::lateralArea, false},
-    {ListColumn::Mass, &SheetRow::mass, false},
-    {ListColumn::Price, &SheetRow::price, false},
-    {ListColumn::Coating, &SheetRow::coating, false},
-    {ListColumn::Cost, &SheetRow::cost, false},
-}};
-
-// An invalid row shows its texts up to here; its reason takes the rest.
-constexpr std::size_t FirstValueColumn = 4;
-constexpr std::size_t NameColumn = 1;
-constexpr std::size_t PriceColumn = 8;
-
-QString Header(std::size_t column) {
-    return encoding::FromUtf8(::estimate::ColumnTitle(Columns[column].column));
-}
-
-// A price with what it is for, where the row says.
-QString Cell(const SheetRow& row, std::size_t column) {
-    const std::string& text = row.*Columns[column].member;
-    if (column == PriceColumn && !row.priceBasis.empty() && !text.empty())
-        return encoding::FromUtf8(text + " " + row.priceBasis);
+QString Text(const std::string& text) {
     return encoding::FromUtf8(text);
 }
 
@@ -90,10 +55,6 @@ double WrappedHeight(const QString& text, const QFont& font, double width,
     return height;
 }
 
-bool Right(std::size_t column) {
-    return ::estimate::IsNumberColumn(Columns[column].column);
-}
-
 // Widths for the texts that may be shortened, sharing `room`: each gets what
 // it needs while that is less than an even share of what is left.
 std::vector<double> Share(const std::vector<double>& needs, double room) {
@@ -114,17 +75,10 @@ std::vector<double> Share(const std::vector<double>& needs, double room) {
 
 } // namespace
 
-SheetTable::SheetTable(const QPaintDevice& device, Paper paper, const SheetContent& content,
+SheetTable::SheetTable(const QPaintDevice& device, Paper paper, const PaperTable& table,
                        double width)
-    : device_(device), paper_(paper), width_(paper.dots(width)) {
-    const bool costs = content.costs;
-    const bool coatings = content.coatings;
-    for (std::size_t column = 0; column < ColumnCount; ++column) {
-        const auto c = static_cast<Column>(column);
-        if ((c != Column::Cost && c != Column::Price && c != Column::Coating) ||
-            (c == Column::Coating ? coatings : costs))
-            columns_.push_back(c);
-    }
+    : device_(device), paper_(paper), table_(table), places_(table.columns.size()),
+      width_(paper.dots(width)) {
     // The largest type at which the texts stand whole and a name has room
     // for a few words a line, unless that takes the type below the third
     // size; else the largest at which the numbers fit.
@@ -134,82 +88,116 @@ SheetTable::SheetTable(const QPaintDevice& device, Paper paper, const SheetConte
                 return false;
             font_ = SheetFont(points);
             bold_ = SheetFont(points, true);
-            if (fit(content, width, wanted))
+            if (fit(width, wanted))
                 return true;
         }
         return false;
     };
-    if (!tryTypes(Fit::Texts))
-        tryTypes(Fit::Numbers);
+    // Titles break onto a second line only where the texts would not stand
+    // whole with them on one.
+    if (!tryTypes(Fit::Texts)) {
+        splitTitles_ = true;
+        if (!tryTypes(Fit::Texts))
+            tryTypes(Fit::Numbers);
+    }
     const QFontMetricsF metrics(font_, &device);
     rowHeight_ = paper.millimetres(metrics.ascent() + metrics.descent()) + RowPadding;
     baseline_ = paper.dots(RowPadding / 2) + metrics.ascent();
 }
 
-bool SheetTable::fit(const SheetContent& content, double width, Fit wanted) {
+bool SheetTable::fit(double width, Fit wanted) {
     const QFontMetricsF metrics(font_, &device_);
     const QFontMetricsF boldMetrics(bold_, &device_);
-    std::array<double, ColumnCount> needs{};
+    const std::size_t count = table_.columns.size();
+    std::vector<double> needs(count, 0.0);
     const auto need = [&](std::size_t column, const QString& text, const QFontMetricsF& m) {
         needs[column] = std::max(needs[column], paper_.millimetres(m.horizontalAdvance(text)));
     };
-    for (const Column column : columns_) {
-        const auto c = static_cast<std::size_t>(column);
-        need(c, Header(c), boldMetrics);
-        need(c, Cell(content.totals, c), boldMetrics);
-        for (const SheetRow& row : content.rows) {
-            if (row.fault.empty() || c < FirstValueColumn)
-                need(c, Cell(row, c), metrics);
+    for (std::size_t c = 0; c < count; ++c) {
+        for (const QString& line : titleLines(c, boldMetrics))
+            need(c, line, boldMetrics);
+        if (c < table_.totals.cells.size())
+            need(c, Text(table_.totals.cells[c]), boldMetrics);
+        for (const PaperRow& row : table_.rows) {
+            if ((row.fault.empty() || c < table_.firstValue) && c < row.cells.size())
+                need(c, Text(row.cells[c]), metrics);
         }
     }
 
     double fixed = 0.0;
     std::vector<double> flexibleNeeds;
-    for (const Column column : columns_) {
-        const auto c = static_cast<std::size_t>(column);
+    double texts = 0.0;
+    for (std::size_t c = 0; c < count; ++c) {
         needs[c] += 2 * Padding;
-        if (Columns[c].flexible)
-            flexibleNeeds.push_back(needs[c]);
-        else
+        if (!table_.columns[c].flexible) {
             fixed += needs[c];
+            continue;
+        }
+        flexibleNeeds.push_back(needs[c]);
+        texts += table_.columns[c].wraps ? std::min(needs[c], ComfortableNameColumn) : needs[c];
     }
     const double room = width - fixed;
-    double texts = std::min(needs[NameColumn], ComfortableNameColumn);
-    for (std::size_t i = 1; i < flexibleNeeds.size(); ++i)
-        texts += flexibleNeeds[i];
-    const bool fits = wanted == Fit::Texts
-                          ? room >= texts
-                          : room >= SmallestTextColumn * static_cast<double>(flexibleNeeds.size());
-    const std::vector<double> flexible =
-        Share(flexibleNeeds, std::max(room, SmallestTextColumn * flexibleNeeds.size()));
+    const double smallest = SmallestTextColumn * static_cast<double>(flexibleNeeds.size());
+    const bool fits = wanted == Fit::Texts ? room >= texts : room >= smallest;
+    const std::vector<double> flexible = flexibleNeeds.empty()
+                                             ? std::vector<double>()
+                                             : Share(flexibleNeeds, std::max(room, smallest));
 
     double left = 0.0;
     std::size_t nextFlexible = 0;
-    for (const Column column : columns_) {
-        const auto c = static_cast<std::size_t>(column);
-        const double columnWidth = Columns[c].flexible ? flexible[nextFlexible++] : needs[c];
+    for (std::size_t c = 0; c < count; ++c) {
+        const double columnWidth = table_.columns[c].flexible ? flexible[nextFlexible++] : needs[c];
         places_[c] = {paper_.dots(left), paper_.dots(columnWidth)};
         left += columnWidth;
     }
-    const Place& first = places_[FirstValueColumn];
-    fault_ = {first.left, paper_.dots(left) - first.left};
+    const double first =
+        table_.firstValue < count ? places_[table_.firstValue].left : paper_.dots(left);
+    fault_ = {first, paper_.dots(left) - first};
     return fits;
 }
 
-bool SheetTable::shows(Column column) const {
-    return std::find(columns_.begin(), columns_.end(), column) != columns_.end();
-}
-
-double SheetTable::rowHeight(const SheetRow& row) const {
-    const Place& name = places_[NameColumn];
-    const double height =
-        WrappedHeight(Cell(row, NameColumn), font_, name.width - paper_.dots(2 * Padding), device_);
+double SheetTable::rowHeight(const PaperRow& row) const {
     const QFontMetricsF metrics(font_, &device_);
-    return std::max(rowHeight_, paper_.millimetres(height - metrics.leading()) + RowPadding);
+    double height = rowHeight_;
+    for (std::size_t c = 0; c < table_.columns.size() && c < row.cells.size(); ++c) {
+        if (!table_.columns[c].wraps || (!row.fault.empty() && c >= table_.firstValue))
+            continue;
+        const double wrapped = WrappedHeight(Text(row.cells[c]), font_,
+                                             places_[c].width - paper_.dots(2 * Padding), device_);
+        height = std::max(height, paper_.millimetres(wrapped - metrics.leading()) + RowPadding);
+    }
+    return height;
 }
 
-double SheetTable::totalsHeight(const SheetContent& content) const {
-    return rowHeight_ * static_cast<double>(1 + content.offerLines.size());
+// A title whole, or broken at the space that leaves its longer line shortest.
+QStringList SheetTable::titleLines(std::size_t column, const QFontMetricsF& metrics) const {
+    const QString title = Text(table_.columns[column].title);
+    if (!splitTitles_)
+        return {title};
+    QStringList best = {title};
+    double widest = metrics.horizontalAdvance(title);
+    for (qsizetype at = title.indexOf(' '); at >= 0; at = title.indexOf(' ', at + 1)) {
+        const QStringList lines = {title.left(at), title.mid(at + 1)};
+        const double width =
+            std::max(metrics.horizontalAdvance(lines[0]), metrics.horizontalAdvance(lines[1]));
+        if (width < widest) {
+            widest = width;
+            best = lines;
+        }
+    }
+    return best;
+}
+
+double SheetTable::headerHeight() const {
+    const QFontMetricsF metrics(bold_, &device_);
+    qsizetype lines = 1;
+    for (std::size_t c = 0; c < table_.columns.size(); ++c)
+        lines = std::max(lines, titleLines(c, metrics).size());
+    return rowHeight_ + paper_.millimetres(metrics.lineSpacing()) * static_cast<double>(lines - 1);
+}
+
+double SheetTable::totalsHeight() const {
+    return rowHeight_ * static_cast<double>(1 + table_.lines.size());
 }
 
 void SheetTable::paintText(QPainter& painter, double top, const Place& place, const QString& text,
@@ -230,25 +218,25 @@ void SheetTable::paintText(QPainter& painter, double top, const Place& place, co
     painter.drawText(QPointF(x, top + baseline_), shown);
 }
 
-void SheetTable::paintCells(QPainter& painter, double top, const SheetRow& row, const QFont& font,
+void SheetTable::paintCells(QPainter& painter, double top, const PaperRow& row, const QFont& font,
                             const QFontMetricsF& metrics) const {
     painter.setFont(font);
     painter.setPen(Qt::black);
-    for (const Column column : columns_) {
-        const auto c = static_cast<std::size_t>(column);
-        if (c == NameColumn) {
+    for (std::size_t c = 0; c < table_.columns.size() && c < row.cells.size(); ++c) {
+        if (table_.columns[c].wraps) {
             const Place& place = places_[c];
             painter.drawText(QRectF(place.left + paper_.dots(Padding),
                                     top + baseline_ - metrics.ascent(),
                                     place.width - paper_.dots(2 * Padding), paper_.dots(1000)),
-                             Cell(row, c), NameWrap());
-        } else if (row.fault.empty() || c < FirstValueColumn) {
-            paintText(painter, top, places_[c], Cell(row, c), Right(c), metrics);
+                             Text(row.cells[c]), NameWrap());
+        } else if (row.fault.empty() || c < table_.firstValue) {
+            paintText(painter, top, places_[c], Text(row.cells[c]), table_.columns[c].number,
+                      metrics);
         }
     }
     if (!row.fault.empty()) {
         painter.setPen(FaultColour);
-        paintText(painter, top, fault_, encoding::FromUtf8(row.fault), false, metrics);
+        paintText(painter, top, fault_, Text(row.fault), false, metrics);
     }
 }
 
@@ -262,34 +250,35 @@ void SheetTable::paintHeader(QPainter& painter, double top) const {
     const QFontMetricsF metrics(bold_, &device_);
     painter.setFont(bold_);
     painter.setPen(Qt::black);
-    for (const Column column : columns_) {
-        const auto c = static_cast<std::size_t>(column);
-        paintText(painter, top, places_[c], Header(c), Right(c), metrics);
+    for (std::size_t c = 0; c < table_.columns.size(); ++c) {
+        double line = top;
+        for (const QString& text : titleLines(c, metrics)) {
+            paintText(painter, line, places_[c], text, table_.columns[c].number, metrics);
+            line += metrics.lineSpacing();
+        }
     }
     rule(painter, top, true);
-    rule(painter, top + paper_.dots(rowHeight_), true);
+    rule(painter, top + paper_.dots(headerHeight()), true);
 }
 
-void SheetTable::paintRow(QPainter& painter, double top, const SheetRow& row) const {
+void SheetTable::paintRow(QPainter& painter, double top, const PaperRow& row) const {
     paintCells(painter, top, row, font_, QFontMetricsF(font_, &device_));
     rule(painter, top + paper_.dots(rowHeight(row)), false);
 }
 
 // The offer's lines stand under the totals: the label up to the amounts'
 // column, the amount in it.
-void SheetTable::paintTotals(QPainter& painter, double top, const SheetContent& content) const {
+void SheetTable::paintTotals(QPainter& painter, double top) const {
     const QFontMetricsF metrics(bold_, &device_);
-    paintCells(painter, top, content.totals, bold_, metrics);
+    paintCells(painter, top, table_.totals, bold_, metrics);
     rule(painter, top, true);
-    const Place& amounts = places_[static_cast<std::size_t>(Column::Cost)];
-    const Place& first = places_[FirstValueColumn];
-    const double end = shows(Column::Cost) ? amounts.left : width_;
-    for (const ::estimate::OfferLine& line : content.offerLines) {
+    const bool amounts = table_.amounts && *table_.amounts < places_.size();
+    const double end = amounts ? places_[*table_.amounts].left : width_;
+    for (const ::estimate::OfferLine& line : table_.lines) {
         top += paper_.dots(rowHeight_);
-        paintText(painter, top, {first.left, end - first.left}, encoding::FromUtf8(line.label),
-                  true, metrics);
-        if (shows(Column::Cost))
-            paintText(painter, top, amounts, encoding::FromUtf8(line.amount), true, metrics);
+        paintText(painter, top, {fault_.left, end - fault_.left}, Text(line.label), true, metrics);
+        if (amounts)
+            paintText(painter, top, places_[*table_.amounts], Text(line.amount), true, metrics);
     }
 }
 
