@@ -6,15 +6,19 @@
 #include "estimate/list_csv.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/estimate/offer_dialog.h"
+#include "ui/estimate/position_commands.h"
 #include "ui/sheet/section_preview.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +30,7 @@
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -108,6 +113,7 @@ private slots:
     void emptyListRefusesTheSheet();
     void offerIsEditedUndoneAndKept();
     void openedDocumentBringsItsOffer();
+    void offerDialogGroupsTheFieldsAndAsksTheSwitches();
     void currentRowsSectionIsDrawnBesideTheTable();
     void titleNamesTheDocumentAndMarksChanges();
     void replacingUnsavedWorkAsksFirst();
@@ -410,6 +416,9 @@ void EstimateWindowTest::actionsAndTheirKeys_data() {
     QTest::newRow("print") << "print" << QKeySequence("Ctrl+P");
     QTest::newRow("export PDF") << "exportPdf" << QKeySequence("Ctrl+Shift+P");
     QTest::newRow("cut") << "cut" << QKeySequence("Ctrl+R");
+    // The offer's document is asked for rarely: from the menu, with no key.
+    QTest::newRow("print offer") << "printOffer" << QKeySequence();
+    QTest::newRow("offer PDF") << "exportOfferPdf" << QKeySequence();
 }
 
 void EstimateWindowTest::actionsAndTheirKeys() {
@@ -605,6 +614,21 @@ void EstimateWindowTest::sheetPrintsAndExportsTheWholeList() {
     Action(window, "exportPdf")->trigger();
     QVERIFY(Read(file).startsWith("%PDF-"));
     QCOMPARE(window.statusBar()->currentMessage(), QString("Расчётный лист сохранён в смета.pdf"));
+
+    pages = 0;
+    AnswerModal([&pages](QWidget* dialog) {
+        if (const auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+            pages = preview->pageCount();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    Action(window, "printOffer")->trigger();
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    const QString offer = data_.filePath("кп.pdf");
+    ChooseFile(offer);
+    Action(window, "exportOfferPdf")->trigger();
+    QVERIFY(Read(offer).startsWith("%PDF-"));
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QString("Коммерческое предложение сохранено в кп.pdf"));
 }
 
 void EstimateWindowTest::emptyListRefusesTheSheet() {
@@ -616,7 +640,8 @@ void EstimateWindowTest::emptyListRefusesTheSheet() {
         ++dialogs;
         qobject_cast<QDialog*>(dialog)->reject();
     });
-    for (const char* action : {"print", "exportPdf", "exportXlsx"}) {
+    for (const char* action :
+         {"print", "exportPdf", "exportXlsx", "printOffer", "exportOfferPdf"}) {
         Action(window, action)->trigger();
         QCOMPARE(window.statusBar()->currentMessage(),
                  QString("В смете нет позиций: расчётный лист составлять не из чего"));
@@ -639,7 +664,7 @@ void EstimateWindowTest::offerIsEditedUndoneAndKept() {
         window.undoStack().setClean();
         auto* totals = window.findChild<QLabel*>("offerTotals");
         QVERIFY(totals);
-        QVERIFY2(totals->text().contains("НДС 20 %: "), qPrintable(totals->text()));
+        QVERIFY2(totals->text().contains("НДС 22 %: "), qPrintable(totals->text()));
 
         QString refusal;
         AnswerModal([&refusal](QWidget* dialog) {
@@ -700,6 +725,66 @@ void EstimateWindowTest::openedDocumentBringsItsOffer() {
     Action(window, "new")->trigger();
     QCOMPARE(window.model().offer().supplier, offer.supplier);
     QCOMPARE(window.model().offer().order, std::string());
+
+    // ... and is the core's new list's offer: the next number, today's rate,
+    // the user's own details and switches.
+    offer.number = "КП-009";
+    offer.vatRate = "20";
+    offer.bik = "043601607";
+    offer.vatByLines = true;
+    window.undoStack().push(new ui::estimate::SetOffer(window.model(), offer));
+    window.undoStack().setClean(); // no question before the new list
+    Action(window, "new")->trigger();
+    QCOMPARE(window.model().offer(), estimate::NewListOffer(offer));
+    QCOMPARE(window.model().offer().number, std::string("КП-010"));
+    QCOMPARE(window.model().offer().vatRate, std::string("22"));
+    QCOMPARE(window.model().offer().bik, offer.bik);
+    QVERIFY(window.model().offer().vatByLines);
+}
+
+// The fields in the core's groups, each box under its own group's title;
+// the switches kept and given back; all of it on a laptop's screen.
+void EstimateWindowTest::offerDialogGroupsTheFieldsAndAsksTheSwitches() {
+    estimate::Offer offer;
+    offer.customer = "ООО «Ромашка»";
+    offer.vatIncluded = true;
+    ui::estimate::OfferDialog dialog(offer);
+    const QList<QGroupBox*> groups = dialog.findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), static_cast<qsizetype>(estimate::OfferGroupCount));
+    for (const estimate::OfferFieldTraits& field : estimate::OfferFields) {
+        auto* box =
+            dialog.findChild<QLineEdit*>(QString::fromUtf8(field.key.data(), field.key.size()));
+        QVERIFY2(box, field.key.data());
+        QWidget* group = box->parentWidget();
+        while (group && !qobject_cast<QGroupBox*>(group))
+            group = group->parentWidget();
+        QVERIFY2(group, field.key.data());
+        const std::string_view title =
+            estimate::OfferGroups[static_cast<std::size_t>(field.group)].title;
+        QCOMPARE(qobject_cast<QGroupBox*>(group)->title(),
+                 QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    }
+    auto* included = dialog.findChild<QCheckBox*>("vatIncluded");
+    auto* onTotal = dialog.findChild<QRadioButton*>("vatOnTotal");
+    auto* byLines = dialog.findChild<QRadioButton*>("vatByLines");
+    QVERIFY(included && onTotal && byLines);
+    QCOMPARE(included->text(), QString("Цены включают НДС"));
+    QVERIFY(included->isChecked() && onTotal->isChecked() && !byLines->isChecked());
+    byLines->click();
+    included->click();
+    estimate::Offer expected = offer;
+    expected.vatIncluded = false;
+    expected.vatByLines = true;
+    QCOMPARE(dialog.offer(), expected);
+
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize size = dialog.sizeHint().expandedTo(dialog.minimumSizeHint());
+    QVERIFY2(size.width() <= 1366 && size.height() <= 768 - 80,
+             qPrintable(QString("%1×%2").arg(size.width()).arg(size.height())));
+    const QDir shots(SCREENSHOT_DIR);
+    shots.mkpath(".");
+    dialog.grab().save(shots.filePath("offer_dialog_groups.png"));
 }
 
 namespace {

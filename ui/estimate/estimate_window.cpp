@@ -2,6 +2,7 @@
 
 #include "encoding/utf8.h"
 #include "estimate/mass_order.h"
+#include "estimate/offer_sheet.h"
 #include "storage/kept_document.h"
 #include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_delegate.h"
@@ -205,6 +206,10 @@ void EstimateWindow::createActions() {
          &EstimateWindow::exportSheetPdf},
         {offerAction_, "offer", "&Реквизиты…", QKeySequence(), QStyle::SP_FileDialogInfoView,
          &EstimateWindow::editOffer},
+        {printOfferAction_, "printOffer", encoding::FromUtf8(::estimate::OfferPrintMenuText),
+         QKeySequence(), QStyle::SP_FileDialogContentsView, &EstimateWindow::printOffer},
+        {exportOfferPdfAction_, "exportOfferPdf", encoding::FromUtf8(::estimate::OfferPdfMenuText),
+         QKeySequence(), QStyle::SP_DialogSaveButton, &EstimateWindow::exportOfferPdf},
     };
     for (const ActionRow& row : rows) {
         row.action = new QAction(style()->standardIcon(row.icon), row.text, this);
@@ -243,6 +248,7 @@ void EstimateWindow::createMenus() {
     file->addSeparator();
     file->addActions(
         {offerAction_, printAction_, exportPdfAction_, tableOnlyAction_, sheetCutAction_});
+    file->addActions({printOfferAction_, exportOfferPdfAction_});
     file->addSeparator();
     file->addAction(closeAction_);
 

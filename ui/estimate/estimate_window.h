@@ -137,6 +137,8 @@ private:
     ::estimate::SheetParts sheetParts() const;
     void printSheet();
     void exportSheetPdf();
+    void printOffer();
+    void exportOfferPdf();
     void chooseAndExportXlsx();
 
     // estimate_window_cut.cpp
@@ -192,6 +194,8 @@ private:
     QAction* exportXlsxAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
+    QAction* printOfferAction_ = nullptr;
+    QAction* exportOfferPdfAction_ = nullptr;
     QAction* offerAction_ = nullptr;
     QAction* tableOnlyAction_ = nullptr;
     QAction* copyAction_ = nullptr;

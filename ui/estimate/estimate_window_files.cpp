@@ -102,10 +102,7 @@ bool EstimateWindow::askToReplace() {
 void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
-    // The supplier and the НДС rate are the user's own: a new list keeps them.
-    ::estimate::Offer offer;
-    offer.supplier = model_.offer().supplier;
-    offer.vatRate = model_.offer().vatRate;
+    ::estimate::Offer offer = ::estimate::NewListOffer(model_.offer());
     const QString name = QStringLiteral("новая смета");
     undoStack_.beginMacro(name);
     undoStack_.push(new ReplaceList(model_, {}, name));

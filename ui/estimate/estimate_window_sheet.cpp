@@ -1,9 +1,10 @@
-// The list's calculation sheet: printed with a preview, or exported to PDF,
-// as an offer with its header and the amounts with НДС; and the current
+// The list's calculation sheet and its offer for the customer: printed with
+// a preview, or exported to PDF; and the current
 // row's section drawn beside the table as the sheet draws it.
 
 #include "encoding/utf8.h"
 #include "estimate/list_workbook.h"
+#include "estimate/offer_sheet.h"
 #include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/offer_dialog.h"
@@ -91,6 +92,26 @@ void EstimateWindow::exportSheetPdf() {
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
         tell(QStringLiteral("Расчётный лист сохранён в ") + QFileInfo(saved.fileName).fileName());
+    else if (saved.outcome == sheet::SavedSheet::Outcome::Failed)
+        tell(saved.error);
+}
+
+void EstimateWindow::printOffer() {
+    if (sheetHasPositions())
+        sheet::PrintOffer(this, model_.list(), model_.offer());
+}
+
+void EstimateWindow::exportOfferPdf() {
+    if (!sheetHasPositions())
+        return;
+    const sheet::SavedSheet saved = sheet::SaveOfferPdf(
+        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
+        model_.offer());
+    if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
+        rememberFolder(saved.fileName);
+    if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
+        tell(encoding::FromUtf8(
+            ::estimate::OfferSavedText(encoding::ToUtf8(QFileInfo(saved.fileName).fileName()))));
     else if (saved.outcome == sheet::SavedSheet::Outcome::Failed)
         tell(saved.error);
 }

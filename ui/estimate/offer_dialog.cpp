@@ -2,28 +2,111 @@
 
 #include "encoding/utf8.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace ui::estimate {
+namespace {
 
 using ::estimate::OfferFields;
+using ::estimate::OfferGroup;
+
+// Which of the two columns a group stands in: the supplier's long block on
+// the right with the money, the rest on the left.
+struct GroupPlace {
+    OfferGroup group;
+    int column;
+};
+constexpr std::array<GroupPlace, ::estimate::OfferGroupCount> GroupPlaces = {{
+    {OfferGroup::Offer, 0},
+    {OfferGroup::Buyer, 0},
+    {OfferGroup::Terms, 0},
+    {OfferGroup::Signature, 0},
+    {OfferGroup::Supplier, 1},
+    {OfferGroup::Money, 1},
+}};
+
+QString Text(std::string_view text) {
+    return encoding::FromUtf8(text);
+}
+
+const ::estimate::OfferSwitchTraits& SwitchOf(bool ::estimate::Offer::*member) {
+    for (const ::estimate::OfferSwitchTraits& traits : ::estimate::OfferSwitches) {
+        if (traits.member == member)
+            return traits;
+    }
+    return ::estimate::OfferSwitches.front();
+}
+
+} // namespace
 
 OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDialog(parent) {
     setObjectName("offerDialog");
     setWindowTitle(QStringLiteral("Реквизиты сметы"));
-    auto* form = new QFormLayout;
+
+    std::array<QFormLayout*, ::estimate::OfferGroupCount> forms{};
+    std::array<QVBoxLayout*, 2> columns{new QVBoxLayout, new QVBoxLayout};
+    for (const GroupPlace& place : GroupPlaces) {
+        const auto at = static_cast<std::size_t>(place.group);
+        auto* box = new QGroupBox(Text(::estimate::OfferGroups[at].title));
+        forms[at] = new QFormLayout(box);
+        columns[static_cast<std::size_t>(place.column)]->addWidget(box);
+    }
     for (std::size_t i = 0; i < OfferFields.size(); ++i) {
         const ::estimate::OfferFieldTraits& field = OfferFields[i];
         boxes_[i] = new QLineEdit(encoding::FromUtf8(offer.*field.member), this);
-        boxes_[i]->setObjectName(encoding::FromUtf8(field.key));
-        boxes_[i]->setMinimumWidth(boxes_[i]->fontMetrics().averageCharWidth() * 50);
-        form->addRow(encoding::FromUtf8(field.label) + QChar(':'), boxes_[i]);
+        boxes_[i]->setObjectName(Text(field.key));
+        boxes_[i]->setMinimumWidth(boxes_[i]->fontMetrics().averageCharWidth() * 32);
+        forms[static_cast<std::size_t>(field.group)]->addRow(Text(field.label) + QChar(':'),
+                                                             boxes_[i]);
     }
+
+    // The switches under the rate and the markup.
+    QFormLayout* money = forms[static_cast<std::size_t>(OfferGroup::Money)];
+    const ::estimate::OfferSwitchTraits& included = SwitchOf(&::estimate::Offer::vatIncluded);
+    vatIncluded_ = new QCheckBox(Text(included.label), this);
+    vatIncluded_->setObjectName(Text(included.key));
+    vatIncluded_->setChecked(offer.vatIncluded);
+    money->addRow(vatIncluded_);
+    auto* onTotal = new QRadioButton(Text(::estimate::OfferVatOnTotal), this);
+    onTotal->setObjectName("vatOnTotal");
+    vatByLines_ = new QRadioButton(Text(::estimate::OfferVatOnLines), this);
+    vatByLines_->setObjectName(Text(SwitchOf(&::estimate::Offer::vatByLines).key));
+    auto* way = new QButtonGroup(this);
+    way->addButton(onTotal);
+    way->addButton(vatByLines_);
+    (offer.vatByLines ? vatByLines_ : onTotal)->setChecked(true);
+    auto* ways = new QHBoxLayout;
+    ways->addWidget(onTotal);
+    ways->addWidget(vatByLines_);
+    ways->addStretch();
+    money->addRow(Text(::estimate::OfferVatWayLabel), ways);
+
+    auto* fields = new QWidget;
+    auto* grid = new QHBoxLayout(fields);
+    for (QVBoxLayout* column : columns) {
+        column->addStretch();
+        grid->addLayout(column);
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("offerFields");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(fields);
+    // As tall as the fields where the screen has room, scrolling where not.
+    scroll->setMinimumWidth(fields->sizeHint().width() + 24);
+    scroll->setMinimumHeight(std::min(fields->sizeHint().height() + 4, 560));
+
     refusal_ = new QLabel(this);
     refusal_->setObjectName("refusal");
     refusal_->setWordWrap(true);
@@ -33,7 +116,7 @@ OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDia
     connect(buttons, &QDialogButtonBox::accepted, this, &OfferDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &OfferDialog::reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(scroll);
     layout->addWidget(refusal_);
     layout->addWidget(buttons);
 }
@@ -42,6 +125,8 @@ OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDia
     ::estimate::Offer offer;
     for (std::size_t i = 0; i < OfferFields.size(); ++i)
         offer.*OfferFields[i].member = encoding::ToUtf8(boxes_[i]->text().trimmed());
+    offer.vatIncluded = vatIncluded_->isChecked();
+    offer.vatByLines = vatByLines_->isChecked();
     return offer;
 }
 

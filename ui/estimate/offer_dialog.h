@@ -1,16 +1,20 @@
 #pragma once
 
 // "Реквизиты": the offer's header, its НДС rate and markup, one box a field
-// as the core lists them. A text the core refuses keeps the dialog open, its
-// reason under the boxes.
+// as the core lists them, in titled groups on two columns that scroll where
+// the screen is short; whether the prices include НДС and whether it is
+// charged on the total or by lines. A text the core refuses keeps the dialog
+// open, its reason under the boxes.
 
 #include "estimate/offer.h"
 
 #include <QDialog>
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 
 namespace ui::estimate {
 
@@ -27,6 +31,8 @@ public:
 
 private:
     std::array<QLineEdit*, ::estimate::OfferFieldCount> boxes_{};
+    QCheckBox* vatIncluded_ = nullptr;
+    QRadioButton* vatByLines_ = nullptr;
     QLabel* refusal_ = nullptr;
 };
 
