@@ -228,8 +228,8 @@ PaperTexts OfferPaperOf(const PositionList& list, SheetDate date, const Offer& o
     paper.title = OfferTitleLine(offer, date);
     paper.footer = paper.title;
     if (!offer.validUntil.empty())
-        paper.header.push_back(std::string(TraitsOf(OfferField::ValidUntil).label) + " " +
-                               offer.validUntil);
+        paper.subtitle =
+            std::string(TraitsOf(OfferField::ValidUntil).label) + " " + offer.validUntil;
     for (const HeaderLine line : HeaderLines) {
         std::string text = HeaderLineText(offer, line);
         if (!text.empty())

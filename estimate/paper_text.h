@@ -38,6 +38,7 @@ struct PaperTable {
 struct PaperTexts {
     std::string title;               // large, at the top
     std::string aside;               // on the title's line, to the right
+    std::string subtitle;            // a line under the title; half a line under it the header
     std::vector<std::string> header; // under the title, each wrapped within the page
     PaperTable table;
     std::vector<std::string> notes; // after the table, each wrapped

@@ -221,8 +221,8 @@ PaperTexts SheetPaperOf(const SheetContent& content) {
     PaperTexts paper;
     paper.title = std::string(SheetTitle);
     paper.aside = SheetDateLine(content);
-    paper.header.emplace_back(SheetSubtitle);
-    paper.header.insert(paper.header.end(), content.header.begin(), content.header.end());
+    paper.subtitle = std::string(SheetSubtitle);
+    paper.header = content.header;
     paper.notes = content.notes;
     paper.footer = SheetFooter(content);
 

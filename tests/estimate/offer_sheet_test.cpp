@@ -76,8 +76,8 @@ TEST(OfferSheet, HeaderGivesTheFilledDetailsOfBothSides) {
     offer.customer = "ООО «СтройФасад»";
     offer.customerInn = "6315000000";
     const PaperTexts paper = estimate::OfferPaperOf(LinesAt({"385"}), PrintedOn, offer);
+    EXPECT_EQ(paper.subtitle, "Действительно до 20.03.2026");
     EXPECT_EQ(paper.header, (std::vector<std::string>{
-                                "Действительно до 20.03.2026",
                                 "Поставщик: ООО «Алюмет», ИНН 6312000000, ОГРН 1026300000000",
                                 "эл. почта: sale@alumet.example",
                                 "Банк: ПАО Сбербанк, БИК 043601607, к/с 30101810200000000607",

@@ -146,11 +146,15 @@ private:
                           text);
     }
 
-    // The lines under the title, each wrapped within the page, never cut.
+    // The lines under the title, each wrapped within the page, never cut; half
+    // a line between the subtitle and the header.
     double headerHeight() const {
-        double height = 0.0;
-        for (const std::string& line : texts_.header)
-            height += wrappedHeight(FromUtf8(line));
+        const double line = lineHeight(SheetFont(TextPoints));
+        double height = texts_.subtitle.empty() ? 0.0 : line;
+        if (!texts_.header.empty())
+            height += line / 2;
+        for (const std::string& field : texts_.header)
+            height += wrappedHeight(FromUtf8(field));
         return height;
     }
 
@@ -160,9 +164,17 @@ private:
         if (!texts_.aside.empty())
             paintLine(top + paper_.dots(lineHeight(title) - lineHeight(SheetFont(TextPoints))),
                       SheetFont(TextPoints), FromUtf8(texts_.aside), Qt::AlignRight);
+        const double line = lineHeight(SheetFont(TextPoints));
         double below = lineHeight(title);
-        for (const std::string& line : texts_.header) {
-            const QString text = FromUtf8(line);
+        if (!texts_.subtitle.empty()) {
+            paintLine(top + paper_.dots(below), SheetFont(TextPoints), FromUtf8(texts_.subtitle),
+                      Qt::AlignLeft);
+            below += line;
+        }
+        if (!texts_.header.empty())
+            below += line / 2;
+        for (const std::string& field : texts_.header) {
+            const QString text = FromUtf8(field);
             paintWrapped(top + paper_.dots(below), text);
             below += wrappedHeight(text);
         }
