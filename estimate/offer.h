@@ -148,6 +148,18 @@ struct OfferCharge {
     std::optional<double> withVat;
 };
 OfferCharge OfferChargeOf(const PositionList& list, std::size_t row, const Offer& offer);
+OfferCharge OfferChargeOf(const Position& position, const PositionValues& values,
+                          const Offer& offer);
+
+// The lines' amounts added up as they come, for a list read row by row; the
+// sums of parts of a list add up as the list's. Each sum is to the kopeck.
+struct OfferSum {
+    std::optional<double> amounts; // nothing while no line has an amount
+    double vat = 0.0;              // of the lines, where НДС is charged by lines
+
+    void add(const OfferCharge& charge);
+    void add(const OfferSum& other);
+};
 
 // The amounts a customer pays, in roubles to the kopeck: the sum of the
 // lines' amounts; the НДС on that sum, rounded once, or the sum of the
@@ -162,6 +174,7 @@ struct OfferTotals {
     std::string fault; // Russian; empty when the amounts can be paid to the kopeck
 };
 OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer);
+OfferTotals OfferTotalsOf(const OfferSum& sum, const Offer& offer);
 
 // A line's price (or coating price) and amount as the customer sees them:
 // the list's cells, with the markup where there is one (the price then to
@@ -181,6 +194,11 @@ struct OfferLine {
     std::string amount;
 };
 std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer);
+std::vector<OfferLine> OfferLines(const OfferTotals& totals, const Offer& offer);
+
+// Whether a text is one of the totals' labels, as a CSV file's record of
+// the totals has it in the name's column: such a record is no position.
+bool IsOfferLineLabel(std::string_view text);
 
 // The column titles of a line's НДС and its amount with НДС, where НДС is
 // charged by lines: "НДС 22 %, руб", "Сумма с НДС, руб".
