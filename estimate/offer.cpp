@@ -307,10 +307,10 @@ bool OfferVatByLines(const Offer& offer) {
     return offer.vatByLines && rate && *rate > 0.0;
 }
 
-std::string OfferLinesText(const std::vector<OfferLine>& lines) {
+std::string OfferLinesText(const std::vector<OfferLine>& lines, std::string_view separator) {
     std::string text;
     for (const OfferLine& line : lines) {
-        text += text.empty() ? "" : "   ";
+        text += text.empty() ? std::string_view() : separator;
         text += line.amount.empty() ? line.label : line.label + ": " + line.amount;
     }
     return text;

@@ -208,9 +208,10 @@ inline constexpr std::string_view OfferWithVatTitle = "Сумма с НДС, р�
 // Whether the lines show their НДС: charged by lines at a rate above 0.
 bool OfferVatByLines(const Offer& offer);
 
-// The lines on one line, for a status bar: "Итого без НДС: 270,00   НДС 20 %:
-// 54,00   Всего с НДС: 324,00".
-std::string OfferLinesText(const std::vector<OfferLine>& lines);
+// The lines on one line, for a status bar: "Итого без НДС: 270,00   НДС 22 %:
+// 59,40   Всего с НДС: 329,40".
+// With a line end for the separator, the lines as a block under a table.
+std::string OfferLinesText(const std::vector<OfferLine>& lines, std::string_view separator = "   ");
 
 // The header's filled fields as "Заказчик: ООО «Ромашка»", in the order of
 // OfferFields, without the rate and the markup, which the totals carry.

@@ -639,7 +639,7 @@ void EstimateWindowTest::offerIsEditedUndoneAndKept() {
         window.undoStack().setClean();
         auto* totals = window.findChild<QLabel*>("offerTotals");
         QVERIFY(totals);
-        QVERIFY2(totals->text().contains("НДС 20 %: "), qPrintable(totals->text()));
+        QVERIFY2(totals->text().contains("НДС 22 %: "), qPrintable(totals->text()));
 
         QString refusal;
         AnswerModal([&refusal](QWidget* dialog) {
