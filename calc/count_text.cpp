@@ -12,4 +12,16 @@ std::string TextFromCount(std::size_t count) {
     return std::string(digits.data(), written.ptr);
 }
 
+std::string CountedText(std::size_t count, std::string_view one, std::string_view few,
+                        std::string_view many) {
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    const bool teens = lastTwo >= 11 && lastTwo <= 14;
+    const std::string_view noun = teens                    ? many
+                                  : last == 1              ? one
+                                  : last >= 2 && last <= 4 ? few
+                                                           : many;
+    return TextFromCount(count) + " " + std::string(noun);
+}
+
 } // namespace calc

@@ -5,9 +5,15 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace calc {
 
 std::string TextFromCount(std::size_t count);
+
+// A count with its noun in the Russian form it takes: "1 пруток", "2 прутка",
+// "5 прутков", "11 прутков", "21 пруток".
+std::string CountedText(std::size_t count, std::string_view one, std::string_view few,
+                        std::string_view many);
 
 } // namespace calc

@@ -195,12 +195,12 @@ private:
 };
 
 // The plan's records, as its CSV export has them, with every figure a
-// number. Under a markup the costs, which are at list prices, are left out:
-// a customer could read the markup off them.
+// number; the costs only where the customer may see them
+// (CutCostsForCustomer).
 WorkbookSheet CutSheet(const CutPlan& plan, const CutSettings& settings, bool listPrices) {
     WorkbookSheet sheet;
     sheet.name = CutSheetName;
-    const CutPlanView view = CutPlanViewOf(plan, settings);
+    const CutPlanView view = CutPlanViewOf(plan, settings, listPrices);
     sheet.rows.push_back(LineRow(CutHeading, CellLook::Title));
     sheet.rows.push_back(LineRow(view.settings.empty() ? view.fault : view.settings));
     sheet.rows.emplace_back();
@@ -235,10 +235,8 @@ Workbook ListWorkbook(const PositionList& list, const Offer& offer, SheetDate da
     Workbook workbook;
     workbook.created = created;
     workbook.sheets.push_back(ListSheet(list, offer, date).make());
-    if (cut) {
-        const std::optional<double> factor = MarkupFactor(offer);
-        workbook.sheets.push_back(CutSheet(cut->plan, cut->settings, factor && *factor == 1.0));
-    }
+    if (cut)
+        workbook.sheets.push_back(CutSheet(cut->plan, cut->settings, CutCostsForCustomer(offer)));
     return workbook;
 }
 
