@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -157,6 +158,16 @@ TEST(TextTimesPowerOfTen, KeepsTheDigitsAndTheNotation) {
 
 // The form follows the last two digits: 11 to 14 take the many form
 // whatever their last digit.
+TEST(CountForm, FollowsTheLastTwoDigits) {
+    using enum calc::CountForm;
+    const std::vector<std::pair<std::uint64_t, calc::CountForm>> cases = {
+        {0, Many},  {1, One},  {2, Few},  {4, Few},    {5, Many},   {11, Many}, {14, Many},
+        {20, Many}, {21, One}, {24, Few}, {111, Many}, {112, Many}, {101, One}, {1002, Few},
+    };
+    for (const auto& [count, form] : cases)
+        EXPECT_EQ(calc::CountFormOf(count), form) << count;
+}
+
 TEST(CountedText, TakesTheRussianFormOfTheCount) {
     for (const auto& [count, text] :
          {std::pair{std::size_t{0}, "0 прутков"}, std::pair{std::size_t{1}, "1 пруток"},

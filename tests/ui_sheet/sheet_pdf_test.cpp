@@ -238,7 +238,7 @@ void SheetPdfTest::orderOfTwelveTubesReadsAsAnOffer() {
                      QRegularExpression(QRegularExpression::escape(AsExtracted(line.label)) + " +" +
                                         QRegularExpression::escape(AsExtracted(line.amount)))),
                  line.label.c_str());
-    QVERIFY(text.contains("НДС 20 %"));
+    QVERIFY(text.contains("НДС 22 %"));
     // Ø20×2 stands in four rows, □40×2 R3 in two: one drawing each.
     QVERIFY2(text.contains(QStringLiteral("№ 1, 5, 9")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("№ 3, 6")), qPrintable(text));
