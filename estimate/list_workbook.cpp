@@ -150,9 +150,10 @@ private:
     }
 
     // "Итого без НДС", "НДС 22 %", "Всего с НДС" under the amounts, each
-    // label beside its amount. The net total is the table's sum, and the
-    // whole amount the net and the НДС added up, as formulas; the НДС is
-    // written as a value, rounded to the kopeck by this program's rule.
+    // label beside its amount. The first is the table's sum, and the whole
+    // amount the net and the НДС added up (or the first again, where the
+    // prices include НДС), as formulas; the НДС is written as a value,
+    // rounded to the kopeck by this program's rule.
     void addOfferLines() {
         const std::size_t column = costColumn();
         if (content_.offerLines.empty() || column == columns_.size() || column == 0)
@@ -176,6 +177,8 @@ private:
                 std::string formula;
                 for (const std::string& name : summed)
                     formula += (formula.empty() ? "" : "+") + name;
+                if (offer_.vatIncluded)
+                    formula = summed.front();
                 row[column] = FormulaCell(formula, line.amount, look);
             } else {
                 row[column] = NumberCell(line.amount, look);
