@@ -4,6 +4,7 @@ namespace calc {
 namespace {
 
 constexpr char16_t Backspace = 8;
+constexpr char16_t DecimalComma = u',';
 
 } // namespace
 
@@ -14,6 +15,11 @@ std::u16string_view AllowedCharacters(PipeInput input) {
 
 char16_t KeyFilter(char16_t code, std::u16string_view allowed) {
     return code == Backspace || allowed.find(code) != std::u16string_view::npos ? code : 0;
+}
+
+char16_t TypedCode(char16_t code, std::u16string_view allowed) {
+    const bool commaAllowed = allowed.find(DecimalComma) != std::u16string_view::npos;
+    return KeyFilter(code == u'.' && commaAllowed ? DecimalComma : code, allowed);
 }
 
 } // namespace calc

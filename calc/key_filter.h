@@ -1,10 +1,11 @@
 #pragma once
 
 // The keystroke filter of the number boxes: a typed character passes only if
-// it is backspace or one of the characters its box allows. It judges each
-// character alone, so it keeps letters out but does not make a text a number;
-// the calculation decides what a text means. Every box that takes one of the
-// calculation's inputs filters with the same sets, in the window or in a list.
+// it is backspace or one of the characters its box allows, a point as the
+// comma where the box allows the comma. It judges each character alone, so it
+// keeps letters out but does not make a text a number; the calculation
+// decides what a text means. The window's boxes and the browser's page filter
+// with the same sets; the list's editors take any text and read it as typed.
 
 #include "calc/pipe.h"
 
@@ -23,5 +24,10 @@ std::u16string_view AllowedCharacters(PipeInput input);
 // The code itself when the character is backspace (8) or in the allowed set,
 // else 0, which cancels the keystroke.
 char16_t KeyFilter(char16_t code, std::u16string_view allowed);
+
+// The code a box types for a typed one: a point is the decimal comma where
+// the comma is allowed, since the keypad's decimal key and habit type a point
+// and dropping it would make "113.1" read 1131; then KeyFilter judges it.
+char16_t TypedCode(char16_t code, std::u16string_view allowed);
 
 } // namespace calc

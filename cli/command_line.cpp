@@ -25,14 +25,16 @@ constexpr const char* Description =
     "vemlo-calc — масса и площадь боковой поверхности алюминиевых труб,\n"
     "цифра в цифру как в окне «Масса и площадь AL труб».\n";
 
-constexpr const char* Usage = "Использование:\n"
-                              "  vemlo-calc [ФАЙЛ...]                      список труб в CSV\n"
-                              "  vemlo-calc --shape ФОРМА --size ЧИСЛО ...  одна труба\n"
-                              "  vemlo-calc --cut [--stock ММ[:ШТ]...] [ФАЙЛ...]\n"
-                              "                                            раскрой списка\n"
-                              "  vemlo-calc --xlsx КНИГА.xlsx [--cut ...] [ФАЙЛ...]\n"
-                              "                                            смета в книге Excel\n"
-                              "  vemlo-calc --alloys                       список сплавов\n";
+constexpr const char* Usage =
+    "Использование:\n"
+    "  vemlo-calc [ФАЙЛ...]                      список труб в CSV\n"
+    "  vemlo-calc --shape ФОРМА --size ЧИСЛО ...  одна труба\n"
+    "  vemlo-calc --cut [--stock ММ[:ШТ]...] [ФАЙЛ...]\n"
+    "                                            раскрой списка\n"
+    "  vemlo-calc --vat 22 [--markup 5] [ФАЙЛ...]  список с итогами сметы\n"
+    "  vemlo-calc --xlsx КНИГА.xlsx [--cut ...] [ФАЙЛ...]\n"
+    "                                            смета в книге Excel\n"
+    "  vemlo-calc --alloys                       список сплавов\n";
 
 constexpr const char* Footer =
     "Десятичный разделитель — запятая или точка: «2,5» и «2.5» — одно число,\n"
@@ -88,6 +90,15 @@ constexpr const char* Footer =
     "список, целиком; строки, которые не раскроить, и детали длиннее\n"
     "заготовки называются с причиной, остальное раскраивается.\n"
     "\n"
+    "Смета (--vat, --markup, --prices-include-vat, --vat-by-lines, --totals):\n"
+    "после строк списка — записи итогов, как в окне «Смета»: «Итого без НДС»,\n"
+    "«НДС 22 %», «Всего с НДС» (с --prices-include-vat — «Итого», «в т.ч. НДС\n"
+    "22 %», «Всего к оплате»), подпись в «Позиция», сумма в «Стоимость, руб».\n"
+    "Стоимость строки — количество в единице цены, как оно выведено, на цену\n"
+    "(с наценкой — до копеек), до копеек. С --json вместо CSV — объект\n"
+    "{\"net\", \"vat\", \"gross\", \"lines\": [{\"label\", \"amount\"}],\n"
+    "\"error\"} с итогами. Ставка по умолчанию — 22 %.\n"
+    "\n"
     "Книга Excel (--xlsx): тот же список, что выводится в CSV, в файле XLSX,\n"
     "как его выгружает окно «Смета»: лист «Смета» с позициями, итогами и\n"
     "суммами с НДС (числа — числами, в русском формате), с --cut ещё лист\n"
@@ -106,6 +117,7 @@ constexpr const char* Footer =
 
 constexpr const char* PipeGroup = "Одна труба";
 constexpr const char* CutGroup = "Раскрой";
+constexpr const char* OfferGroup = "Смета";
 constexpr const char* OtherGroup = "Прочее";
 constexpr const char* Number = "ЧИСЛО";
 
@@ -181,6 +193,7 @@ public:
             ->option_text("ФАЙЛ...");
         definePipeOptions();
         defineCutOptions();
+        defineOfferOptions();
         app_.add_option("--xlsx", xlsxOption_,
                         "записать список (с --cut — и раскрой)\nв книгу Excel вместо CSV")
             ->option_text("КНИГА")
@@ -259,6 +272,38 @@ private:
             app_.add_option(names, *text, description)->option_text("ММ")->group(CutGroup);
     }
 
+    void defineOfferOptions() {
+        app_.add_option("--vat", offer_.vatRate, "ставка НДС, %; 22 по умолчанию, 0 — без НДС")
+            ->option_text("СТАВКА")
+            ->group(OfferGroup);
+        app_.add_option("--markup", offer_.markup, "наценка (+) или скидка (−), %")
+            ->option_text("ПРОЦЕНТ")
+            ->group(OfferGroup);
+        app_.add_flag("--prices-include-vat", offer_.vatIncluded, "цены списка включают НДС")
+            ->group(OfferGroup);
+        app_.add_flag("--vat-by-lines", offer_.vatByLines, "НДС по строкам, а не с итога")
+            ->group(OfferGroup);
+        app_.add_flag("--totals", totals_,
+                      "итоги последними записями: без НДС, НДС,\nвсего (любой параметр сметы их "
+                      "включает)")
+            ->group(OfferGroup);
+    }
+
+    // The list as an offer, where an option of the offer or --json asks for
+    // its totals; refused where a rate or a markup is no number.
+    std::optional<Reply> decideOffer() {
+        if (!given(OfferGroup) && !command_.json)
+            return std::nullopt;
+        for (const auto& [field, text] :
+             {std::pair{estimate::OfferField::VatRate, &offer_.vatRate},
+              std::pair{estimate::OfferField::Markup, &offer_.markup}}) {
+            if (const std::string why = estimate::OfferRefusal(field, *text); !why.empty())
+                return UsageError(why);
+        }
+        command_.offer = offer_;
+        return std::nullopt;
+    }
+
     // A text of the pipe. Given without a value, it is empty, as an empty
     // box of the window would be.
     CLI::Option* textOption(const char* names, std::string& text, const char* description,
@@ -292,10 +337,11 @@ private:
     }
 
     std::variant<Command, Reply> decide() {
-        const bool pipe = given(PipeGroup);
+        const bool pipe = given(PipeGroup, "--json");
         const bool xlsx = app_.get_option("--xlsx")->count() > 0;
         if (alloys_) {
-            if (pipe || given(CutGroup) || xlsx || !command_.files.empty())
+            if (pipe || command_.json || given(CutGroup) || given(OfferGroup) || xlsx ||
+                !command_.files.empty())
                 return UsageError("--alloys не совмещается с другими параметрами и файлами");
             command_.mode = Mode::Alloys;
             return command_;
@@ -309,12 +355,19 @@ private:
                 return UsageError("--xlsx записывает список: параметры одной трубы не совмещаются");
             command_.xlsx = xlsxOption_;
         }
+        if ((cut_ || pipe) && given(OfferGroup))
+            return UsageError(
+                "--vat, --markup и другие параметры сметы относятся к списку, не к раскрою и не "
+                "к одной трубе");
         if (cut_)
             return decideCut();
         if (given(CutGroup))
             return UsageError("--stock, --kerf, --trim и --min-offcut задают раскрой: нужен --cut");
-        if (!pipe)
+        if (!pipe) {
+            if (const std::optional<Reply> fault = decideOffer())
+                return *fault;
             return command_;
+        }
         if (!command_.files.empty())
             return UsageError("файлы и параметры одной трубы не совмещаются");
         command_.mode = Mode::Pipe;
@@ -383,6 +436,8 @@ private:
     Command command_;
     bool alloys_ = false;
     bool cut_ = false;
+    bool totals_ = false;
+    estimate::Offer offer_;
     std::vector<std::string> stockTexts_;
     std::string xlsxOption_;
     std::string shapeText_;

@@ -6,6 +6,7 @@
 // the calculation takes texts exactly as the window's boxes hold them.
 
 #include "estimate/cut_list.h"
+#include "estimate/offer.h"
 #include "estimate/position.h"
 
 #include <optional>
@@ -28,6 +29,9 @@ struct Command {
     // Mode::List, Mode::Cut: the list, and its plan, as a workbook in this
     // file instead of CSV on standard output; empty: none.
     std::string xlsx;
+    // Mode::List: the list as an offer, whose totals follow the rows (with
+    // --json, the totals alone); nothing: no totals.
+    std::optional<estimate::Offer> offer;
 };
 
 // What to print instead of running a command: the help, the version, or why

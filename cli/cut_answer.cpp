@@ -71,6 +71,8 @@ void AppendGroup(std::string& out, const estimate::CutGroup& group) {
     estimate::AppendJsonNumber(out, texts.netCost);
     out += ",\"netMass\":";
     estimate::AppendJsonNumber(out, texts.netMass);
+    out += ",\"notes\":";
+    AppendStrings(out, group.notes);
     out += ",\"offcuts\":";
     AppendArray(out, estimate::OffcutsOf(group), [&](const estimate::CutOffcut& offcut) {
         out += "{\"count\":";
@@ -91,13 +93,18 @@ void AppendGroup(std::string& out, const estimate::CutGroup& group) {
 }
 
 std::string JsonAnswer(const estimate::CutPlan& plan, const std::vector<std::string>& skipped) {
+    const estimate::CutGroupTexts totals = estimate::TotalsTexts(estimate::TotalsOf(plan));
     std::string out = "{\"bars\":";
     AppendCount(out, plan.barsBought());
+    out += ",\"cost\":";
+    estimate::AppendJsonNumber(out, totals.purchasedCost);
     out += ",\"errors\":";
     AppendStrings(out, skipped);
     out += ",\"groups\":";
     AppendArray(out, plan.groups,
                 [&](const estimate::CutGroup& group) { AppendGroup(out, group); });
+    out += ",\"mass\":";
+    estimate::AppendJsonNumber(out, totals.purchasedMass);
     out += "}\n";
     return out;
 }

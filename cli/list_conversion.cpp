@@ -11,7 +11,7 @@ namespace {
 
 // Converts each record of the batch into the batch's output, as the list's
 // export fills it.
-void ConvertBatch(const ListLayout& layout, RowBatch& batch) {
+void ConvertBatch(const ListLayout& layout, const estimate::Offer* offer, RowBatch& batch) {
     const estimate::csv::ColumnMap& columns = layout.columns();
     const std::size_t error = *columns.at(estimate::csv::Column::Error);
     estimate::csv::Fields fields;
@@ -34,6 +34,8 @@ void ConvertBatch(const ListLayout& layout, RowBatch& batch) {
         estimate::csv::RowFromRecord(fields, columns, row);
         const estimate::PositionValues values = estimate::EvaluatePosition(row.position);
         estimate::csv::FillOutputs(fields, columns, row, values, texts);
+        if (offer)
+            batch.sum.add(estimate::OfferChargeOf(row.position, values, *offer));
         // A valid row may carry a note on its cost there too.
         if (!values.valid())
             batch.invalid.emplace_back(batch.line(at), fields[error]);
@@ -49,7 +51,8 @@ void ConvertBatch(const ListLayout& layout, RowBatch& batch) {
 } // namespace
 
 std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
-                        const InvalidRowReport& invalid) {
+                        const InvalidRowReport& invalid, const estimate::Offer* offer,
+                        estimate::OfferSum* sum) {
     estimate::csv::Fields fields;
     if (!reader.next(fields))
         return 0;
@@ -75,9 +78,11 @@ std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
         for (const auto& [line, reason] : batch.invalid)
             invalid(line, reason);
         invalidRows += batch.invalid.size();
+        if (sum)
+            sum->add(batch.sum);
         output.records(batch.out);
     };
-    const auto convert = [&layout](RowBatch& batch) { ConvertBatch(layout, batch); };
+    const auto convert = [&layout, offer](RowBatch& batch) { ConvertBatch(layout, offer, batch); };
     RowBatches(fill, convert, done).run();
     return invalidRows;
 }

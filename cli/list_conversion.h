@@ -6,6 +6,7 @@
 
 #include "cli/list_output.h"
 #include "estimate/csv.h"
+#include "estimate/offer.h"
 
 #include <cstddef>
 #include <functional>
@@ -18,8 +19,10 @@ using InvalidRowReport = std::function<void(std::size_t line, std::string_view r
 
 // Reads the records until the reader ends, writing them to `output`; gives
 // the number of rows that describe no pipe. The reader's error() tells
-// whether it ended early.
+// whether it ended early. With an offer, the customer's amounts of the rows
+// are added to `sum`.
 std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
-                        const InvalidRowReport& invalid);
+                        const InvalidRowReport& invalid, const estimate::Offer* offer = nullptr,
+                        estimate::OfferSum* sum = nullptr);
 
 } // namespace cli

@@ -25,6 +25,9 @@ public:
     // Records already written out, line ends and all.
     void records(std::string_view bytes);
 
+    // The header written last, whose columns the totals' records take.
+    const estimate::csv::Record& lastHeader() const { return lastHeader_; }
+
     // Writes what is gathered; false when a write has failed.
     bool flush();
 

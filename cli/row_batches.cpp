@@ -68,6 +68,7 @@ void RowBatch::clear() {
     rows_.clear();
     out.clear();
     invalid.clear();
+    sum = {};
 }
 
 RowBatches::RowBatches(Fill fill, Convert convert, Done done)

@@ -9,6 +9,7 @@
 // list: a batch a thread.
 
 #include "estimate/csv.h"
+#include "estimate/offer.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -41,6 +42,7 @@ public:
     // What converting the batch made of it.
     std::string out;
     std::vector<std::pair<std::size_t, std::string>> invalid; // line, reason
+    estimate::OfferSum sum; // of the offer's amounts, where the list is one
 
     void clear();
 

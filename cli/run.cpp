@@ -10,6 +10,7 @@
 #include "cli/list_output.h"
 #include "cli/output_file.h"
 #include "cli/pipe_answer.h"
+#include "cli/totals_answer.h"
 #include "cli/workbook_answer.h"
 
 #include <algorithm>
@@ -100,15 +101,26 @@ std::vector<std::string> InputsOf(const std::vector<std::string>& files) {
     return files.empty() ? std::vector<std::string>{std::string(StandardInput)} : files;
 }
 
-int ConvertInputs(const std::vector<std::string>& files) {
+// The list's records, and with an offer its totals after the last file's.
+int ConvertInputs(const Command& command) {
     ListOutput output(stdout, stderr);
+    const estimate::Offer* offer = command.offer ? &*command.offer : nullptr;
+    estimate::OfferSum sum;
     const InputUse convert = [&](estimate::csv::Reader& reader, const Complaint& complain) {
-        return ConvertList(reader, output, complain) > 0 ? ExitStatus::SomeInvalid
-                                                         : ExitStatus::AllPipes;
+        return ConvertList(reader, output, complain, offer, &sum) > 0 ? ExitStatus::SomeInvalid
+                                                                      : ExitStatus::AllPipes;
     };
     int status = ExitStatus::AllPipes;
-    for (const std::string& path : InputsOf(files)) {
+    for (const std::string& path : InputsOf(command.files)) {
         status = std::max(status, ReadInput(path, convert));
+        if (!output.flush()) {
+            Complain({}, CannotWrite);
+            return ExitStatus::Failure;
+        }
+    }
+    if (offer && status != ExitStatus::Failure) {
+        output.records(
+            TotalsRecordsBytes(estimate::OfferTotalsOf(sum, *offer), *offer, output.lastHeader()));
         if (!output.flush()) {
             Complain({}, CannotWrite);
             return ExitStatus::Failure;
@@ -138,6 +150,22 @@ bool CollectInputs(const std::vector<std::string>& files, std::vector<estimate::
     return true;
 }
 
+// The list's totals alone, as JSON; the rows that are no pipe are named.
+int AnswerTotals(const Command& command) {
+    std::vector<estimate::ListRow> rows;
+    if (!CollectInputs(command.files, rows))
+        return ExitStatus::Failure;
+    estimate::PositionList list;
+    list.assign(std::move(rows));
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        if (!list.values(row).valid())
+            Complain("позиция " + calc::TextFromCount(row + 1), list.faultText(row));
+    }
+    return Answered(TotalsJson(estimate::OfferTotalsOf(list, *command.offer), *command.offer),
+                    list.totals().invalidCount > 0 ? ExitStatus::SomeInvalid
+                                                   : ExitStatus::AllPipes);
+}
+
 // Nothing is planned when a file cannot be read.
 int AnswerCutPlan(const Command& command) {
     std::vector<estimate::ListRow> rows;
@@ -157,7 +185,8 @@ int WriteWorkbook(const Command& command) {
     if (!CollectInputs(command.files, rows))
         return ExitStatus::Failure;
     const WorkbookAnswer answer =
-        AnswerWorkbook(std::move(rows), command.mode == Mode::Cut ? &command.cut : nullptr);
+        AnswerWorkbook(std::move(rows), command.mode == Mode::Cut ? &command.cut : nullptr,
+                       command.offer.value_or(estimate::Offer{}));
     for (const std::string& reason : answer.reasons)
         Complain({}, reason);
     const std::optional<std::string> fault =
@@ -202,7 +231,7 @@ int Run(int argc, const char* const* argv) {
     case Mode::List:
         break;
     }
-    return ConvertInputs(command.files);
+    return command.json ? AnswerTotals(command) : ConvertInputs(command);
 }
 
 } // namespace cli

@@ -20,8 +20,8 @@ estimate::SheetDate Today(std::time_t now) {
 
 } // namespace
 
-WorkbookAnswer AnswerWorkbook(std::vector<estimate::ListRow> rows,
-                              const estimate::CutSettings* cut) {
+WorkbookAnswer AnswerWorkbook(std::vector<estimate::ListRow> rows, const estimate::CutSettings* cut,
+                              const estimate::Offer& offer) {
     estimate::PositionList list;
     list.assign(std::move(rows));
     WorkbookAnswer answer;
@@ -40,8 +40,8 @@ WorkbookAnswer AnswerWorkbook(std::vector<estimate::ListRow> rows,
         }
     }
     const std::time_t now = std::time(nullptr);
-    xlsx::WorkbookFile file = xlsx::WorkbookFileOf(estimate::ListWorkbook(
-        list, estimate::Offer{}, Today(now), now, planned ? &*planned : nullptr));
+    xlsx::WorkbookFile file = xlsx::WorkbookFileOf(
+        estimate::ListWorkbook(list, offer, Today(now), now, planned ? &*planned : nullptr));
     answer.bytes = std::move(file.bytes);
     answer.fault = std::move(file.error);
     return answer;

@@ -6,6 +6,7 @@
 
 #include "estimate/cut_list.h"
 #include "estimate/list_row.h"
+#include "estimate/offer.h"
 
 #include <string>
 #include <vector>
@@ -18,8 +19,9 @@ struct WorkbookAnswer {
     std::string fault;                // why there is no file, in Russian
 };
 
-// `cut` is null for the list alone.
-WorkbookAnswer AnswerWorkbook(std::vector<estimate::ListRow> rows,
-                              const estimate::CutSettings* cut);
+// `cut` is null for the list alone; the offer gives the customer's prices
+// and the totals.
+WorkbookAnswer AnswerWorkbook(std::vector<estimate::ListRow> rows, const estimate::CutSettings* cut,
+                              const estimate::Offer& offer);
 
 } // namespace cli

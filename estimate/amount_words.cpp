@@ -1,5 +1,6 @@
 #include "estimate/amount_words.h"
 
+#include "calc/count_text.h"
 #include "estimate/position.h"
 
 #include <array>
@@ -11,7 +12,7 @@ namespace estimate {
 
 namespace {
 
-using Forms = std::array<std::string_view, 3>; // by CountForm
+using Forms = std::array<std::string_view, 3>; // by calc::CountForm
 
 // A group of three digits counts what its scale word names; тысяча alone is
 // feminine, so its one and two are "одна" and "две".
@@ -88,18 +89,6 @@ void CapitaliseFirst(std::string& text) {
 
 } // namespace
 
-CountForm CountFormOf(std::uint64_t count) {
-    const std::uint64_t lastTwo = count % 100;
-    const std::uint64_t last = count % 10;
-    if (lastTwo >= 11 && lastTwo <= 14)
-        return CountForm::Many;
-    if (last == 1)
-        return CountForm::One;
-    if (last >= 2 && last <= 4)
-        return CountForm::Few;
-    return CountForm::Many;
-}
-
 std::string AmountInWords(double roubles) {
     if (!(roubles >= 0.0) || !WithinLargestAmount(roubles))
         return {};
@@ -125,19 +114,20 @@ std::string AmountInWords(double roubles) {
             continue;
         AppendGroup(text, groups[i], Scales[i].feminine);
         if (i > 0)
-            AppendWord(text, Scales[i].forms[static_cast<std::size_t>(CountFormOf(groups[i]))]);
+            AppendWord(text,
+                       Scales[i].forms[static_cast<std::size_t>(calc::CountFormOf(groups[i]))]);
     }
     if (whole == 0)
         AppendWord(text, Zero);
     // The rouble, written always, takes the form of the last group: "одна
     // тысяча рублей".
-    AppendWord(text, Scales[0].forms[static_cast<std::size_t>(CountFormOf(whole))]);
+    AppendWord(text, Scales[0].forms[static_cast<std::size_t>(calc::CountFormOf(whole))]);
     CapitaliseFirst(text);
 
     text += ' ';
     text += static_cast<char>('0' + cents / 10);
     text += static_cast<char>('0' + cents % 10);
-    AppendWord(text, KopeckForms[static_cast<std::size_t>(CountFormOf(cents))]);
+    AppendWord(text, KopeckForms[static_cast<std::size_t>(calc::CountFormOf(cents))]);
     return text;
 }
 

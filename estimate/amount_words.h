@@ -8,11 +8,6 @@
 
 namespace estimate {
 
-// The form a Russian noun takes after a whole number: "1 рубль, 21 рубль",
-// "2–4 рубля, 22 рубля", "5–20 рублей, 11–14 рублей, 0 рублей".
-enum class CountForm : std::uint8_t { One, Few, Many };
-CountForm CountFormOf(std::uint64_t count);
-
 // The roubles in words with a capital first letter and the word "рубль" in
 // the form their number takes, then the kopecks as two digits with "копейка"
 // in its form. The amount is rounded to the kopeck first, as every amount of

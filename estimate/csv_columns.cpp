@@ -199,6 +199,33 @@ void MakeOutputTexts(const Position& position, const PositionValues& values, Out
 
 } // namespace
 
+std::vector<Record> TotalsRecords(const std::vector<OfferLine>& lines, const ColumnMap& columns,
+                                  std::size_t width) {
+    std::vector<Record> records;
+    const std::optional<std::size_t> name = columns.at(Column::Name);
+    const std::optional<std::size_t> cost = columns.at(Column::Cost);
+    if (!name || !cost)
+        return records;
+    for (const OfferLine& line : lines) {
+        Record& record = records.emplace_back(width);
+        record[*name] = line.label;
+        record[*cost] = Ungrouped(line.amount);
+    }
+    return records;
+}
+
+bool IsTotalsRecord(std::span<const std::string_view> fields, const ColumnMap& columns) {
+    const std::optional<std::size_t> name = columns.at(Column::Name);
+    const std::optional<std::size_t> cost = columns.at(Column::Cost);
+    if (!name || *name >= fields.size() || !IsOfferLineLabel(fields[*name]))
+        return false;
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        if (at != *name && at != cost && !fields[at].empty())
+            return false;
+    }
+    return true;
+}
+
 Record ExportRecord(const Position& position, const PositionValues& values) {
     OutputTexts texts;
     MakeOutputTexts(position, values, texts);

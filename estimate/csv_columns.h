@@ -6,6 +6,7 @@
 
 #include "estimate/csv.h"
 #include "estimate/list_row.h"
+#include "estimate/offer.h"
 
 #include <array>
 #include <cstddef>
@@ -88,6 +89,15 @@ ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap&
 // room: a long list then allocates nothing row after row.
 void RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns,
                    ListRow& row);
+
+// The offer's totals as records of a file's columns, one a line: the label
+// in the name's column and the amount, ungrouped, in the cost's, the rest
+// empty; `width` is the record's number of fields.
+std::vector<Record> TotalsRecords(const std::vector<OfferLine>& lines, const ColumnMap& columns,
+                                  std::size_t width);
+
+// Whether a record is one of those: the import passes over it.
+bool IsTotalsRecord(std::span<const std::string_view> fields, const ColumnMap& columns);
 
 // A position and its values as a record in the export's columns.
 Record ExportRecord(const Position& position, const PositionValues& values);

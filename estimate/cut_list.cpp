@@ -241,6 +241,36 @@ void Weigh(const PositionList& list, CutGroup& group) {
     group.purchasedCost = purchased;
 }
 
+// The kerf notes of a group: each length of its pieces on each stock
+// length, where the kerf makes the group's pieces of that length take more
+// bars than they would without it.
+std::vector<std::string> KerfNotes(const CutGroup& group) {
+    std::map<Length, std::size_t, std::greater<>> counts;
+    for (const cutting::Piece& piece : group.problem.pieces)
+        counts[piece.length] += piece.count;
+    const cutting::Settings& settings = group.problem.settings;
+    std::vector<std::string> notes;
+    for (const auto& [length, count] : counts) {
+        for (const cutting::Stock& stock : group.problem.stock) {
+            const Length room = stock.length - settings.trim;
+            if (length <= 0 || length > room)
+                continue;
+            const auto bars = [count](Length perBar) {
+                const auto pieces = static_cast<Length>(count);
+                return (pieces + perBar - 1) / perBar;
+            };
+            // A piece or two more to a bar that no count of them needs fewer
+            // bars for is no note.
+            if (bars((room + settings.kerf) / (length + settings.kerf)) == bars(room / length))
+                continue;
+            std::string note = KerfNote(length, stock.length, settings);
+            if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end())
+                notes.push_back(std::move(note));
+        }
+    }
+    return notes;
+}
+
 std::string MassText(double kilograms, double decimals) {
     return RoundedText(kilograms, ShownDecimals(kilograms, decimals));
 }
@@ -261,6 +291,7 @@ enum CutColumn : std::size_t {
     Utilisation,
     Optimal,
     Error,
+    Note,
     CutColumnCount,
 };
 constexpr std::array<std::string_view, CutColumnCount> CutColumnHeaders = {
@@ -279,6 +310,7 @@ constexpr std::array<std::string_view, CutColumnCount> CutColumnHeaders = {
     "Использование, %",
     "Оптимально",
     "Ошибка",
+    "Примечание",
 };
 
 constexpr std::array<CutFieldKind, CutColumnCount> CutColumnKinds = {
@@ -297,6 +329,7 @@ constexpr std::array<CutFieldKind, CutColumnCount> CutColumnKinds = {
     CutFieldKind::Figure, // Использование, %
     CutFieldKind::Text,   // Оптимально
     CutFieldKind::Text,   // Ошибка
+    CutFieldKind::Text,   // Примечание
 };
 
 csv::Record GroupRecord(const CutGroup& group) {
@@ -310,6 +343,27 @@ csv::Record GroupRecord(const CutGroup& group) {
 
 std::string MillimetresText(Length length) {
     return calc::TextTimesPowerOfTen(calc::TextFromCount(static_cast<std::size_t>(length)), -2);
+}
+
+std::string KerfNote(Length piece, Length stock, const cutting::Settings& settings) {
+    const Length room = stock - settings.trim;
+    if (piece <= 0 || piece > room || settings.kerf <= 0)
+        return {};
+    // n pieces take their lengths and n - 1 kerfs between them.
+    const Length fit = room / piece;
+    const Length fitWithKerf = (room + settings.kerf) / (piece + settings.kerf);
+    if (fitWithKerf >= fit)
+        return {};
+    const Length longest = (room - (fit - 1) * settings.kerf) / fit;
+    if (longest <= 0)
+        return {};
+    const auto count = [](Length pieces) {
+        return calc::TextFromCount(static_cast<std::size_t>(pieces)) + " шт.";
+    };
+    return "Деталь " + Millimetres(piece) + ": с пропилом " + Millimetres(settings.kerf) +
+           " из заготовки " + Millimetres(stock) + " выходит " + count(fitWithKerf) + " вместо " +
+           calc::TextFromCount(static_cast<std::size_t>(fit)) + "; по " + count(fit) +
+           " выйдут при длине до " + Millimetres(longest);
 }
 
 std::string PatternText(const cutting::Pattern& pattern) {
@@ -483,8 +537,81 @@ CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
         }
         AssignRows(group);
         Weigh(list, group);
+        if (!group.plan.patterns.empty())
+            group.notes = KerfNotes(group);
     }
     return plan;
+}
+
+CutPlanTotals TotalsOf(const CutPlan& plan) {
+    CutPlanTotals totals;
+    bool costs = true;
+    double purchasedCost = 0.0;
+    double netCost = 0.0;
+    std::vector<std::size_t> bought;
+    for (const CutGroup& group : plan.groups) {
+        totals.barsBought += group.plan.barsBought;
+        totals.barsFromHand += group.plan.bars - group.plan.barsBought;
+        totals.decimals = std::max(totals.decimals, group.decimals);
+        totals.purchasedMass += group.purchasedMass;
+        totals.netMass += group.netMass;
+        if (group.plan.patterns.empty())
+            continue;
+        costs = costs && group.purchasedCost && group.netCost;
+        purchasedCost += group.purchasedCost.value_or(0.0);
+        netCost += group.netCost.value_or(0.0);
+        bought.resize(std::max(bought.size(), group.problem.stock.size()));
+        for (const cutting::Pattern& pattern : group.plan.patterns)
+            bought[pattern.stock] += pattern.bars - pattern.fromHand;
+    }
+    // Every group has the settings' stock lengths, in their order.
+    for (std::size_t s = 0; s < bought.size(); ++s) {
+        for (const CutGroup& group : plan.groups) {
+            if (bought[s] > 0 && s < group.problem.stock.size()) {
+                totals.bought.push_back({group.problem.stock[s].length, bought[s]});
+                break;
+            }
+        }
+    }
+    if (costs && totals.barsBought + totals.barsFromHand > 0) {
+        totals.purchasedCost = KopecksOf(purchasedCost);
+        totals.netCost = KopecksOf(netCost);
+    }
+    return totals;
+}
+
+CutGroupTexts TotalsTexts(const CutPlanTotals& totals) {
+    CutGroupTexts texts;
+    texts.purchasedMass = MassText(totals.purchasedMass, totals.decimals);
+    texts.netMass = MassText(totals.netMass, totals.decimals);
+    if (totals.purchasedCost && totals.netCost) {
+        texts.purchasedCost = MoneyText(*totals.purchasedCost);
+        texts.netCost = MoneyText(*totals.netCost);
+    }
+    return texts;
+}
+
+bool CutCostsForCustomer(const Offer& offer) {
+    const std::optional<double> factor = MarkupFactor(offer);
+    return factor && *factor == 1.0;
+}
+
+std::string PurchaseText(const CutPlan& plan, bool costs) {
+    const CutPlanTotals totals = TotalsOf(plan);
+    if (totals.barsBought == 0)
+        return totals.barsFromHand > 0 ? "Покупать нечего: хватит прутков со склада" : "";
+    std::string bars;
+    for (std::size_t at = 0; at < totals.bought.size(); ++at) {
+        if (at > 0)
+            bars += at + 1 == totals.bought.size() ? " и " : ", ";
+        bars += calc::CountedText(totals.bought[at].bars, "пруток", "прутка", "прутков") + " по " +
+                Millimetres(totals.bought[at].stock);
+    }
+    const CutGroupTexts texts = TotalsTexts(totals);
+    std::string text = "Купить: " + bars + ", " + Grouped(texts.purchasedMass) + " кг";
+    if (costs && !texts.purchasedCost.empty())
+        text += ", " + Grouped(texts.purchasedCost) + " руб";
+    return text;
 }
 
 CutFieldKind CutRecordFieldKind(std::size_t column) {
@@ -531,11 +658,26 @@ std::vector<csv::Record> CutPlanRecords(const CutPlan& plan) {
             record[Error] = reason;
             records.push_back(std::move(record));
         }
+        for (const std::string& note : group.notes) {
+            csv::Record record = GroupRecord(group);
+            record[Note] = note;
+            records.push_back(std::move(record));
+        }
     }
     for (const CutSkippedRow& skipped : plan.skipped) {
         csv::Record& record = records.emplace_back(CutColumnCount);
         record[Error] = skipped.reason;
     }
+    const CutPlanTotals totals = TotalsOf(plan);
+    CutGroupTexts texts = TotalsTexts(totals);
+    csv::Record& record = records.emplace_back(CutColumnCount);
+    record[Bars] = calc::TextFromCount(totals.barsBought);
+    record[FromHand] = calc::TextFromCount(totals.barsFromHand);
+    record[Pattern] = "Всего";
+    record[Mass] = std::move(texts.purchasedMass);
+    record[Cost] = std::move(texts.purchasedCost);
+    record[NetMass] = std::move(texts.netMass);
+    record[NetCost] = std::move(texts.netCost);
     return records;
 }
 

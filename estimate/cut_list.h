@@ -8,6 +8,7 @@
 
 #include "cutting/cut_plan.h"
 #include "estimate/csv.h"
+#include "estimate/offer.h"
 #include "estimate/position_list.h"
 
 #include <cstddef>
@@ -62,6 +63,9 @@ struct CutGroup {
     // Why pieces are left out of the plan, one text for each cause; empty
     // when every piece has its place.
     std::vector<std::string> reasons;
+    // Where the kerf costs bars: pieces that would go more to a bar without
+    // it, and the length at which they would go as many with it (KerfNote).
+    std::vector<std::string> notes;
 
     double decimals = 0.0;               // the most its rows round to, for the masses' texts
     double netMass = 0.0;                // kg, the pieces planned
@@ -100,6 +104,15 @@ struct CutPlan {
 CutPlan PlanListCuts(const PositionList& list, const CutSettings& settings,
                      const cutting::Progress& progress = {});
 
+// Pieces of `piece` that go `fit` to a bar of `room` (its length less the
+// trim) without the kerf and fewer with it, and the longest piece that goes
+// `fit` with the kerf between neighbours, as the solver cuts: "Деталь
+// 3000 мм: с пропилом 3 мм из заготовки 6000 мм выходит 1 шт. вместо 2; по
+// 2 шт. выйдут при длине до 2998,5 мм". Empty where the kerf costs no piece
+// of a bar, or where no length would do.
+std::string KerfNote(cutting::Length piece, cutting::Length stock,
+                     const cutting::Settings& settings);
+
 // A group's masses, costs and utilisation as every face shows them: the masses rounded
 // to the group's decimals (at least two significant digits), the costs to
 // the kopeck; a cost is empty without prices.
@@ -114,11 +127,48 @@ struct CutGroupTexts {
 };
 CutGroupTexts GroupTexts(const CutGroup& group);
 
+// The purchase of the whole plan: the bars bought of each stock length,
+// their mass and cost. The cost only where every group that buys bars has
+// one, since a sum of some groups is no price of the purchase.
+struct CutPlanTotals {
+    struct Bought {
+        cutting::Length stock = 0;
+        std::size_t bars = 0;
+    };
+    std::vector<Bought> bought; // in the order of the settings, none of zero bars
+    std::size_t barsBought = 0;
+    std::size_t barsFromHand = 0;
+    double decimals = 0.0; // the most of any group
+    double purchasedMass = 0.0;
+    double netMass = 0.0;
+    std::optional<double> purchasedCost;
+    std::optional<double> netCost;
+};
+CutPlanTotals TotalsOf(const CutPlan& plan);
+// The totals' masses and costs as GroupTexts words a group's, to the most
+// decimals of any group; no utilisation.
+CutGroupTexts TotalsTexts(const CutPlanTotals& totals);
+
+// Whether a face for the customer of `offer` shows the plan's costs. They are
+// at the list's prices, and under a markup or a discount a customer would
+// read it off them beside the offer's amounts; so then, and while the markup
+// is no number, they are left out. The "Раскрой" window is the supplier's and
+// shows them always.
+bool CutCostsForCustomer(const Offer& offer);
+
+// The answer first: "Купить: 20 прутков по 6000 мм, 96,4 кг, 28 645,47 руб",
+// with every stock length bought ("5 прутков по 6000 мм и 1 пруток по
+// 3000 мм"), the cost only where `costs` and the plan has one. "Покупать
+// нечего: хватит прутков со склада" where the bars on hand cut it all; empty
+// without bars.
+std::string PurchaseText(const CutPlan& plan, bool costs = true);
+
 // The cuts of a pattern: "2500×2 + 1200".
 std::string PatternText(const cutting::Pattern& pattern);
 
 // The plan as CSV records, a header first: a record for each pattern of each
-// group, one with the group's totals, and one for each reason.
+// group, one with the group's totals, one for each reason and note, the rows
+// in no group, and last the totals of the whole plan ("Всего").
 std::vector<csv::Record> CutPlanRecords(const CutPlan& plan);
 
 // What a field of those records holds: a text, a figure, or an amount at

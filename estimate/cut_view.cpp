@@ -69,7 +69,7 @@ CutBarView BarOf(const CutGroup& group, std::size_t index) {
     return bar;
 }
 
-std::vector<std::string> GroupLines(const CutGroup& group) {
+std::vector<std::string> GroupLines(const CutGroup& group, bool costs) {
     const cutting::Problem& problem = group.problem;
     const cutting::Plan& plan = group.plan;
     std::vector<std::string> lines;
@@ -98,7 +98,7 @@ std::vector<std::string> GroupLines(const CutGroup& group) {
     lines.push_back("Использование металла: " + texts.utilisation + " %");
     lines.push_back("Масса: закупка " + Grouped(texts.purchasedMass) + " кг, в деле " +
                     Grouped(texts.netMass) + " кг");
-    if (!texts.purchasedCost.empty() && !texts.netCost.empty())
+    if (costs && !texts.purchasedCost.empty() && !texts.netCost.empty())
         lines.push_back("Стоимость: закупка " + Grouped(texts.purchasedCost) + " руб, в деле " +
                         Grouped(texts.netCost) + " руб");
     lines.push_back(plan.optimal ? "План оптимален: меньше прутков не бывает"
@@ -124,31 +124,33 @@ std::string SettingsLine(const CutSettings& settings) {
 
 } // namespace
 
-CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
+CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings, bool costs) {
     CutPlanView view;
     view.fault = plan.settingsFault;
     if (!view.fault.empty())
         return view;
     view.settings = SettingsLine(settings);
+    view.purchase = PurchaseText(plan, costs);
     double decimals = 0.0; // the most of any group
     double purchasedMass = 0.0;
     double netMass = 0.0;
     double purchasedCost = 0.0;
     double netCost = 0.0;
-    bool costs = false;
+    bool totalCosts = false;
     for (const CutGroup& group : plan.groups) {
         CutGroupView shown;
         shown.title = group.section + " · " + group.alloy;
-        shown.lines = GroupLines(group);
+        shown.lines = GroupLines(group, costs);
         for (std::size_t i = 0; i < group.plan.patterns.size(); ++i)
             shown.bars.push_back(BarOf(group, i));
         shown.reasons = group.reasons;
+        shown.notes = group.notes;
         view.groups.push_back(std::move(shown));
         decimals = std::max(decimals, group.decimals);
         purchasedMass += group.purchasedMass;
         netMass += group.netMass;
         if (group.purchasedCost && group.netCost) {
-            costs = true;
+            totalCosts = true;
             purchasedCost += *group.purchasedCost;
             netCost += *group.netCost;
         }
@@ -158,7 +160,7 @@ CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings) {
     view.totals.push_back("Купить прутков: " + calc::TextFromCount(plan.barsBought()));
     view.totals.push_back("Масса закупки: " + Kilograms(purchasedMass, decimals) + ", в деле " +
                           Kilograms(netMass, decimals));
-    if (costs)
+    if (costs && totalCosts)
         view.totals.push_back("Стоимость закупки: " + Roubles(purchasedCost) + ", в деле " +
                               Roubles(netCost));
     for (const CutSkippedRow& skipped : plan.skipped)

@@ -39,17 +39,21 @@ struct CutGroupView {
     std::vector<std::string> lines; // bars by length, utilisation, mass, cost, optimality
     std::vector<CutBarView> bars;
     std::vector<std::string> reasons;
+    std::vector<std::string> notes; // where the kerf costs bars
 };
 
 struct CutPlanView {
     std::string settings; // "Заготовки: 6000 мм; пропил 3 мм; …", empty when they are wrong
-    std::string fault; // why there is no plan at all
+    std::string fault;    // why there is no plan at all
+    std::string purchase; // the answer first: PurchaseText
     std::vector<CutGroupView> groups;
     std::vector<std::string> totals;  // the purchase of the whole list
     std::vector<std::string> skipped; // the rows in no group, with why
 };
 
-CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings);
+// The plan's view; without `costs` (CutCostsForCustomer) no figure at the
+// list's prices: the costs of the groups, of the purchase and of the totals.
+CutPlanView CutPlanViewOf(const CutPlan& plan, const CutSettings& settings, bool costs = true);
 
 // The plan's CSV file, as the list's export writes one: UTF-8 with a byte
 // order mark, ";" between fields, CRLF; the records of CutPlanRecords.

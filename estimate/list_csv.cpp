@@ -52,7 +52,7 @@ std::string ImportSummary(const CsvImport& import) {
     return text;
 }
 
-std::string ExportCsv(const PositionList& list) {
+std::string ExportCsv(const PositionList& list, const Offer* totals) {
     std::string out(csv::ByteOrderMark);
     // A mass that made no count is the row's reason: a column of its own
     // keeps it where a row has one, so that the import gives the row back.
@@ -84,6 +84,11 @@ std::string ExportCsv(const PositionList& list) {
             ReplaceControlCharacters(field);
         csv::AppendRecord(out, record);
     }
+    if (totals) {
+        for (const csv::Record& record :
+             csv::TotalsRecords(OfferLines(list, *totals), csv::ColumnMap(header), header.size()))
+            csv::AppendRecord(out, record);
+    }
     return out;
 }
 
@@ -103,14 +108,16 @@ CsvImport ImportCsv(csv::Reader reader, std::size_t room) {
     }
     csv::Fields fields;
     while (reader.next(fields)) {
+        // The export marks texts that would run as formulas: read them back.
+        for (std::string_view& field : fields)
+            field = csv::Unmarked(field);
+        if (csv::IsTotalsRecord(fields, columns))
+            continue;
         if (import.rows.size() == room) {
             import.rows.clear();
             import.error = csv::ReadError{reader.line(), TooManyRowsText()};
             return import;
         }
-        // The export marks texts that would run as formulas: read them back.
-        for (std::string_view& field : fields)
-            field = csv::Unmarked(field);
         ListRow& row = import.rows.emplace_back(csv::RowFromRecord(fields, columns));
         if (!row.position.shape || row.position.input(calc::PipeInput::MainDimension).empty())
             ++import.rowsWithoutSection;

@@ -6,6 +6,7 @@
 
 #include "estimate/csv.h"
 #include "estimate/list_limits.h"
+#include "estimate/offer.h"
 #include "estimate/position_list.h"
 
 #include <optional>
@@ -13,8 +14,10 @@
 
 namespace estimate {
 
-// The whole export, byte-order mark, header and CRLF line ends included.
-std::string ExportCsv(const PositionList& list);
+// The whole export, byte-order mark, header and CRLF line ends included;
+// with an offer, its totals follow the rows (csv::TotalsRecords), which the
+// import passes over.
+std::string ExportCsv(const PositionList& list, const Offer* totals = nullptr);
 
 struct CsvImport {
     std::vector<ListRow> rows;

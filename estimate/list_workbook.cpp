@@ -150,9 +150,10 @@ private:
     }
 
     // "Итого без НДС", "НДС 22 %", "Всего с НДС" under the amounts, each
-    // label beside its amount. The net total is the table's sum, and the
-    // whole amount the net and the НДС added up, as formulas; the НДС is
-    // written as a value, rounded to the kopeck by this program's rule.
+    // label beside its amount. The first is the table's sum, and the whole
+    // amount the net and the НДС added up (or the first again, where the
+    // prices include НДС), as formulas; the НДС is written as a value,
+    // rounded to the kopeck by this program's rule.
     void addOfferLines() {
         const std::size_t column = costColumn();
         if (content_.offerLines.empty() || column == columns_.size() || column == 0)
@@ -176,6 +177,8 @@ private:
                 std::string formula;
                 for (const std::string& name : summed)
                     formula += (formula.empty() ? "" : "+") + name;
+                if (offer_.vatIncluded)
+                    formula = summed.front();
                 row[column] = FormulaCell(formula, line.amount, look);
             } else {
                 row[column] = NumberCell(line.amount, look);
@@ -195,12 +198,12 @@ private:
 };
 
 // The plan's records, as its CSV export has them, with every figure a
-// number. Under a markup the costs, which are at list prices, are left out:
-// a customer could read the markup off them.
+// number; the costs only where the customer may see them
+// (CutCostsForCustomer).
 WorkbookSheet CutSheet(const CutPlan& plan, const CutSettings& settings, bool listPrices) {
     WorkbookSheet sheet;
     sheet.name = CutSheetName;
-    const CutPlanView view = CutPlanViewOf(plan, settings);
+    const CutPlanView view = CutPlanViewOf(plan, settings, listPrices);
     sheet.rows.push_back(LineRow(CutHeading, CellLook::Title));
     sheet.rows.push_back(LineRow(view.settings.empty() ? view.fault : view.settings));
     sheet.rows.emplace_back();
@@ -235,10 +238,8 @@ Workbook ListWorkbook(const PositionList& list, const Offer& offer, SheetDate da
     Workbook workbook;
     workbook.created = created;
     workbook.sheets.push_back(ListSheet(list, offer, date).make());
-    if (cut) {
-        const std::optional<double> factor = MarkupFactor(offer);
-        workbook.sheets.push_back(CutSheet(cut->plan, cut->settings, factor && *factor == 1.0));
-    }
+    if (cut)
+        workbook.sheets.push_back(CutSheet(cut->plan, cut->settings, CutCostsForCustomer(offer)));
     return workbook;
 }
 

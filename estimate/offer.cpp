@@ -67,6 +67,15 @@ double VatOf(double amount, const Offer& offer) {
         .value_or(KopecksOf(amount * rate / Percent));
 }
 
+// A price as the customer sees it: with the markup, to the kopeck; as it is
+// without a markup, or where it is no number.
+std::string CustomersPrice(const std::string& price, double factor) {
+    const std::optional<double> number = Number(Ungrouped(price));
+    if (factor == 1.0 || !number)
+        return price;
+    return ShownAmount(*number * factor);
+}
+
 } // namespace
 
 const std::array<OfferFieldTraits, OfferFieldCount> OfferFields = {{
@@ -163,16 +172,18 @@ std::optional<double> MarkupFactor(const Offer& offer) {
 }
 
 OfferCharge OfferChargeOf(const PositionList& list, std::size_t row, const Offer& offer) {
+    return OfferChargeOf(list.row(row).position, list.values(row), offer);
+}
+
+OfferCharge OfferChargeOf(const Position& position, const PositionValues& values,
+                          const Offer& offer) {
     OfferCharge charge;
     const std::optional<double> factor = MarkupFactor(offer);
-    const std::optional<double> rate = VatRate(offer);
-    const PositionValues& values = list.values(row);
-    if (!factor || !rate || !values.valid() || !values.cost)
+    if (!factor || !VatRate(offer) || !values.valid() || !values.cost)
         return charge;
-    const Position& position = list.row(row).position;
     charge.quantity = ChargedQuantityText(position, values);
-    charge.price = OfferPriceText(list, row, offer, ListColumn::Price);
-    charge.coating = OfferPriceText(list, row, offer, ListColumn::Coating);
+    charge.price = CustomersPrice(position.price, *factor);
+    charge.coating = CustomersPrice(position.coatingPerSquareMetre, *factor);
     if (*factor == 1.0) {
         charge.amount = values.cost;
     } else {
@@ -196,40 +207,48 @@ OfferCharge OfferChargeOf(const PositionList& list, std::size_t row, const Offer
     return charge;
 }
 
+void OfferSum::add(const OfferCharge& charge) {
+    if (!charge.amount)
+        return;
+    amounts = KopecksOf(amounts.value_or(0.0) + *charge.amount);
+    vat = KopecksOf(vat + charge.vat.value_or(0.0));
+}
+
+void OfferSum::add(const OfferSum& other) {
+    if (!other.amounts)
+        return;
+    amounts = KopecksOf(amounts.value_or(0.0) + *other.amounts);
+    vat = KopecksOf(vat + other.vat);
+}
+
 OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer) {
+    OfferSum sum;
+    for (std::size_t row = 0; row < list.size(); ++row)
+        sum.add(OfferChargeOf(list, row, offer));
+    return OfferTotalsOf(sum, offer);
+}
+
+OfferTotals OfferTotalsOf(const OfferSum& sum, const Offer& offer) {
     OfferTotals totals;
     totals.fault = VatRateRefusal(offer.vatRate);
     if (totals.fault.empty())
         totals.fault = MarkupRefusal(offer.markup);
-    if (!totals.fault.empty() || !list.totals().cost)
+    if (!totals.fault.empty() || !sum.amounts)
         return totals;
-    double sum = 0.0;
-    double vat = 0.0;
-    for (std::size_t row = 0; row < list.size(); ++row) {
-        const OfferCharge charge = OfferChargeOf(list, row, offer);
-        if (!charge.amount)
-            continue;
-        sum = KopecksOf(sum + *charge.amount);
-        vat = KopecksOf(vat + charge.vat.value_or(0.0));
-    }
-    if (!OfferVatByLines(offer))
-        vat = VatOf(sum, offer);
+    const double vat = OfferVatByLines(offer) ? sum.vat : VatOf(*sum.amounts, offer);
     totals.vat = vat;
-    totals.net = offer.vatIncluded ? KopecksOf(sum - vat) : sum;
-    totals.gross = offer.vatIncluded ? sum : KopecksOf(sum + vat);
-    if (!WithinLargestAmount(*totals.gross) || !WithinLargestAmount(sum))
+    totals.net = offer.vatIncluded ? KopecksOf(*sum.amounts - vat) : *sum.amounts;
+    totals.gross = offer.vatIncluded ? *sum.amounts : KopecksOf(*sum.amounts + vat);
+    if (!WithinLargestAmount(*totals.gross) || !WithinLargestAmount(*sum.amounts))
         totals.fault = "Сумма к оплате больше " + AmountLimitText();
     return totals;
 }
 
 std::string OfferPriceText(const PositionList& list, std::size_t row, const Offer& offer,
                            ListColumn column) {
-    std::string price = CellText(list, row, column);
     const std::optional<double> factor = MarkupFactor(offer);
-    const std::optional<double> number = Number(Ungrouped(price));
-    if (!factor || *factor == 1.0 || !number)
-        return price;
-    return ShownAmount(*number * *factor);
+    const std::string price = CellText(list, row, column);
+    return factor ? CustomersPrice(price, *factor) : price;
 }
 
 std::string OfferCostText(const PositionList& list, std::size_t row, const Offer& offer) {
@@ -240,7 +259,10 @@ std::string OfferCostText(const PositionList& list, std::size_t row, const Offer
 }
 
 std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer) {
-    const OfferTotals totals = OfferTotalsOf(list, offer);
+    return OfferLines(OfferTotalsOf(list, offer), offer);
+}
+
+std::vector<OfferLine> OfferLines(const OfferTotals& totals, const Offer& offer) {
     if (!totals.fault.empty())
         return {{totals.fault, {}}};
     if (!totals.net)
@@ -259,6 +281,23 @@ std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer) 
             {"Всего с НДС", ShownAmount(*totals.gross)}};
 }
 
+bool IsOfferLineLabel(std::string_view text) {
+    static constexpr std::array<std::string_view, 5> Labels = {"Итого без НДС", "Итого", "Без НДС",
+                                                               "Всего к оплате", "Всего с НДС"};
+    for (const std::string_view label : Labels) {
+        if (text == label)
+            return true;
+    }
+    // "НДС 22 %", "в т.ч. НДС 22 %"
+    for (const std::string_view lead :
+         {std::string_view("НДС "), std::string_view("в т.ч. НДС ")}) {
+        if (text.starts_with(lead) && text.ends_with(" %") &&
+            Number(std::string(text.substr(lead.size(), text.size() - lead.size() - 2))))
+            return true;
+    }
+    return false;
+}
+
 std::string OfferVatTitle(const Offer& offer) {
     return "НДС " + calc::TextFromNumber(VatRate(offer).value_or(0.0)) + " %, руб";
 }
@@ -268,10 +307,10 @@ bool OfferVatByLines(const Offer& offer) {
     return offer.vatByLines && rate && *rate > 0.0;
 }
 
-std::string OfferLinesText(const std::vector<OfferLine>& lines) {
+std::string OfferLinesText(const std::vector<OfferLine>& lines, std::string_view separator) {
     std::string text;
     for (const OfferLine& line : lines) {
-        text += text.empty() ? "" : "   ";
+        text += text.empty() ? std::string_view() : separator;
         text += line.amount.empty() ? line.label : line.label + ": " + line.amount;
     }
     return text;

@@ -170,6 +170,18 @@ struct OfferCharge {
     std::optional<double> withVat;
 };
 OfferCharge OfferChargeOf(const PositionList& list, std::size_t row, const Offer& offer);
+OfferCharge OfferChargeOf(const Position& position, const PositionValues& values,
+                          const Offer& offer);
+
+// The lines' amounts added up as they come, for a list read row by row; the
+// sums of parts of a list add up as the list's. Each sum is to the kopeck.
+struct OfferSum {
+    std::optional<double> amounts; // nothing while no line has an amount
+    double vat = 0.0;              // of the lines, where НДС is charged by lines
+
+    void add(const OfferCharge& charge);
+    void add(const OfferSum& other);
+};
 
 // The amounts a customer pays, in roubles to the kopeck: the sum of the
 // lines' amounts; the НДС on that sum, rounded once, or the sum of the
@@ -184,6 +196,7 @@ struct OfferTotals {
     std::string fault; // Russian; empty when the amounts can be paid to the kopeck
 };
 OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer);
+OfferTotals OfferTotalsOf(const OfferSum& sum, const Offer& offer);
 
 // A line's price (or coating price) and amount as the customer sees them:
 // the list's cells, with the markup where there is one (the price then to
@@ -203,6 +216,11 @@ struct OfferLine {
     std::string amount;
 };
 std::vector<OfferLine> OfferLines(const PositionList& list, const Offer& offer);
+std::vector<OfferLine> OfferLines(const OfferTotals& totals, const Offer& offer);
+
+// Whether a text is one of the totals' labels, as a CSV file's record of
+// the totals has it in the name's column: such a record is no position.
+bool IsOfferLineLabel(std::string_view text);
 
 // The column titles of a line's НДС and its amount with НДС, where НДС is
 // charged by lines: "НДС 22 %, руб", "Сумма с НДС, руб".
@@ -212,9 +230,10 @@ inline constexpr std::string_view OfferWithVatTitle = "Сумма с НДС, р�
 // Whether the lines show their НДС: charged by lines at a rate above 0.
 bool OfferVatByLines(const Offer& offer);
 
-// The lines on one line, for a status bar: "Итого без НДС: 270,00   НДС 20 %:
-// 54,00   Всего с НДС: 324,00".
-std::string OfferLinesText(const std::vector<OfferLine>& lines);
+// The lines on one line, for a status bar: "Итого без НДС: 270,00   НДС 22 %:
+// 59,40   Всего с НДС: 329,40".
+// With a line end for the separator, the lines as a block under a table.
+std::string OfferLinesText(const std::vector<OfferLine>& lines, std::string_view separator = "   ");
 
 // The header's filled fields as "Заказчик: ООО «Ромашка»", in the order of
 // OfferFields, without the rate and the markup, which the totals carry.

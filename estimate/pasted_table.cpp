@@ -1,6 +1,7 @@
 #include "estimate/pasted_table.h"
 
 #include "calc/number_text.h"
+#include "estimate/offer.h"
 
 #include <array>
 
@@ -23,6 +24,18 @@ std::size_t ReadQuoted(std::string_view text, std::size_t at, std::string& cell)
         }
     }
     return at;
+}
+
+// A line of the offer's totals that the list window copies under the whole
+// list: its label, and its amount where it has one, alone in the line.
+bool IsTotalsLine(const PastedRow& row) {
+    std::size_t filled = 0;
+    bool label = false;
+    for (const std::string& cell : row) {
+        filled += cell.empty() ? 0 : 1;
+        label = label || IsOfferLineLabel(cell);
+    }
+    return label && filled <= 2;
 }
 
 } // namespace
@@ -48,6 +61,8 @@ std::vector<PastedRow> ReadPastedTable(std::string_view text) {
                 ++at;
             break;
         }
+        if (IsTotalsLine(row))
+            rows.pop_back();
     }
     return rows;
 }

@@ -13,7 +13,8 @@ using PastedRow = std::vector<std::string>;
 
 // Lines end in LF or CRLF, cells are parted by tabs; a cell in double quotes
 // may hold tabs, line breaks and doubled quotes. The line end after the last
-// line adds no row.
+// line adds no row, and neither does a line of the offer's totals that the
+// list window copies under the list ("Итого без НДС" and its amount).
 std::vector<PastedRow> ReadPastedTable(std::string_view text);
 
 // A pasted number as the list keeps it: blanks that group thousands (space,

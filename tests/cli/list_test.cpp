@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0, ""},
         ListCase{"APriceAddsTheCost", Header + ";Цена, руб/кг\r\n" + Pipe + ";300\r\n",
                  Mark + Header + ";Цена, руб/кг;" + Outputs + ";Стоимость, руб;Ошибка\r\n" + Pipe +
-                     ";300;1;0,06283185;0,31;0,31;3274,79;91,61;\r\n",
+                     ";300;1;0,06283185;0,31;0,31;3274,79;93,00;\r\n",
                  0, ""},
         // Ø20×2, 1 m, 2,7 g/cm³ weighs 0,30536 kg: 10 kg is 33 pieces, never 32.
         ListCase{"AMassInPlaceOfACount",
@@ -201,6 +201,47 @@ TEST(Lists, SeveralFilesMakeOneList) {
                                PipeOutputs + "\r\n");
     EXPECT_EQ(outcome.err, "vemlo-calc: " + second + ":2: Стенка больше половины диаметра\n");
     EXPECT_EQ(outcome.status, 1);
+}
+
+// The list as an offer: its totals follow the last file's rows in its
+// columns, summed over every file, and --json gives them alone. Each line is
+// 0,31 kg as shown times the price with the markup: 0,31 · 330,00 = 102,30.
+TEST(Lists, CarryTheOffersTotalsAfterTheRows) {
+    const std::string header = "Позиция;" + Header + ";Цена, руб";
+    const std::string row = "А;" + Pipe + ";300";
+    const std::string first = WrittenFile("first", header + "\r\n" + row + "\r\n");
+    const std::string second =
+        WrittenFile("second", header + "\r\n" + row + "\r\nБ;" + ThickWall + ";300\r\n");
+    const cli_test::Outcome csv = cli_test::Run({"--markup", "10", first, second});
+    const std::string empty(13, ';');
+    EXPECT_NE(csv.out.find("\r\nИтого без НДС;" + empty + "204,60;\r\nНДС 22 %;" + empty +
+                           "45,01;\r\nВсего с НДС;" + empty + "249,61;\r\n"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_EQ(csv.status, 1); // the thick wall is no pipe, and counts in no total
+
+    const cli_test::Outcome json =
+        cli_test::Run({"--json", "--vat", "10", "--prices-include-vat", first, second});
+    // 2 · 93,00 with НДС: 186,00 · 10/110 = 16,909.
+    EXPECT_EQ(json.out, "{\"net\": 169.09, \"vat\": 16.91, \"gross\": 186.00, \"lines\": "
+                        "[{\"label\": \"Итого\", \"amount\": \"186,00\"}, {\"label\": \"в т.ч. "
+                        "НДС 10 %\", \"amount\": \"16,91\"}, {\"label\": \"Всего к оплате\", "
+                        "\"amount\": \"186,00\"}], \"error\": \"\"}\n");
+    EXPECT_EQ(json.status, 1);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--vat", "двадцать", first}, "Ставка НДС: «двадцать» — не число"},
+        {{"--markup", "1001", first}, "Наценка — не больше 1000 %"},
+        {{"--cut", "--totals", first},
+         "--vat, --markup и другие параметры сметы относятся к "
+         "списку, не к раскрою и не к одной трубе"},
+    };
+    for (const auto& [arguments, why] : refused) {
+        const cli_test::Outcome outcome = cli_test::Run(arguments);
+        EXPECT_EQ(outcome.status, 2) << why;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_NE(outcome.err.find(why), std::string::npos) << outcome.err;
+    }
 }
 
 // A text that a spreadsheet would run gets the mark once, however many times

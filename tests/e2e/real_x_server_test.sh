@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the calculator in its own Xvfb server from a fresh folder, types a
-# round pipe with real input events, toggles the alloy list, closes the window
-# as its close button would, and checks the settings file byte by byte; then
+# round pipe with real input events, a point typed and one from the keypad
+# among them, toggles the alloy list, closes the window as its close button
+# would, and checks the settings file byte by byte; then
 # starts it again and checks that a start and close without input keep the file.
 # Then: a failed save ends the program with a failure status, and a huge sparse
 # file with a damaged extension block neither stops nor stalls the start under
@@ -25,16 +26,17 @@ start_program
 
 click 88 38  # the square picture
 click 35 38  # the round picture: focus goes to the diameter box
-type_text 20
-"$XDOTOOL" key Tab && type_text 2       # the wall (height and radius are hidden)
-"$XDOTOOL" key Tab && type_text 1000    # the length
+type_text 20.5                          # a typed point is the comma
+# The wall (height and radius are hidden), with the keypad's decimal key.
+"$XDOTOOL" key Tab && type_text 2 && "$XDOTOOL" key KP_Decimal && type_text 5
+"$XDOTOOL" key Tab && type_text 10.00   # the length: the point is refused
 click 220 140 && type_text 1            # the number of pipes is no tab stop
 click 240 347                           # hide the alloy list
 click 240 347                           # and show it again
 "$x11_tool" grab "$window" "$shots_dir/real_window.png" || true
 close_program
 
-# A round pipe D 20, t 2, L 1000, N 1, alloy 0, decimals 0, the list shown.
+# A round pipe D 20,5, t 2,5, L 1000, N 1, alloy 0, decimals 0, the list shown.
 expected="$work/expected.abc"
 head -c 255 /dev/zero >"$expected"
 put() { # position, bytes as \x escapes
@@ -42,9 +44,9 @@ put() { # position, bytes as \x escapes
 }
 put 51 '\x02\x00\x00\x00'
 put 101 '\x11\x00\x00'
-put 111 '\x08\x00\x02\x00\x32\x30'
+put 111 '\x08\x00\x04\x00\x32\x30\x2c\x35'
 put 121 '\x08\x00\x00\x00'
-put 131 '\x08\x00\x01\x00\x32'
+put 131 '\x08\x00\x03\x00\x32\x2c\x35'
 put 141 '\x08\x00\x00\x00'
 put 151 '\x08\x00\x04\x00\x31\x30\x30\x30'
 put 201 '\x02\x00\x00\x00'

@@ -77,14 +77,4 @@ TEST(AmountWords, RefusesAmountsNoInvoiceWrites) {
         EXPECT_EQ(AmountInWords(roubles), "") << roubles;
 }
 
-TEST(AmountWords, CountFormFollowsTheLastTwoDigits) {
-    using enum estimate::CountForm;
-    const std::vector<std::pair<std::uint64_t, estimate::CountForm>> cases = {
-        {0, Many},  {1, One},  {2, Few},  {4, Few},    {5, Many},   {11, Many}, {14, Many},
-        {20, Many}, {21, One}, {24, Few}, {111, Many}, {112, Many}, {101, One}, {1002, Few},
-    };
-    for (const auto& [count, form] : cases)
-        EXPECT_EQ(estimate::CountFormOf(count), form) << count;
-}
-
 } // namespace

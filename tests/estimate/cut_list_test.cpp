@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <numeric>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -291,18 +293,164 @@ TEST(CutPlanRecords, HoldPatternsTotalsAndReasons) {
     const std::vector<estimate::csv::Record> expected = {
         {"Сечение", "Сплав", "Заготовка, мм", "Заготовок, шт", "Со склада, шт", "Раскрой, мм",
          "Остаток, мм", "Остаток", "Масса, кг", "Стоимость, руб", "Масса деталей, кг",
-         "Стоимость деталей, руб", "Использование, %", "Оптимально", "Ошибка"},
+         "Стоимость деталей, руб", "Использование, %", "Оптимально", "Ошибка", "Примечание"},
         {"Ø20×2", "1010 (АД00)", "6000", "1", "1", "2500×2", "994", "деловой", "", "", "", "", "",
-         "", ""},
+         "", "", ""},
         {"Ø20×2", "1010 (АД00)", "6000", "1", "0", "1200", "4797", "деловой", "", "", "", "", "",
-         "", ""},
+         "", "", ""},
         // 6 m bought at 0,305 kg/m and 300 руб/кг; 6,2 m of pieces.
         {"Ø20×2", "1010 (АД00)", "", "1", "1", "Итого", "", "", "1,83", "549,65", "1,89", "567,97",
-         "51,7", "да", ""},
+         "51,7", "да", "", ""},
         {"", "", "", "", "", "", "", "", "", "", "", "", "", "",
-         "Строка 3. Длина «0» — резать нечего"},
+         "Строка 3. Длина «0» — резать нечего", ""},
+        // The whole plan's purchase, in the columns of a group's totals.
+        {"", "", "", "1", "1", "Всего", "", "", "1,83", "549,65", "1,89", "567,97", "", "", "", ""},
     };
     EXPECT_EQ(records, expected);
+}
+
+// The totals record sums the groups; its cost is left empty where a group
+// that buys bars has no price, since a part is no price of the purchase.
+TEST(CutPlanRecords, EndWithThePlansTotals) {
+    estimate::ListRow thick = Tube("6000", "2", "");
+    thick.position.inputs[2] = "3";
+    for (const auto& [rows, bars, mass, cost] :
+         {std::tuple{std::vector{Tube("6000", "1"), Tube("6000", "1")}, "2", "3,66", "1099,30"},
+          std::tuple{std::vector{Tube("6000", "2"), thick}, "4", "8,86", ""}}) {
+        const estimate::CutPlan plan = estimate::PlanListCuts(ListOf(rows), CutSettings{});
+        const estimate::csv::Record& totals = estimate::CutPlanRecords(plan).back();
+        EXPECT_EQ(totals[3], bars) << mass;
+        EXPECT_EQ(totals[5], "Всего");
+        EXPECT_EQ(totals[8], mass);
+        EXPECT_EQ(totals[9], cost);
+    }
+}
+
+struct KerfCase {
+    std::string name;
+    cutting::Length piece;
+    cutting::Length stock;
+    cutting::Settings settings;
+    std::string note;
+    cutting::Length longest = 0; // the note's length
+};
+
+std::ostream& operator<<(std::ostream& out, const KerfCase& c) {
+    return out << c.name;
+}
+
+class KerfNotes : public testing::TestWithParam<KerfCase> {};
+
+constexpr cutting::Length Mm = cutting::Millimetre;
+
+// The note's length is the solver's own limit: as many pieces of it go to
+// one bar, and of a hundredth more they do not.
+TEST_P(KerfNotes, NameTheLengthThatFitsWithTheKerf) {
+    const KerfCase& c = GetParam();
+    const std::string note = estimate::KerfNote(c.piece, c.stock, c.settings);
+    EXPECT_EQ(note, c.note);
+    if (note.empty())
+        return;
+    EXPECT_TRUE(note.ends_with(" до " + estimate::MillimetresText(c.longest) + " мм"));
+    const auto fit = static_cast<std::size_t>((c.stock - c.settings.trim) / c.piece);
+    for (const auto& [length, bars] :
+         {std::pair{c.longest, std::size_t{1}}, std::pair{c.longest + 1, std::size_t{2}}}) {
+        cutting::Problem problem;
+        problem.pieces = {{length, fit}};
+        problem.stock = {{c.stock, 0}};
+        problem.settings = c.settings;
+        EXPECT_EQ(cutting::PlanCuts(problem).bars, bars) << length;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KerfNotes,
+    testing::Values(
+        KerfCase{"FitsOnlyWithoutTheKerf",
+                 3000 * Mm,
+                 6000 * Mm,
+                 {3 * Mm, 0, 0},
+                 "Деталь 3000 мм: с пропилом 3 мм из заготовки 6000 мм выходит 1 шт. вместо 2; "
+                 "по 2 шт. выйдут при длине до 2998,5 мм",
+                 299850},
+        KerfCase{"ThreeToABarInHundredths",
+                 2000 * Mm,
+                 6000 * Mm,
+                 {250, 0, 0},
+                 "Деталь 2000 мм: с пропилом 2,5 мм из заготовки 6000 мм выходит 2 шт. вместо 3; "
+                 "по 3 шт. выйдут при длине до 1998,33 мм",
+                 199833},
+        KerfCase{"TheTrimTakesItsShare",
+                 3000 * Mm,
+                 6010 * Mm,
+                 {3 * Mm, 10 * Mm, 0},
+                 "Деталь 3000 мм: с пропилом 3 мм из заготовки 6010 мм выходит 1 шт. вместо 2; "
+                 "по 2 шт. выйдут при длине до 2998,5 мм",
+                 299850},
+        KerfCase{"FitsExactlyWithTheKerf", 299850, 6000 * Mm, {3 * Mm, 0, 0}, ""},
+        KerfCase{"FitsNeither", 3100 * Mm, 6000 * Mm, {3 * Mm, 0, 0}, ""},
+        KerfCase{"NoKerf", 3000 * Mm, 6000 * Mm, {0, 0, 0}, ""},
+        KerfCase{"LongerThanTheBar", 6001 * Mm, 6000 * Mm, {3 * Mm, 0, 0}, ""}),
+    [](const testing::TestParamInfo<KerfCase>& info) { return info.param.name; });
+
+// A group notes the kerf only where it costs bars: twenty pieces of 3000 mm
+// take twenty bars, not ten; one piece takes one bar either way, and seven of
+// 1000 mm two bars, five or six to a bar.
+TEST(CutGroupNotes, OnlyWhereTheKerfCostsBars) {
+    for (const auto& [length, count, notes, bars] :
+         {std::tuple{"3000", "20", std::size_t{1}, std::size_t{20}},
+          std::tuple{"3000", "1", std::size_t{0}, std::size_t{1}},
+          std::tuple{"1000", "7", std::size_t{0}, std::size_t{2}}}) {
+        const estimate::CutPlan plan =
+            estimate::PlanListCuts(ListOf({Tube(length, count)}), CutSettings{});
+        ASSERT_EQ(plan.groups.size(), 1u);
+        EXPECT_EQ(plan.groups[0].notes.size(), notes) << length << "×" << count;
+        EXPECT_EQ(plan.groups[0].plan.bars, bars);
+    }
+    const estimate::CutPlan plan =
+        estimate::PlanListCuts(ListOf({Tube("3000", "20")}), CutSettings{});
+    EXPECT_EQ(estimate::CutPlanRecords(plan).at(3).at(15),
+              estimate::KerfNote(3000 * Mm, 6000 * Mm, {3 * Mm, 0, 0}));
+}
+
+// The answer first, with the noun in its form for the count.
+TEST(PurchaseText, CountsBarsInTheirRussianForm) {
+    for (const auto& [count, bars] :
+         {std::pair{"1", "1 пруток"}, std::pair{"2", "2 прутка"}, std::pair{"5", "5 прутков"},
+          std::pair{"11", "11 прутков"}, std::pair{"21", "21 пруток"}, std::pair{"22", "22 прутка"},
+          std::pair{"112", "112 прутков"}}) {
+        const estimate::CutPlan plan =
+            estimate::PlanListCuts(ListOf({Tube("6000", count, "")}), CutSettings{});
+        const std::string text = estimate::PurchaseText(plan);
+        EXPECT_EQ(text.rfind("Купить: " + std::string(bars) + " по 6000 мм, ", 0), 0u) << text;
+        EXPECT_EQ(text.find("руб"), std::string::npos) << text;
+    }
+}
+
+TEST(PurchaseText, NamesEveryStockLengthAndTheCost) {
+    CutSettings settings;
+    settings.stock = {{"6000", ""}, {"3000", ""}};
+    const estimate::CutPlan two =
+        estimate::PlanListCuts(ListOf({Tube("5000", "1"), Tube("2500", "1")}), settings);
+    EXPECT_EQ(estimate::PurchaseText(two),
+              "Купить: 1 пруток по 6000 мм и 1 пруток по 3000 мм, 2,75 кг, 824,48 руб");
+    EXPECT_EQ(estimate::PurchaseText(two, false),
+              "Купить: 1 пруток по 6000 мм и 1 пруток по 3000 мм, 2,75 кг");
+    settings.stock = {{"6000", "3"}};
+    EXPECT_EQ(estimate::PurchaseText(estimate::PlanListCuts(ListOf({Tube("6000", "2")}), settings)),
+              "Покупать нечего: хватит прутков со склада");
+}
+
+// Only a list without a markup or discount shows the customer the plan's
+// costs, which are at the list's prices.
+TEST(CutCostsForCustomer, OnlyWithoutAMarkup) {
+    for (const auto& [markup, shown] :
+         {std::pair{"", true}, std::pair{"0", true}, std::pair{"5", false}, std::pair{"-10", false},
+          std::pair{"пять", false}}) {
+        estimate::Offer offer;
+        offer.markup = markup;
+        EXPECT_EQ(estimate::CutCostsForCustomer(offer), shown) << markup;
+    }
 }
 
 } // namespace

@@ -85,6 +85,31 @@ TEST(CutView, PiecesOfTheSameLengthNameEveryPosition) {
     EXPECT_EQ(view.groups[0].bars[0].pieces[0].label, "№1, №2 3000");
 }
 
+// The customer's view under a markup carries no figure at the list's prices,
+// while the supplier's keeps them; the rest is the same.
+TEST(CutView, WithoutCostsHasNoAmountAtTheListsPrices) {
+    const estimate::CutPlan plan = estimate::PlanListCuts(TwoLengths(), {});
+    const estimate::CutPlanView supplier = estimate::CutPlanViewOf(plan, {});
+    const estimate::CutPlanView customer = estimate::CutPlanViewOf(plan, {}, false);
+    const auto texts = [](const estimate::CutPlanView& view) {
+        std::vector<std::string> all = view.totals;
+        all.push_back(view.purchase);
+        for (const estimate::CutGroupView& group : view.groups)
+            all.insert(all.end(), group.lines.begin(), group.lines.end());
+        return all;
+    };
+    const auto withRoubles = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("руб") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(withRoubles(texts(supplier)), 3); // the purchase, the group's, the totals'
+    EXPECT_EQ(withRoubles(texts(customer)), 0);
+    EXPECT_EQ(customer.purchase.rfind("Купить: 2 прутка по 6000 мм, ", 0), 0u) << customer.purchase;
+    EXPECT_EQ(customer.groups.size(), supplier.groups.size());
+    EXPECT_EQ(customer.groups[0].bars.size(), supplier.groups[0].bars.size());
+}
+
 TEST(CutView, WrongSettingsGiveTheirReasonAndNoFigures) {
     estimate::CutSettings settings;
     settings.kerf = "три";

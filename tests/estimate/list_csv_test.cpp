@@ -37,6 +37,28 @@ TEST(ExportCsv, WritesTheHeaderAndTheWindowsTexts) {
                    "0,3;0,3;3349,22;300;кг;;90,00;\r\n");
 }
 
+// The offer's totals follow the rows as a spreadsheet reads them, and an
+// import of the file passes over them: the list comes back as it was.
+TEST(ExportCsv, CarriesTheOffersTotalsWhichTheImportPassesOver) {
+    Row priced = Pipe("Итого", calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}, 32);
+    priced.position.price = "300";
+    const estimate::PositionList list = Listed({priced});
+    estimate::Offer offer;
+    offer.markup = "10";
+    const std::string csv = estimate::ExportCsv(list, &offer);
+    // 0,3 kg · 330,00 = 99,00; 22 % of it 21,78.
+    const std::string empty(13, ';');
+    for (const std::string& line : {"\r\nИтого без НДС;" + empty + ";;;;99,00;\r\n",
+                                    "\r\nНДС 22 %;" + empty + ";;;;21,78;\r\n",
+                                    "\r\nВсего с НДС;" + empty + ";;;;120,78;\r\n"})
+        EXPECT_NE(csv.find(line), std::string::npos) << line;
+    const estimate::CsvImport import = estimate::ImportCsv(estimate::csv::ReaderOf(csv));
+    ASSERT_FALSE(import.error.has_value());
+    ASSERT_EQ(import.rows.size(), 1u); // a position named «Итого» stays one
+    EXPECT_EQ(import.rows[0].position, priced.position);
+    EXPECT_EQ(estimate::ExportCsv(Listed(import.rows)), estimate::ExportCsv(list));
+}
+
 // Every basis of a price, and a text that names none, go out and come back
 // as they were; the cost follows the basis.
 TEST(ExportCsv, ImportsEveryPriceBasisBack) {

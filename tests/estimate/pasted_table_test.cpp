@@ -35,7 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"QuotedCellWithBreakTabAndQuote",
                   "\"Труба \"\"А\"\"\n\tвторая\"\t5\n",
                   {{"Труба \"А\"\n\tвторая", "5"}}},
-        TableCase{"Nothing", "", {}}),
+        TableCase{"Nothing", "", {}},
+        TableCase{"TotalsUnderTheList",
+                  "1\tИтого\t\t270,00\n\tИтого без НДС\t\t270,00\n\tНДС 22 %\t\t59,40\n\tБез "
+                  "НДС\t\t\n",
+                  {{"1", "Итого", "", "270,00"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct NumberCase {

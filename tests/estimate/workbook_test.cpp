@@ -181,6 +181,18 @@ TEST(ListWorkbookTest, TheOfferSumsWhatItShowsAsFormulasWithTheirValues) {
     EXPECT_EQ(gross.value, 1498.81);
     EXPECT_EQ(gross.text, "1\u202F498,81");
     EXPECT_EQ(gross.look, CellLook::Strong);
+
+    // With НДС in the prices the sum is what is paid: nothing is added to it.
+    estimate::Offer included = offer;
+    included.vatIncluded = true;
+    const estimate::WorkbookSheet paid =
+        estimate::ListWorkbook(list, included, {2026, 3, 7}, 0).sheets[0];
+    std::size_t includedRow = 0;
+    std::size_t payRow = 0;
+    ASSERT_NE(RowStarting(paid, "в т.ч. НДС 22 %", &includedRow), nullptr);
+    ASSERT_NE(RowStarting(paid, "Всего к оплате", &payRow), nullptr);
+    EXPECT_EQ(paid.rows[payRow][cost].formula, estimate::CellName(includedRow - 1, cost));
+    EXPECT_EQ(paid.rows[payRow][cost].value, 1228.53);
 }
 
 TEST(ListWorkbookTest, AListWithoutPricesHasNoMoneyColumns) {

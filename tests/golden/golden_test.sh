@@ -24,6 +24,8 @@ answer() {
 }
 export LC_ALL=ru_RU.UTF-8
 answer list.csv > "${out}/vemlo-calc-list.csv"
+answer --markup 5 --vat-by-lines list.csv > "${out}/vemlo-calc-offer.csv"
+answer --json --prices-include-vat list.csv > "${out}/vemlo-calc-totals.json"
 answer --alloys > "${out}/vemlo-calc-alloys.txt"
 answer --cut list.csv > "${out}/vemlo-calc-cut.csv"
 answer --cut --json --stock 6000:3 --stock 3000 --kerf 2,5 --trim 10 list.csv \

@@ -69,7 +69,7 @@ struct Fault {
 };
 
 const Format Formats[] = {
-    {"Csv", estimate::ExportCsv,
+    {"Csv", [](const estimate::PositionList& list) { return estimate::ExportCsv(list); },
      [](QIODevice& device, storage::ReadingProgress& progress) {
          return storage::ReadCsv(device, estimate::MaxListRows, progress);
      }},

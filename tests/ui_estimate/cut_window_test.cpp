@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -62,6 +64,15 @@ void WaitForPlan(ui::estimate::CutWindow& window) {
     QTRY_VERIFY_WITH_TIMEOUT(!window.planning(), 20000);
 }
 
+// The text of a PDF file, as pdftotext gives it.
+QString PdfText(const QString& file) {
+    QProcess process;
+    process.start(PDFTOTEXT, {file, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        qWarning() << process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QDir Shots() {
     QDir shots(SCREENSHOT_DIR);
     shots.mkpath(".");
@@ -84,6 +95,8 @@ private slots:
     void csvExportReadsBackAsTheTable();
     void settingsAreKeptWithTheDocumentAndUndone();
     void sheetTakesThePlanWhenAsked();
+    void purchaseIsShownAboveThePlan();
+    void sheetUnderAMarkupHasNoCostAtListPrices();
 
 private:
     QString kept() const { return data_.filePath("smeta.json"); }
@@ -374,6 +387,58 @@ void CutWindowTest::sheetTakesThePlanWhenAsked() {
     // The option is remembered.
     ui::estimate::EstimateWindow next(calculator_, kept());
     QVERIFY(Action(next, "sheetWithCut")->isChecked());
+}
+
+// Twenty pieces of 3000 mm that the kerf keeps from going two to a bar: the
+// answer above the plan, at the list's prices, and the kerf's note with it.
+void CutWindowTest::purchaseIsShownAboveThePlan() {
+    ui::estimate::EstimateWindow window(calculator_, kept());
+    window.addPosition(Pipe("3000", "20"));
+    window.show();
+    Action(window, "cut")->trigger();
+    ui::estimate::CutWindow& cut = window.cutWindow();
+    auto& purchase = Child<QLabel>(cut, "purchase");
+    QVERIFY(purchase.isHidden());
+    QTest::mouseClick(&Child<QPushButton>(cut, "plan"), Qt::LeftButton);
+    WaitForPlan(cut);
+
+    const estimate::CutPlan& plan = *cut.plan();
+    QVERIFY(!purchase.isHidden());
+    QCOMPARE(purchase.text(), QString::fromStdString(estimate::PurchaseText(plan)));
+    QVERIFY2(purchase.text().startsWith("Купить: 20 прутков по 6000 мм, "),
+             qPrintable(purchase.text()));
+    QVERIFY2(purchase.text().endsWith(" руб"), qPrintable(purchase.text()));
+    const auto& diagrams = Child<ui::estimate::CutDiagrams>(cut, "cutDiagrams");
+    QVERIFY(purchase.mapTo(&cut, QPoint()).y() < diagrams.mapTo(&cut, QPoint()).y());
+    QCOMPARE(diagrams.view().groups.at(0).notes, plan.groups.at(0).notes);
+    QCOMPARE(plan.groups.at(0).notes.size(), 1u);
+}
+
+// The sheet is the customer's: under a markup its "Раскрой" section has no
+// amount in roubles, which would be at the list's prices; without one it has.
+void CutWindowTest::sheetUnderAMarkupHasNoCostAtListPrices() {
+    ui::estimate::EstimateWindow window(calculator_, kept());
+    window.addPosition(Pipe("2000", "3"));
+    Action(window, "sheetWithCut")->setChecked(true);
+    const auto cutSection = [&](const std::string& markup) {
+        estimate::Offer offer;
+        offer.markup = markup;
+        window.model().replaceOffer(offer);
+        const QString pdf = data_.filePath("наценка.pdf");
+        QFile::remove(pdf);
+        ChooseFile(pdf);
+        Action(window, "exportPdf")->trigger();
+        const QString text = PdfText(pdf);
+        const qsizetype at =
+            text.lastIndexOf(QRegularExpression("^Раскрой$", QRegularExpression::MultilineOption));
+        return at < 0 ? QString() : text.mid(at);
+    };
+    const QString atListPrices = cutSection("");
+    QVERIFY2(atListPrices.contains("Купить: ") && atListPrices.contains(" руб"),
+             qPrintable(atListPrices));
+    const QString underMarkup = cutSection("5");
+    QVERIFY2(underMarkup.contains("Купить: ") && !underMarkup.contains("руб"),
+             qPrintable(underMarkup));
 }
 
 QTEST_MAIN(CutWindowTest)

@@ -37,6 +37,9 @@ class KeysTest : public QObject {
 private slots:
     void typedText_data();
     void typedText();
+    void typedPointGivesTheMassOfTheComma();
+    void keypadDecimalKey_data();
+    void keypadDecimalKey();
     void backspacePassesEverywhere();
     void controlCharactersAreRefused();
     void refusedCharacterKeepsTheSelection();
@@ -55,8 +58,9 @@ void KeysTest::typedText_data() {
                                                               << "0123456789";
         QTest::addRow("%s: commas anywhere", qPrintable(box)) << box << ",5,,"
                                                               << ",5,,";
-        QTest::addRow("%s: point, minus, blank, letters", qPrintable(box)) << box << "-1.5 eЖF"
-                                                                           << "15";
+        QTest::addRow("%s: minus, blank, letters; point as comma", qPrintable(box))
+            << box << "-1.5 eЖF"
+            << "1,5";
     }
     for (const QString& box : WholeNumberBoxes) {
         QTest::addRow("%s: digits, 0 first", qPrintable(box)) << box << "0123456789"
@@ -79,6 +83,47 @@ void KeysTest::typedText() {
     QVERIFY(form.active);
     QLineEdit* target = EmptyBox(form, box);
     TypeKeys(target, typed);
+    QCOMPARE(target->text(), shown);
+}
+
+// "113.1" once read 1131 without a sign: the mass must be that of 113,1.
+void KeysTest::typedPointGivesTheMassOfTheComma() {
+    ShownForm form(RoundPipe());
+    QVERIFY(form.active);
+    QLineEdit* diameter = EmptyBox(form, "Текст2");
+    QTest::keyClicks(diameter, "113.1");
+    QCOMPARE(diameter->text(), QString("113,1"));
+    const QString typedMass = form.find<QLineEdit>("Текст8")->text();
+
+    diameter->setText("");
+    diameter->setText("113,1");
+    QCOMPARE(form.find<QLineEdit>("Текст8")->text(), typedMass);
+    QCOMPARE(typedMass, QString("1,88")); // π × 111,1 × 2 × 1000 × 2,7 / 10⁶
+}
+
+// The keypad's decimal key types a point, or a comma under some layouts;
+// either is the comma in a dimension and nothing in the length or count.
+void KeysTest::keypadDecimalKey_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("shown");
+    for (const int key : {int(Qt::Key_Period), int(Qt::Key_Comma)}) {
+        const char* typed = key == Qt::Key_Period ? "point" : "comma";
+        QTest::addRow("Текст4, %s", typed) << "Текст4" << key << "2,5";
+        QTest::addRow("Текст6, %s", typed) << "Текст6" << key << "25";
+        QTest::addRow("Текст7, %s", typed) << "Текст7" << key << "25";
+    }
+}
+
+void KeysTest::keypadDecimalKey() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(QString, shown);
+    ShownForm form(AllBoxesShown());
+    QVERIFY(form.active);
+    QLineEdit* target = EmptyBox(form, box, "2");
+    QTest::keyClick(target, static_cast<Qt::Key>(key), Qt::KeypadModifier);
+    QTest::keyClick(target, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(target->text(), shown);
 }
 

@@ -682,10 +682,11 @@ void SheetPdfTest::pagesRendered() {
     render(pages_, "sheet_page_last");
 }
 
-// The sheet with its "Раскрой" section: the settings, each group's figures,
-// the bars' captions and the pieces' labels where they fit, and the purchase,
-// all found as text; the page of the bars rendered to look at. The sheet
-// without it says nothing of a plan.
+// The sheet with its "Раскрой" section: what to buy, the settings, each
+// group's figures, the kerf's note (two pieces of 2990 mm that it keeps from
+// one bar), the bars' captions and the pieces' labels where they fit, and
+// the purchase, all found as text; the page of the bars rendered to look at.
+// The sheet without it says nothing of a plan.
 void SheetPdfTest::cutSectionHasThePlansFiguresAndBars() {
     QVERIFY(!PdfText(pdf_, 1, pages_).contains("Купить прутков"));
     std::vector<estimate::Position> positions = {
@@ -693,7 +694,8 @@ void SheetPdfTest::cutSectionHasThePlansFiguresAndBars() {
         PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "1850", "4"}, 32, "2", "Ригель"),
         PipePosition(calc::ShapeKind::Round, {"20", "", "2", "", "640", "5"}, 32, "2", "Связь"),
         PipePosition(calc::ShapeKind::Square, {"40", "", "2", "3", "5500", "3"}, 32, "2"),
-        PipePosition(calc::ShapeKind::Square, {"40", "", "2", "3", "6500", "1"}, 32, "2")};
+        PipePosition(calc::ShapeKind::Square, {"40", "", "2", "3", "6500", "1"}, 32, "2"),
+        PipePosition(calc::ShapeKind::Square, {"40", "", "2", "3", "2990", "2"}, 32, "2")};
     for (estimate::Position& position : positions)
         position.price = "400";
     const estimate::PositionList list = ListOf(positions);
@@ -710,14 +712,17 @@ void SheetPdfTest::cutSectionHasThePlansFiguresAndBars() {
     const int pages = PdfPages(file);
     const QString text = PdfText(file, 1, pages);
 
-    std::vector<std::string> expected = {std::string(estimate::CutHeading), view.settings};
+    std::vector<std::string> expected = {std::string(estimate::CutHeading), view.purchase,
+                                         view.settings};
     expected.insert(expected.end(), view.totals.begin(), view.totals.end());
     expected.insert(expected.end(), view.skipped.begin(), view.skipped.end());
     QCOMPARE(view.groups.size(), 2u);
+    QCOMPARE(view.groups[1].notes.size(), 1u);
     for (const estimate::CutGroupView& group : view.groups) {
         expected.push_back(group.title);
         expected.insert(expected.end(), group.lines.begin(), group.lines.end());
         expected.insert(expected.end(), group.reasons.begin(), group.reasons.end());
+        expected.insert(expected.end(), group.notes.begin(), group.notes.end());
         for (const estimate::CutBarView& bar : group.bars)
             expected.push_back(bar.caption);
     }

@@ -115,6 +115,8 @@ int CutDiagrams::layOut(int width, QPainter* painter) {
         }
         for (const std::string& reason : group.reasons)
             line(reason, plain);
+        for (const std::string& note : group.notes)
+            line(note, plain);
     }
     if (!view_.totals.empty())
         top += GroupGap;

@@ -2,7 +2,7 @@
 
 // The cut plan drawn in the window: for each group its title and figures,
 // then every distinct pattern as a bar to scale under its caption, the
-// reasons, and the purchase of the whole list. The bars are painted by the
+// reasons and the kerf's notes, and the purchase of the whole list. The bars are painted by the
 // sheet's DrawCutBar; a piece's tool-tip names its position and length.
 
 #include "estimate/cut_view.h"

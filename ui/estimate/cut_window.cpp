@@ -136,6 +136,15 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->setWordWrap(false);
+    purchase_ = new QLabel(this);
+    purchase_->setObjectName("purchase");
+    purchase_->setWordWrap(true);
+    purchase_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont strong = purchase_->font();
+    strong.setBold(true);
+    strong.setPointSizeF(strong.pointSizeF() * 1.2);
+    purchase_->setFont(strong);
+    purchase_->hide();
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName("planSplitter");
     split->addWidget(scroll);
@@ -159,9 +168,12 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     left->addWidget(settingsBox);
     left->addLayout(run);
     left->addStretch();
+    auto* plan = new QVBoxLayout;
+    plan->addWidget(purchase_);
+    plan->addWidget(split, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
-    columns->addWidget(split, 1);
+    columns->addLayout(plan, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
@@ -273,7 +285,10 @@ void CutWindow::poll() {
 }
 
 void CutWindow::showPlan() {
-    diagrams_->setPlan(::estimate::CutPlanViewOf(*plan_, planning_));
+    ::estimate::CutPlanView view = ::estimate::CutPlanViewOf(*plan_, planning_);
+    purchase_->setText(FromUtf8(view.purchase));
+    purchase_->setVisible(!view.purchase.empty());
+    diagrams_->setPlan(std::move(view));
     records_->clear();
     const std::vector<::estimate::csv::Record> records = ::estimate::CutPlanRecords(*plan_);
     for (std::size_t i = 0; i < records.size(); ++i) {

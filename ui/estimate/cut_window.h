@@ -1,9 +1,9 @@
 #pragma once
 
-// "Раскрой": the stock settings of the list's cut plan, and the plan itself,
-// drawn as bars to scale and, for screen readers and for copying, as a table
-// with the same figures as its CSV export. The plan is made in a thread of
-// its own, with a progress bar and "Отмена"; the window goes on answering.
+// "Раскрой": the stock settings of the list's cut plan, and the plan itself:
+// what to buy on top, at the list's prices, then the plan drawn as bars to scale and, for screen
+// readers and for copying, as a table with the same figures as its CSV export. The plan is made in
+// a thread of its own, with a progress bar and "Отмена"; the window goes on answering.
 
 #include "estimate/cut_list.h"
 #include "estimate/position_list.h"
@@ -77,6 +77,7 @@ private:
     QPushButton* exportButton_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* status_ = nullptr;
+    QLabel* purchase_ = nullptr; // the answer first, above the plan
     CutDiagrams* diagrams_ = nullptr;
     QStandardItemModel* records_ = nullptr;
     QTableView* table_ = nullptr;

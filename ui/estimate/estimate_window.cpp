@@ -82,7 +82,6 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     table_->horizontalHeader()->setSectionsClickable(true);
     connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &EstimateWindow::sortByHeader);
-    setCentralWidget(table_);
 
     createActions();
     createCutActions();

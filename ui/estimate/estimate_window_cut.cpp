@@ -83,7 +83,9 @@ std::optional<::estimate::CutPlanView> EstimateWindow::sheetCut() {
     const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
     if (!plan)
         return std::nullopt;
-    return ::estimate::CutPlanViewOf(*plan, cutSettings_);
+    // The sheet is the customer's: no cost at the list's prices under a markup.
+    return ::estimate::CutPlanViewOf(*plan, cutSettings_,
+                                     ::estimate::CutCostsForCustomer(model_.offer()));
 }
 
 std::optional<::estimate::CutPlan> EstimateWindow::sheetCutPlan() {

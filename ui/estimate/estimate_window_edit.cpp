@@ -134,7 +134,8 @@ void EstimateWindow::orderByMass() {
                                          encoding::FromUtf8(::estimate::MassOrderCommandName)));
 }
 
-// The selected rows with the columns' titles, as the table shows them.
+// The selected rows with the columns' titles, as the table shows them; the
+// whole list with the offer's totals under it, as the window shows them.
 void EstimateWindow::copy() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
@@ -149,6 +150,14 @@ void EstimateWindow::copy() {
             const auto listColumn = static_cast<ListColumn>(column);
             cells.push_back({::estimate::CellText(model_.list(), row, listColumn),
                              ::estimate::IsNumberColumn(listColumn)});
+        }
+    }
+    if (selected.size() == model_.list().size()) {
+        for (const ::estimate::OfferLine& line :
+             ::estimate::OfferLines(model_.list(), model_.offer())) {
+            ::estimate::ClipboardRow& cells = rows.emplace_back(ListColumnCount);
+            cells[static_cast<std::size_t>(ListColumn::Name)] = {line.label, false};
+            cells[static_cast<std::size_t>(ListColumn::Cost)] = {line.amount, true};
         }
     }
     QApplication::clipboard()->setMimeData(TableMimeData(rows, 1).release());

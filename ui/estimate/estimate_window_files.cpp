@@ -163,7 +163,8 @@ bool EstimateWindow::loadingSucceeded(const QString& path, const storage::ListRe
 }
 
 bool EstimateWindow::exportCsv(const QString& path) {
-    if (const auto error = storage::SaveFile(path, ::estimate::ExportCsv(model_.list()))) {
+    if (const auto error =
+            storage::SaveFile(path, ::estimate::ExportCsv(model_.list(), &model_.offer()))) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }

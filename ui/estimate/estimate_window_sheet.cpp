@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace ui::estimate {
 
@@ -41,15 +42,25 @@ void EstimateWindow::createSectionPreview() {
     connect(&model_, &PositionModel::listChanged, preview, show);
 }
 
-// The amounts the customer pays, under the table while the window is open.
+// The amounts the customer pays, with the markup, under the table: a line
+// each, right-aligned as the amounts of the table's last columns are.
 void EstimateWindow::createOfferTotals() {
     offerTotals_ = new QLabel(this);
     offerTotals_->setObjectName("offerTotals");
     offerTotals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    statusBar()->addPermanentWidget(offerTotals_);
+    offerTotals_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    offerTotals_->setContentsMargins(0, 0, fontMetrics().averageCharWidth() * 2, 0);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+    layout->addWidget(offerTotals_);
+    setCentralWidget(central);
     const auto show = [this] {
-        offerTotals_->setText(encoding::FromUtf8(
-            ::estimate::OfferLinesText(::estimate::OfferLines(model_.list(), model_.offer()))));
+        const std::string text =
+            ::estimate::OfferLinesText(::estimate::OfferLines(model_.list(), model_.offer()), "\n");
+        offerTotals_->setText(encoding::FromUtf8(text));
+        offerTotals_->setVisible(!text.empty());
     };
     connect(&model_, &PositionModel::listChanged, offerTotals_, show);
     connect(&model_, &PositionModel::offerChanged, offerTotals_, show);

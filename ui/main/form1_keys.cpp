@@ -5,7 +5,7 @@ namespace ui::main {
 
 void Форма1::ConnectKeyFilters() {
     const auto filter = [](std::u16string_view allowed) {
-        return [allowed](char16_t code) { return calc::KeyFilter(code, allowed); };
+        return [allowed](char16_t code) { return calc::TypedCode(code, allowed); };
     };
     for (const calc::PipeInput input : calc::AllPipeInputs)
         InputBox(input)->setKeyHook(filter(calc::AllowedCharacters(input)));

@@ -31,6 +31,8 @@ CutSection::CutSection(const ::estimate::CutPlanView& view, const QPaintDevice& 
         return out;
     };
     Block heading{{{FromUtf8(::estimate::CutHeading), true}}};
+    if (!view.purchase.empty())
+        heading.lines.push_back({FromUtf8(view.purchase), true});
     for (const std::string& text : {view.settings, view.fault})
         if (!text.empty())
             heading.lines.push_back({FromUtf8(text)});
@@ -44,6 +46,8 @@ CutSection::CutSection(const ::estimate::CutPlanView& view, const QPaintDevice& 
             blocks_.push_back({{{FromUtf8(bar.caption)}}, &bar});
         if (!group.reasons.empty())
             blocks_.push_back({lines(group.reasons)});
+        if (!group.notes.empty())
+            blocks_.push_back({lines(group.notes)});
     }
     if (view.fault.empty()) {
         Block totals{lines(view.totals)};

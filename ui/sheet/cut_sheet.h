@@ -1,9 +1,9 @@
 #pragma once
 
-// The sheet's "Раскрой" section: the heading with the stock settings, each
-// group's figures and its patterns drawn as bars to scale, the reasons, and
-// the purchase of the whole list. It comes as blocks that the sheet's pages
-// place (sheet_pages.h) and this class paints.
+// The sheet's "Раскрой" section: the heading with what to buy and the stock
+// settings, each group's figures and its patterns drawn as bars to scale, the
+// reasons and the kerf's notes, and the purchase of the whole list. It comes as blocks that the
+// sheet's pages place (sheet_pages.h) and this class paints.
 
 #include "estimate/cut_view.h"
 #include "ui/sheet/paper.h"
