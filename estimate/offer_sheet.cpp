@@ -184,6 +184,7 @@ PaperTable TableOf(const PositionList& list, const Offer& offer) {
         paper.wraps = paper.flexible;
     }
     table.firstValue = static_cast<std::size_t>(Column::Length);
+    table.titlesBreak = true;
     for (std::size_t i = 0; i < list.size(); ++i) {
         PaperRow& row = table.rows.emplace_back();
         for (const Column column : shown)

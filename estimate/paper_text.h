@@ -33,6 +33,7 @@ struct PaperTable {
     std::vector<OfferLine> lines;       // under the totals: each label, its amount in `amounts`
     std::size_t firstValue = 0;         // a faulty row's reason spans from this column on
     std::optional<std::size_t> amounts; // the column of the lines' amounts
+    bool titlesBreak = false;           // titles may take two lines where the columns are many
 };
 
 struct PaperTexts {

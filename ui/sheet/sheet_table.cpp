@@ -93,11 +93,11 @@ SheetTable::SheetTable(const QPaintDevice& device, Paper paper, const PaperTable
         }
         return false;
     };
-    // Titles break onto a second line only where the texts would not stand
-    // whole with them on one.
+    // Titles break onto a second line, where the table lets them, only where
+    // the texts would not stand whole with them on one.
     if (!tryTypes(Fit::Texts)) {
-        splitTitles_ = true;
-        if (!tryTypes(Fit::Texts))
+        splitTitles_ = table.titlesBreak;
+        if (!splitTitles_ || !tryTypes(Fit::Texts))
             tryTypes(Fit::Numbers);
     }
     const QFontMetricsF metrics(font_, &device);
