@@ -420,6 +420,34 @@ void MakeDecimalComma(std::string& text) {
     std::replace(text.begin(), text.end(), '.', ',');
 }
 
+std::optional<double> TypedNumber(std::string_view text, Thousands thousands) {
+    // UTF-8 of the blanks a spreadsheet groups thousands with.
+    constexpr std::array<std::string_view, 4> GroupingBlanks = {" ", "\u00A0", "\u2009", "\u202F"};
+    std::string number;
+    number.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto blank =
+            std::find_if(GroupingBlanks.begin(), GroupingBlanks.end(), [&](std::string_view space) {
+                return text.substr(at).starts_with(space);
+            });
+        if (thousands == Thousands::Dropped && blank != GroupingBlanks.end()) {
+            at += blank->size();
+        } else {
+            number += text[at];
+            ++at;
+        }
+    }
+    MakeDecimalComma(number);
+    return NumberFromText(number);
+}
+
+std::string NotANumberText(std::string_view what, std::string_view text) {
+    std::string why(what);
+    if (!why.empty())
+        why += ' ';
+    return why + "«" + std::string(text) + "» — не число";
+}
+
 namespace {
 
 // A number's text from its sign, its significant digits (no zero at their

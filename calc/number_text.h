@@ -32,6 +32,19 @@ std::optional<double> NumberFromText(std::string_view text);
 // ("1.000,5") gets two commas and so stays no number, never a guess.
 void MakeDecimalComma(std::string& text);
 
+// Whether a typed number may group its thousands with blanks.
+enum class Thousands : std::uint8_t { Refused, Dropped };
+
+// A number as the user typed it: a decimal point reads as the comma
+// (MakeDecimalComma), and with Thousands::Dropped the blanks a spreadsheet
+// groups thousands with (space, no-break and thin spaces) are dropped first,
+// so "385 000" is 385000. Nothing when it is no number.
+std::optional<double> TypedNumber(std::string_view text, Thousands thousands = Thousands::Refused);
+
+// Why a typed text is no number, one wording for every field: "Пропил «три» —
+// не число", or "«три» — не число" where the field goes without saying.
+std::string NotANumberText(std::string_view what, std::string_view text);
+
 // NumberFromText that tells a text outside the grammar from a number beyond
 // the double range.
 NumberReading ReadNumberText(std::string_view text);

@@ -31,14 +31,9 @@ constexpr double NearlyWhole = 1e-6;
 constexpr double LargestMillimetres = 1e9;
 constexpr double LargestCount = 1e9;
 
-std::optional<double> NumberOf(std::string text) {
-    calc::MakeDecimalComma(text);
-    return calc::NumberFromText(text);
-}
-
 // A number past `largest`, which is no "не число" but too large.
 bool PastLargest(const std::string& text, double largest) {
-    const std::optional<double> number = NumberOf(text);
+    const std::optional<double> number = calc::TypedNumber(text);
     return number && *number > largest;
 }
 
@@ -55,7 +50,7 @@ std::string TooLargeText(const std::string& text, double largest, std::string_vi
 // A length; one below minus the largest reads as that, which is negative all
 // the same.
 std::optional<Length> HundredthsOf(const std::string& text, Rounding rounding) {
-    std::optional<double> millimetres = NumberOf(text);
+    std::optional<double> millimetres = calc::TypedNumber(text);
     if (!millimetres || *millimetres > LargestMillimetres)
         return std::nullopt;
     *millimetres = std::max(*millimetres, -LargestMillimetres);
@@ -69,7 +64,7 @@ std::optional<Length> HundredthsOf(const std::string& text, Rounding rounding) {
 
 // A whole count of at least zero, or nothing.
 std::optional<std::size_t> CountOf(const std::string& text) {
-    const std::optional<double> count = NumberOf(text);
+    const std::optional<double> count = calc::TypedNumber(text);
     if (!count || *count < 0 || *count > LargestCount || std::floor(*count) != *count)
         return std::nullopt;
     return static_cast<std::size_t>(*count);
@@ -79,18 +74,18 @@ std::string Millimetres(Length length) {
     return MillimetresText(length) + " мм";
 }
 
-// A non-negative length setting, or why it is none.
-std::string ReadLength(const std::string& text, std::string_view what, Rounding rounding,
-                       Length& into) {
+// Reads a non-negative length setting into `into`; why it cannot.
+std::optional<std::string> ReadLength(const std::string& text, std::string_view what,
+                                      Rounding rounding, Length& into) {
     const std::optional<Length> length = HundredthsOf(text, rounding);
     if (!length && PastLargest(text, LargestMillimetres))
         return std::string(what) + " " + TooLargeText(text, LargestMillimetres, " мм");
     if (!length)
-        return std::string(what) + " " + Quoted(text) + " — не число";
+        return calc::NotANumberText(what, text);
     if (*length < 0)
         return std::string(what) + " не может быть отрицательным";
     into = *length;
-    return {};
+    return std::nullopt;
 }
 
 // The cost of a mass of a row's pipe, at its price by whatever it is per:
@@ -440,7 +435,7 @@ CutSettingsReading ReadCutSettings(const CutSettings& settings) {
             return reading;
         }
         if (!length) {
-            reading.fault = "Длина заготовки " + Quoted(stock.length) + " — не число";
+            reading.fault = calc::NotANumberText("Длина заготовки", stock.length);
             return reading;
         }
         if (*length <= 0) {
@@ -463,9 +458,10 @@ CutSettingsReading ReadCutSettings(const CutSettings& settings) {
          {std::tuple{&settings.kerf, "Пропил", &reading.settings.kerf},
           std::tuple{&settings.trim, "Торец", &reading.settings.trim},
           std::tuple{&settings.minOffcut, "Деловой остаток", &reading.settings.minOffcut}}) {
-        reading.fault = ReadLength(*text, what, Rounding::Up, *into);
-        if (!reading.fault.empty())
+        if (auto why = ReadLength(*text, what, Rounding::Up, *into)) {
+            reading.fault = std::move(*why);
             return reading;
+        }
     }
     return reading;
 }

@@ -170,38 +170,38 @@ std::string TotalsCellText(const PositionList& list, ListColumn column) {
     }
 }
 
-std::string EditRefusal(const Position& position, ListColumn column, std::string_view text) {
-    const auto notANumber = [](std::string number) -> std::string {
-        const std::string typed = number;
-        calc::MakeDecimalComma(number);
-        if (number.empty() || calc::NumberFromText(number))
-            return {};
-        return "«" + typed + "» — не число";
+std::optional<std::string> EditRefusal(const Position& position, ListColumn column,
+                                       std::string_view text) {
+    const auto notANumber = [](std::string_view typed,
+                               calc::Thousands thousands) -> std::optional<std::string> {
+        if (typed.empty() || calc::TypedNumber(typed, thousands))
+            return std::nullopt;
+        return calc::NotANumberText({}, typed);
     };
     switch (column) {
     case ListColumn::Section: {
         Position edited = position;
         SetSectionFromEditText(edited, text);
         for (const calc::PipeInput input : calc::AllPipeInputs) {
-            if (std::string why = notANumber(edited.input(input)); !why.empty())
+            if (auto why = notANumber(edited.input(input), calc::Thousands::Refused))
                 return why;
         }
-        return {};
+        return std::nullopt;
     }
     case ListColumn::Length:
     case ListColumn::Count:
     case ListColumn::Price:
     case ListColumn::Coating:
         // Read as a pasted number is: "385 000" is a number.
-        return notANumber(PastedNumberText(text));
+        return notANumber(text, calc::Thousands::Dropped);
     case ListColumn::Decimals:
-        return notANumber(std::string(text));
+        return notANumber(text, calc::Thousands::Refused);
     case ListColumn::PriceBasis:
         if (PriceBasisFromText(text))
-            return {};
+            return std::nullopt;
         return "«" + std::string(text) + "» — не единица цены: кг, т, м или шт";
     default:
-        return {};
+        return std::nullopt;
     }
 }
 

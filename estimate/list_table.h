@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,10 +60,11 @@ std::vector<std::size_t> SortedRows(const PositionList& list, ListColumn column,
 // The totals in the columns of values, and "Итого, позиций: …" in the name's.
 std::string TotalsCellText(const PositionList& list, ListColumn column);
 
-// Why an edited cell's text cannot be taken, in Russian; empty when it can.
+// Why an edited cell's text cannot be taken, in Russian; nothing when it can.
 // A number may have a decimal point ("385.5"); an empty one is taken, and the
 // row then says what is missing.
-std::string EditRefusal(const Position& position, ListColumn column, std::string_view text);
+std::optional<std::string> EditRefusal(const Position& position, ListColumn column,
+                                       std::string_view text);
 
 // A length or an amount typed with a comma (or point) before exactly three
 // digits, which may have meant thousands ("1,200"), and what it was read

@@ -110,7 +110,7 @@ std::string MassOrderFaultText(const MassOrder& order, std::string_view wantedMa
     case MassOrderFault::None:
         return {};
     case MassOrderFault::MassNotANumber:
-        return "Масса заказа не число: " + quoted;
+        return calc::NotANumberText("Масса заказа", wantedMass);
     case MassOrderFault::MassNotPositive:
         return "Масса заказа должна быть больше нуля: " + quoted;
     case MassOrderFault::MassBeyondRange:

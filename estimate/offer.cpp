@@ -16,21 +16,10 @@ constexpr double LargestVatRate = 100.0;
 // only carry amounts past the largest that keeps its kopecks.
 constexpr double LargestMarkup = 1000.0;
 
-// A text as a number, a decimal point taken for the comma; nothing when it
-// is none.
-std::optional<double> Number(std::string text) {
-    calc::MakeDecimalComma(text);
-    return calc::NumberFromText(text);
-}
-
-std::string NotANumber(std::string_view what, std::string_view text) {
-    return std::string(what) + ": «" + std::string(text) + "» — не число";
-}
-
 std::string VatRateRefusal(std::string_view text) {
-    const std::optional<double> rate = Number(std::string(text));
+    const std::optional<double> rate = calc::TypedNumber(text);
     if (!rate)
-        return NotANumber("Ставка НДС", text);
+        return calc::NotANumberText("Ставка НДС", text);
     if (*rate < 0.0 || *rate > LargestVatRate)
         return "Ставка НДС — от 0 до 100 %";
     return {};
@@ -39,9 +28,9 @@ std::string VatRateRefusal(std::string_view text) {
 std::string MarkupRefusal(std::string_view text) {
     if (text.empty())
         return {};
-    const std::optional<double> markup = Number(std::string(text));
+    const std::optional<double> markup = calc::TypedNumber(text);
     if (!markup)
-        return NotANumber("Наценка или скидка", text);
+        return calc::NotANumberText("Наценка или скидка", text);
     if (*markup <= -Percent)
         return "Скидка должна быть меньше 100 %";
     if (*markup > LargestMarkup)
@@ -52,7 +41,7 @@ std::string MarkupRefusal(std::string_view text) {
 std::optional<double> VatRate(const Offer& offer) {
     if (!VatRateRefusal(offer.vatRate).empty())
         return std::nullopt;
-    return Number(offer.vatRate);
+    return calc::TypedNumber(offer.vatRate);
 }
 
 // The НДС of an amount at the offer's rate, to the kopeck: on top of it, or
@@ -70,7 +59,7 @@ double VatOf(double amount, const Offer& offer) {
 // A price as the customer sees it: with the markup, to the kopeck; as it is
 // without a markup, or where it is no number.
 std::string CustomersPrice(const std::string& price, double factor) {
-    const std::optional<double> number = Number(Ungrouped(price));
+    const std::optional<double> number = calc::TypedNumber(Ungrouped(price));
     if (factor == 1.0 || !number)
         return price;
     return ShownAmount(*number * factor);
@@ -168,7 +157,7 @@ std::string OfferRefusal(OfferField field, std::string_view text) {
 std::optional<double> MarkupFactor(const Offer& offer) {
     if (!MarkupRefusal(offer.markup).empty())
         return std::nullopt;
-    return 1.0 + Number(offer.markup).value_or(0.0) / Percent;
+    return 1.0 + calc::TypedNumber(offer.markup).value_or(0.0) / Percent;
 }
 
 OfferCharge OfferChargeOf(const PositionList& list, std::size_t row, const Offer& offer) {
@@ -192,7 +181,8 @@ OfferCharge OfferChargeOf(const Position& position, const PositionValues& values
         const auto charged = [](const std::string& quantity, const std::string& price) {
             const std::string number = Ungrouped(price);
             return ChargedAmount(quantity, number)
-                .value_or(Number(quantity).value_or(0.0) * Number(number).value_or(0.0));
+                .value_or(calc::TypedNumber(quantity).value_or(0.0) *
+                          calc::TypedNumber(number).value_or(0.0));
         };
         const bool coated = !charge.coating.empty() && !values.coatingWithoutArea;
         charge.amount =
@@ -292,7 +282,7 @@ bool IsOfferLineLabel(std::string_view text) {
     for (const std::string_view lead :
          {std::string_view("НДС "), std::string_view("в т.ч. НДС ")}) {
         if (text.starts_with(lead) && text.ends_with(" %") &&
-            Number(std::string(text.substr(lead.size(), text.size() - lead.size() - 2))))
+            calc::TypedNumber(std::string(text.substr(lead.size(), text.size() - lead.size() - 2))))
             return true;
     }
     return false;

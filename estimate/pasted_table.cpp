@@ -3,13 +3,8 @@
 #include "calc/number_text.h"
 #include "estimate/offer.h"
 
-#include <array>
-
 namespace estimate {
 namespace {
-
-// UTF-8 of the blanks a spreadsheet groups thousands with.
-constexpr std::array<std::string_view, 4> GroupingBlanks = {" ", "\u00A0", "\u2009", "\u202F"};
 
 // A quoted cell from its opening quote; gives where the cell ends.
 std::size_t ReadQuoted(std::string_view text, std::size_t at, std::string& cell) {
@@ -68,22 +63,7 @@ std::vector<PastedRow> ReadPastedTable(std::string_view text) {
 }
 
 std::string PastedNumberText(std::string_view text) {
-    std::string number;
-    for (std::size_t at = 0; at < text.size();) {
-        bool blank = false;
-        for (const std::string_view space : GroupingBlanks) {
-            if (text.substr(at).starts_with(space)) {
-                at += space.size();
-                blank = true;
-                break;
-            }
-        }
-        if (!blank) {
-            number += text[at] == '.' ? ',' : text[at];
-            ++at;
-        }
-    }
-    const std::optional<double> value = calc::NumberFromText(number);
+    const std::optional<double> value = calc::TypedNumber(text, calc::Thousands::Dropped);
     return value ? calc::TextFromNumber(*value) : std::string(text);
 }
 

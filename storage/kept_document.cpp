@@ -42,7 +42,7 @@ std::optional<std::string> SaveDocument(const QString& path, const estimate::Pos
     return SaveFile(path, bytes, Folder::IsMade);
 }
 
-KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
+KeptDocument LoadKeptDocument(const QString& path, const ReadingProgress& progress,
                               const QDateTime& now) {
     ListReading reading = ReadDocumentFile(path, estimate::MaxListRows, progress);
     KeptDocument kept;

@@ -47,7 +47,7 @@ struct KeptDocument {
 // ("smeta.json.damaged-20240131-154502") and the list starts empty. A reading
 // stopped through `progress` leaves the file as it is, and the list empty and
 // not saved over it. Runs in a thread of its own, as list_reading.h does.
-KeptDocument LoadKeptDocument(const QString& path, ReadingProgress& progress,
+KeptDocument LoadKeptDocument(const QString& path, const ReadingProgress& progress,
                               const QDateTime& now = QDateTime::currentDateTime());
 
 } // namespace storage

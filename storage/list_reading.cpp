@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -28,25 +29,25 @@ ListReading Unread(std::string error) {
 }
 
 // Opens the file and checks its size; the reason when it cannot be read.
-std::optional<std::string> Open(QFile& file, std::uint64_t limit, ReadingProgress& progress) {
+std::optional<std::string> Open(QFile& file, std::uint64_t limit) {
     if (const auto why = OpenForReading(file))
         return why;
-    const auto size = static_cast<std::uint64_t>(file.size());
-    if (size > limit)
+    if (const auto size = static_cast<std::uint64_t>(file.size()); size > limit)
         return estimate::TooLargeFileText(limit);
-    progress.start(size);
     return std::nullopt;
 }
 
 // Hands a reader the device's pieces. A reader takes an empty piece for the
-// end of its input, so a failed read ends it too: the failure is kept, and
-// whatever the reader made of the bytes before it is then dropped.
+// end of its input, so a failed read or a stop ends it too: the failure is
+// kept, and whatever the reader made of the bytes before it is then dropped.
 class Pieces {
 public:
-    Pieces(QIODevice& device, ReadingProgress& progress) : device_(device), progress_(progress) {}
+    Pieces(QIODevice& device, const ReadingProgress& progress)
+        : device_(device), progress_(progress),
+          total_(static_cast<std::uint64_t>(std::max<qint64>(device.size(), 0))) {}
 
     std::string_view operator()() {
-        if (progress_.cancelled() || failure_)
+        if (stopped() || failure_)
             return {};
         errno = 0;
         const qint64 read = device_.read(piece_->data(), ReadPiece);
@@ -57,16 +58,26 @@ public:
         }
         if (read <= 0)
             return {};
-        progress_.advance(static_cast<std::uint64_t>(read));
+        done_ += static_cast<std::uint64_t>(read);
         return {piece_->data(), static_cast<std::size_t>(read)};
     }
 
+    // Whether the progress said stop, asked again each time: a stop that
+    // comes after the last piece still counts.
+    bool stopped() {
+        if (!stopped_)
+            stopped_ = !progress_(done_, total_);
+        return stopped_;
+    }
     // Why the device failed to read, in Russian.
     const std::optional<std::string>& failure() const { return failure_; }
 
 private:
     QIODevice& device_;
-    ReadingProgress& progress_;
+    const ReadingProgress& progress_;
+    const std::uint64_t total_;
+    std::uint64_t done_ = 0;
+    bool stopped_ = false;
     std::unique_ptr<std::array<char, ReadPiece>> piece_ =
         std::make_unique<std::array<char, ReadPiece>>();
     std::optional<std::string> failure_;
@@ -74,11 +85,11 @@ private:
 
 } // namespace
 
-ListReading ReadCsv(QIODevice& device, std::size_t room, ReadingProgress& progress) {
+ListReading ReadCsv(QIODevice& device, std::size_t room, const ReadingProgress& progress) {
     Pieces pieces(device, progress);
     estimate::CsvImport import =
         estimate::ImportCsv(estimate::csv::Reader([&] { return pieces(); }), room);
-    if (progress.cancelled()) {
+    if (pieces.stopped()) {
         ListReading reading;
         reading.cancelled = true;
         return reading;
@@ -95,18 +106,18 @@ ListReading ReadCsv(QIODevice& device, std::size_t room, ReadingProgress& progre
     return reading;
 }
 
-ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& progress) {
+ListReading ReadCsvFile(const QString& path, std::size_t room, const ReadingProgress& progress) {
     QFile file(path);
-    if (const auto why = Open(file, estimate::MaxCsvBytes, progress))
+    if (const auto why = Open(file, estimate::MaxCsvBytes))
         return Unread(*why);
     return ReadCsv(file, room, progress);
 }
 
-ListReading ReadDocument(QIODevice& device, std::size_t room, ReadingProgress& progress) {
+ListReading ReadDocument(QIODevice& device, std::size_t room, const ReadingProgress& progress) {
     Pieces pieces(device, progress);
     estimate::DocumentReading document = estimate::ReadDocument([&] { return pieces(); }, room);
     ListReading reading;
-    if (progress.cancelled()) {
+    if (pieces.stopped()) {
         reading.cancelled = true;
         return reading;
     }
@@ -120,11 +131,12 @@ ListReading ReadDocument(QIODevice& device, std::size_t room, ReadingProgress& p
     return reading;
 }
 
-ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgress& progress) {
+ListReading ReadDocumentFile(const QString& path, std::size_t room,
+                             const ReadingProgress& progress) {
     if (!QFileInfo::exists(path))
         return {};
     QFile file(path);
-    if (const auto why = Open(file, estimate::MaxDocumentBytes, progress))
+    if (const auto why = Open(file, estimate::MaxDocumentBytes))
         return Unread("Не удалось прочитать " + encoding::ToUtf8(path) + ": " + *why);
     ListReading reading = ReadDocument(file, room, progress);
     if (reading.unread)

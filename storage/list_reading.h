@@ -2,7 +2,7 @@
 
 // Reading a list's file in a thread of its own while the window goes on
 // answering: the reading says how far it is and stops when asked, through a
-// ReadingProgress it shares with the window. A file past the list's limits
+// ReadingProgress the window gives it. A file past the list's limits
 // (estimate/list_limits.h) is refused by its size before it is read.
 
 #include "estimate/cut_list.h"
@@ -10,8 +10,8 @@
 #include "estimate/offer.h"
 
 #include <QString>
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,24 +19,9 @@ class QIODevice;
 
 namespace storage {
 
-class ReadingProgress {
-public:
-    // The bytes read so far, and of the whole file: 0 until it is open.
-    std::uint64_t done() const { return done_; }
-    std::uint64_t total() const { return total_; }
-    // Asks the reading to stop; it then gives nothing.
-    void cancel() { cancelled_ = true; }
-    bool cancelled() const { return cancelled_; }
-
-    // For the reading.
-    void start(std::uint64_t total) { total_ = total; }
-    void advance(std::uint64_t bytes) { done_ += bytes; }
-
-private:
-    std::atomic<std::uint64_t> done_ = 0;
-    std::atomic<std::uint64_t> total_ = 0;
-    std::atomic<bool> cancelled_ = false;
-};
+// Told how many bytes of the file's total are read, says whether to go on: a
+// reading stopped so gives nothing.
+using ReadingProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 struct ListReading {
     std::vector<estimate::ListRow> rows;
@@ -54,15 +39,16 @@ struct ListReading {
 };
 
 // The rows of a CSV file, at most `room` of them.
-ListReading ReadCsvFile(const QString& path, std::size_t room, ReadingProgress& progress);
+ListReading ReadCsvFile(const QString& path, std::size_t room, const ReadingProgress& progress);
 // The same from a device open for reading. A failed read is an error with
 // the system's reason, never the end of the list.
-ListReading ReadCsv(QIODevice& device, std::size_t room, ReadingProgress& progress);
+ListReading ReadCsv(QIODevice& device, std::size_t room, const ReadingProgress& progress);
 
 // The rows of a list's document, at most `room` of them; a missing file reads
 // as an empty list.
-ListReading ReadDocumentFile(const QString& path, std::size_t room, ReadingProgress& progress);
+ListReading ReadDocumentFile(const QString& path, std::size_t room,
+                             const ReadingProgress& progress);
 // The same from a device open for reading; a failed read is an error.
-ListReading ReadDocument(QIODevice& device, std::size_t room, ReadingProgress& progress);
+ListReading ReadDocument(QIODevice& device, std::size_t room, const ReadingProgress& progress);
 
 } // namespace storage

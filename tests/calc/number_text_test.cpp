@@ -123,6 +123,33 @@ TEST(MakeDecimalComma, ReadsAPointAsTheCommaAndRefusesBoth) {
     }
 }
 
+// Blanks between thousands are dropped only where a field takes them: a
+// pasted "385 000" is a number, "1 5" decimals are not.
+TEST(TypedNumber, DropsGroupingBlanksOnlyWhenAsked) {
+    const struct {
+        std::string_view typed;
+        std::optional<double> refused;
+        std::optional<double> dropped;
+    } cases[] = {
+        {"385.5", 385.5, 385.5},
+        {"12 345.6", std::nullopt, 12345.6},
+        {"12\u00A0345", std::nullopt, 12345.0},
+        {"1\u2009234\u202F567", std::nullopt, 1234567.0},
+        {"1.000,5", std::nullopt, std::nullopt},
+        {"6 м", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    for (const auto& [typed, refused, dropped] : cases) {
+        EXPECT_EQ(calc::TypedNumber(typed), refused) << typed;
+        EXPECT_EQ(calc::TypedNumber(typed, calc::Thousands::Dropped), dropped) << typed;
+    }
+}
+
+TEST(NotANumberText, NamesTheFieldWhereItIsGiven) {
+    EXPECT_EQ(calc::NotANumberText("Пропил", "три"), "Пропил «три» — не число");
+    EXPECT_EQ(calc::NotANumberText({}, "12,5 rub"), "«12,5 rub» — не число");
+}
+
 // The comma moved where the result keeps fixed notation, and the digits
 // rewritten by TextFromNumber's rules where it does not.
 TEST(TextTimesPowerOfTen, KeepsTheDigitsAndTheNotation) {

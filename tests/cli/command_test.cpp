@@ -148,9 +148,9 @@ TEST(OnePipe, CountsThePiecesOfAWantedMass) {
 
     json[5] = "--mass=много";
     const cli_test::Outcome refused = cli_test::Run(json);
-    EXPECT_EQ(refused.out, "{\"count\":null,\"error\":\"Масса заказа не число: «много»\","
+    EXPECT_EQ(refused.out, "{\"count\":null,\"error\":\"Масса заказа «много» — не число\","
                            "\"lateralArea\":\"\",\"mass\":\"\",\"metres\":null}\n");
-    EXPECT_EQ(refused.err, "vemlo-calc: Масса заказа не число: «много»\n");
+    EXPECT_EQ(refused.err, "vemlo-calc: Масса заказа «много» — не число\n");
     EXPECT_EQ(refused.status, 1);
 }
 

@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"AMassThatIsNoNumber",
                  Header + ";Масса заказа, кг\r\nкруглая;20;2;1000;;1010;2;много\r\n",
                  Mark + Header + ";Масса заказа, кг;" + Outputs + ";Ошибка\r\n" +
-                     "круглая;20;2;1000;;1010;2;много;;;;;;Масса заказа не число: «много»\r\n",
-                 1, "vemlo-calc: @:2: Масса заказа не число: «много»\n"},
+                     "круглая;20;2;1000;;1010;2;много;;;;;;Масса заказа «много» — не число\r\n",
+                 1, "vemlo-calc: @:2: Масса заказа «много» — не число\n"},
         ListCase{"TonnesAddTheCountColumn",
                  "Форма;Размер;Стенка;Длина;Сплав;Знаков;Масса заказа, кг\r\n"
                  "круглая;20;2;1000;1010;2;0,01 т\r\n",
@@ -230,7 +230,7 @@ TEST(Lists, CarryTheOffersTotalsAfterTheRows) {
     EXPECT_EQ(json.status, 1);
 
     const std::pair<std::vector<std::string>, std::string> refused[] = {
-        {{"--vat", "двадцать", first}, "Ставка НДС: «двадцать» — не число"},
+        {{"--vat", "двадцать", first}, "Ставка НДС «двадцать» — не число"},
         {{"--markup", "1001", first}, "Наценка — не больше 1000 %"},
         {{"--cut", "--totals", first},
          "--vat, --markup и другие параметры сметы относятся к "

@@ -70,7 +70,7 @@ TEST(OrderByMass, SaysWhyThereIsNoCount) {
         MassOrderFault fault;
         const char* text;
     } cases[] = {
-        {pipe, "много", MassOrderFault::MassNotANumber, "Масса заказа не число: «много»"},
+        {pipe, "много", MassOrderFault::MassNotANumber, "Масса заказа «много» — не число"},
         {pipe, "0", MassOrderFault::MassNotPositive, "Масса заказа должна быть больше нуля: «0»"},
         {pipe, "-5 т", MassOrderFault::MassNotPositive,
          "Масса заказа должна быть больше нуля: «-5 т»"},

@@ -358,7 +358,9 @@ TEST(EditRefusal, TakesAPointOrACommaAndRefusesAnyOtherText) {
         {ListColumn::PriceBasis, "пуд", "«пуд» — не единица цены: кг, т, м или шт"},
     };
     for (const auto& [column, text, why] : cases)
-        EXPECT_EQ(estimate::EditRefusal(position, column, text), why) << text;
+        EXPECT_EQ(estimate::EditRefusal(position, column, text),
+                  why.empty() ? std::nullopt : std::optional<std::string>(why))
+            << text;
 }
 
 // A comma before exactly three digits may have meant thousands: where a

@@ -1,7 +1,6 @@
 // The list's files on disk: saved whole through one writer, the kept list
 // read back, and an unreadable one set aside, never overwritten.
 
-#include "storage/background_save.h"
 #include "storage/kept_document.h"
 #include "storage/read_file.h"
 #include "storage/save_file.h"
@@ -47,8 +46,8 @@ estimate::PositionList Listed(std::vector<estimate::ListRow> rows) {
 
 storage::KeptDocument Load(const QString& path,
                            const QDateTime& now = QDateTime::currentDateTime()) {
-    storage::ReadingProgress progress;
-    return storage::LoadKeptDocument(path, progress, now);
+    return storage::LoadKeptDocument(
+        path, [](std::uint64_t, std::uint64_t) { return true; }, now);
 }
 
 class DocumentFileTest : public testing::Test {
@@ -106,40 +105,14 @@ TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
 TEST_F(DocumentFileTest, CancelledReadingOfTheKeptListKeepsItsFile) {
     const QByteArray bytes = QByteArray::fromStdString(estimate::DocumentBytes(Rows()));
     Write(path("smeta.json"), bytes);
-    storage::ReadingProgress progress;
-    progress.cancel();
-    const storage::KeptDocument kept = storage::LoadKeptDocument(path("smeta.json"), progress);
+    const storage::KeptDocument kept = storage::LoadKeptDocument(
+        path("smeta.json"), [](std::uint64_t, std::uint64_t) { return false; });
     EXPECT_TRUE(kept.rows.empty());
     EXPECT_FALSE(kept.saveAllowed);
     EXPECT_EQ(kept.message, "Чтение сметы прервано. Файл " + path("smeta.json").toStdString() +
                                 " оставлен как есть; смета начата заново и не будет "
                                 "сохраняться поверх него");
     EXPECT_EQ(Read(path("smeta.json")), bytes);
-}
-
-// Lists handed over faster than they are written: the last one is the file,
-// whole, once the writer has finished, and each write said how it went.
-TEST_F(DocumentFileTest, BackgroundSaveWritesTheLastListWhole) {
-    const QString file = path("kept/smeta.json");
-    std::vector<estimate::ListRow> rows;
-    {
-        storage::BackgroundSave saver(file);
-        for (std::size_t count = 1; count <= 50; ++count) {
-            rows.push_back(Rows()[count % 2]);
-            saver.save(Listed(rows), count == 50 ? AnOffer() : estimate::Offer());
-        }
-    }
-    EXPECT_EQ(Load(file).rows, rows);
-    EXPECT_EQ(Load(file).offer, AnOffer());
-
-    Write(path("blocker"), "a file where the folder would be");
-    storage::BackgroundSave failing(path("blocker/smeta.json"));
-    failing.save(Listed(rows));
-    failing.finish();
-    const std::vector<std::optional<std::string>> results = failing.takeResults();
-    ASSERT_EQ(results.size(), 1u);
-    ASSERT_TRUE(results[0].has_value());
-    EXPECT_TRUE(results[0]->starts_with("Не удалось записать файл "));
 }
 
 // A list whose document is past the size the program reads is not saved:

@@ -56,10 +56,14 @@ const estimate::PositionList& LongList() {
     return list;
 }
 
+bool GoOn(std::uint64_t, std::uint64_t) {
+    return true;
+}
+
 struct Format {
     const char* name;
     std::function<std::string(const estimate::PositionList&)> bytes;
-    std::function<storage::ListReading(QIODevice&, storage::ReadingProgress&)> read;
+    std::function<storage::ListReading(QIODevice&)> read;
 };
 
 // Where the device fails in the file's bytes.
@@ -70,13 +74,9 @@ struct Fault {
 
 const Format Formats[] = {
     {"Csv", [](const estimate::PositionList& list) { return estimate::ExportCsv(list); },
-     [](QIODevice& device, storage::ReadingProgress& progress) {
-         return storage::ReadCsv(device, estimate::MaxListRows, progress);
-     }},
+     [](QIODevice& device) { return storage::ReadCsv(device, estimate::MaxListRows, GoOn); }},
     {"Document", [](const estimate::PositionList& list) { return estimate::DocumentBytes(list); },
-     [](QIODevice& device, storage::ReadingProgress& progress) {
-         return storage::ReadDocument(device, estimate::MaxListRows, progress);
-     }},
+     [](QIODevice& device) { return storage::ReadDocument(device, estimate::MaxListRows, GoOn); }},
 };
 
 const Fault Faults[] = {
@@ -95,14 +95,12 @@ TEST_P(FailedReadTest, IsAnErrorWithItsReasonAndNoRows) {
     const QByteArray bytes = QByteArray::fromStdString(format.bytes(LongList()));
 
     FailingDevice whole(bytes, bytes.size());
-    storage::ReadingProgress wholeProgress;
-    const storage::ListReading read = format.read(whole, wholeProgress);
+    const storage::ListReading read = format.read(whole);
     ASSERT_TRUE(read.ok()) << read.error;
     ASSERT_EQ(read.rows.size(), LongList().size());
 
     FailingDevice failing(bytes, fault.at(bytes));
-    storage::ReadingProgress progress;
-    const storage::ListReading reading = format.read(failing, progress);
+    const storage::ListReading reading = format.read(failing);
     EXPECT_FALSE(reading.ok());
     EXPECT_EQ(reading.error, "ошибка ввода-вывода");
     EXPECT_TRUE(reading.unread);

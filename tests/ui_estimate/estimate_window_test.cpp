@@ -683,7 +683,7 @@ void EstimateWindowTest::offerIsEditedUndoneAndKept() {
             qobject_cast<QDialog*>(dialog)->accept();
         });
         Action(window, "offer")->trigger();
-        QCOMPARE(refusal, QString("Ставка НДС: «двадцать» — не число"));
+        QCOMPARE(refusal, QString("Ставка НДС «двадцать» — не число"));
         QCOMPARE(window.model().offer().customer, std::string("ООО «Ромашка»"));
         QCOMPARE(window.model().offer().vatRate, std::string("0"));
         QVERIFY(window.isWindowModified());

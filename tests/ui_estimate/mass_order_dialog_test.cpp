@@ -96,7 +96,7 @@ void MassOrderDialogTest::typedMassGivesTheCountAndMetres_data() {
                                   << ""
                                   << ""
                                   << ""
-                                  << "Масса заказа не число: «много»";
+                                  << "Масса заказа «много» — не число";
     QTest::newRow("zero") << "0"
                           << ""
                           << ""

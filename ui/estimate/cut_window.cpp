@@ -29,9 +29,6 @@ namespace {
 using encoding::FromUtf8;
 using encoding::ToUtf8;
 
-constexpr int ProgressSteps = 1000;
-constexpr std::chrono::milliseconds PollInterval{50};
-
 QString Text(const QTableWidget& table, int row, int column) {
     const QTableWidgetItem* item = table.item(row, column);
     return item ? item->text().trimmed() : QString();
@@ -106,7 +103,7 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     cancelButton_->setEnabled(false);
     progress_ = new QProgressBar(this);
     progress_->setObjectName("progress");
-    progress_->setRange(0, ProgressSteps);
+    progress_->setRange(0, toolkit::Progress::Steps);
     progress_->setAccessibleName(QStringLiteral("Ход расчёта"));
     progress_->hide();
     status_ = new QLabel(this);
@@ -179,16 +176,12 @@ CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* pa
     layout->addWidget(buttons);
     resize(960, 680);
 
-    poll_.setInterval(PollInterval);
-    connect(&poll_, &QTimer::timeout, this, &CutWindow::poll);
+    connect(&planner_, &toolkit::Background::stepped, progress_, &QProgressBar::setValue);
     setSettings({});
 }
 
 CutWindow::~CutWindow() {
-    if (worker_.joinable()) {
-        stop_ = true;
-        worker_.join();
-    }
+    planner_.cancel();
 }
 
 ::estimate::CutSettings CutWindow::settings() const {
@@ -241,42 +234,31 @@ void CutWindow::startPlan() {
         status_->setText(QStringLiteral("Раскрой не рассчитан: ") + fault_->text());
         return;
     }
-    done_ = 0.0;
-    stop_ = false;
-    finished_ = false;
-    made_.reset();
+    busy_ = true;
     planButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
     progress_->show();
     status_->clear();
-    worker_ = std::thread([this, list = list_(), settings = planning_] {
-        made_ = std::make_unique<::estimate::CutPlan>(
-            ::estimate::PlanListCuts(list, settings, [this](double done) {
-                done_ = done;
-                return !stop_;
-            }));
-        finished_ = true;
-    });
-    poll_.start();
+    planner_.run(
+        [list = list_(), settings = planning_](toolkit::Progress& progress) {
+            return ::estimate::PlanListCuts(
+                list, settings, [&progress](double done) { return progress.reachShare(done); });
+        },
+        [this](::estimate::CutPlan plan) { finishPlan(std::move(plan)); });
 }
 
 void CutWindow::cancelPlan() {
     if (!planning())
         return;
-    stop_ = true;
+    planner_.cancel();
     cancelButton_->setEnabled(false);
     status_->setText(QStringLiteral("Расчёт останавливается…"));
 }
 
-void CutWindow::poll() {
-    progress_->setValue(static_cast<int>(done_ * ProgressSteps));
-    if (!finished_)
-        return;
-    poll_.stop();
-    worker_.join();
-    plan_ = std::move(*made_);
-    made_.reset();
+void CutWindow::finishPlan(::estimate::CutPlan plan) {
+    busy_ = false;
+    plan_ = std::move(plan);
     planButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
     progress_->hide();

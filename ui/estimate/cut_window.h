@@ -7,14 +7,11 @@
 
 #include "estimate/cut_list.h"
 #include "estimate/position_list.h"
+#include "ui/toolkit/background.h"
 
 #include <QDialog>
-#include <QTimer>
-#include <atomic>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <thread>
 
 class QLabel;
 class QLineEdit;
@@ -43,7 +40,7 @@ public:
     // Plans the list with the settings in the fields, unless they cannot be
     // read (the window then says why) or a plan is being made.
     void startPlan();
-    bool planning() const { return worker_.joinable(); }
+    bool planning() const { return busy_; }
     // Asks the plan being made to stop; the groups planned by then show.
     void cancelPlan();
     // The plan shown last.
@@ -62,7 +59,7 @@ signals:
 private:
     void addStockRow(const ::estimate::CutStockText& stock);
     void showFault();
-    void poll();
+    void finishPlan(::estimate::CutPlan plan);
     void showPlan();
     void chooseAndExport();
 
@@ -82,15 +79,11 @@ private:
     QStandardItemModel* records_ = nullptr;
     QTableView* table_ = nullptr;
 
-    // The plan being made: its settings, its progress and the answer.
+    // The settings of the plan being made, or of the plan shown last.
     ::estimate::CutSettings planning_;
-    std::atomic<double> done_ = 0.0;
-    std::atomic<bool> stop_ = false;
-    std::atomic<bool> finished_ = false;
-    std::unique_ptr<::estimate::CutPlan> made_;
-    std::thread worker_;
-    QTimer poll_;
+    bool busy_ = false; // until the plan made is shown
     std::optional<::estimate::CutPlan> plan_;
+    toolkit::Background planner_; // last: it ends first, stopped by the destructor
 };
 
 } // namespace ui::estimate

@@ -92,11 +92,10 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
 
     storage::KeptDocument kept;
     ::estimate::PositionList list;
-    ReadWithProgress(nullptr, QStringLiteral("Читается смета…"),
-                     [&](storage::ReadingProgress& progress) {
-                         kept = storage::LoadKeptDocument(documentPath_, progress);
-                         list.assign(std::move(kept.rows));
-                     });
+    ReadWithProgress(nullptr, QStringLiteral("Читается смета…"), [&](toolkit::Progress& progress) {
+        kept = storage::LoadKeptDocument(documentPath_, ReadingProgressOf(progress));
+        list.assign(std::move(kept.rows));
+    });
     saveAllowed_ = kept.saveAllowed;
     cutSettings_ = std::move(kept.cut);
     model_.swapList(list);

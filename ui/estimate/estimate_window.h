@@ -14,8 +14,8 @@
 #include "estimate/cut_view.h"
 #include "estimate/position.h"
 #include "estimate/sheet_content.h"
-#include "storage/background_save.h"
 #include "storage/list_reading.h"
+#include "ui/estimate/background_save.h"
 #include "ui/estimate/calculator_link.h"
 #include "ui/estimate/position_model.h"
 
@@ -165,7 +165,7 @@ private:
     int sortedAt_ = -1; // the undo index after the last sort by a header
     bool saveAllowed_ = true;
     QString saveError_;
-    storage::BackgroundSave saver_;
+    BackgroundSave saver_;
     QUndoStack undoStack_;
     PositionModel model_;
     QTableView* table_ = nullptr;

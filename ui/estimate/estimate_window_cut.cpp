@@ -14,7 +14,6 @@ namespace ui::estimate {
 namespace {
 
 const QString SheetCutKey = QStringLiteral("EstimateWindow/sheetWithCut");
-constexpr std::uint64_t PlanSteps = 1000;
 
 // A change of the plan's settings, which the window applies both ways.
 class ChangeCutSettings : public QUndoCommand {
@@ -95,17 +94,9 @@ std::optional<::estimate::CutPlan> EstimateWindow::sheetCutPlan() {
     ::estimate::CutPlan plan;
     ReadWithProgress(
         this, QStringLiteral("Рассчитывается раскрой…"),
-        [&](storage::ReadingProgress& progress) {
-            progress.start(PlanSteps);
-            std::uint64_t reached = 0;
-            plan = ::estimate::PlanListCuts(list, cutSettings_, [&](double done) {
-                const auto now = static_cast<std::uint64_t>(done * PlanSteps);
-                if (now > reached) {
-                    progress.advance(now - reached);
-                    reached = now;
-                }
-                return !progress.cancelled();
-            });
+        [&](toolkit::Progress& progress) {
+            plan = ::estimate::PlanListCuts(list, cutSettings_,
+                                            [&](double done) { return progress.reachShare(done); });
         },
         QStringLiteral("Раскрой"));
     return plan;

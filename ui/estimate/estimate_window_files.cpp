@@ -38,7 +38,7 @@ bool EstimateWindow::openDocument(const QString& path) {
     }
     LoadedList loaded =
         LoadList(this, QStringLiteral("Открывается ") + FileName(path) + QStringLiteral("…"),
-                 [&](storage::ReadingProgress& progress) {
+                 [&](const storage::ReadingProgress& progress) {
                      return storage::ReadDocumentFile(path, ::estimate::MaxListRows, progress);
                  });
     if (!loadingSucceeded(path, loaded.reading))
@@ -137,7 +137,7 @@ bool EstimateWindow::importCsv(const QString& path) {
     const std::size_t room = ::estimate::MaxListRows - model_.list().size();
     LoadedList loaded =
         LoadList(this, QStringLiteral("Импортируется ") + FileName(path) + QStringLiteral("…"),
-                 [&](storage::ReadingProgress& progress) {
+                 [&](const storage::ReadingProgress& progress) {
                      return storage::ReadCsvFile(path, room, progress);
                  });
     if (!loadingSucceeded(path, loaded.reading))

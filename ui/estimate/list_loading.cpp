@@ -1,87 +1,73 @@
 #include "ui/estimate/list_loading.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
-#include <algorithm>
-#include <atomic>
 #include <exception>
 #include <limits>
-#include <thread>
 
 namespace ui::estimate {
-namespace {
-
-constexpr std::chrono::milliseconds PollInterval{50};
-constexpr int ProgressSteps = 1000;
-
-int Step(const storage::ReadingProgress& progress) {
-    const std::uint64_t total = progress.total();
-    if (total == 0)
-        return 0;
-    return static_cast<int>(std::min(progress.done(), total) * ProgressSteps / total);
-}
-
-} // namespace
 
 void ReadWithProgress(QWidget* parent, const QString& label,
-                      const std::function<void(storage::ReadingProgress&)>& read,
-                      const QString& title) {
-    storage::ReadingProgress progress;
-    std::atomic<bool> done = false;
+                      const std::function<void(toolkit::Progress&)>& read, const QString& title) {
+    QEventLoop loop;
+    bool done = false;
     std::exception_ptr failure;
-    std::thread reader([&] {
-        try {
-            read(progress);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done = true;
-    });
+    toolkit::Background reader;
+    reader.run(
+        [&](toolkit::Progress& progress) {
+            try {
+                read(progress);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        [&] {
+            done = true;
+            loop.quit();
+        });
 
-    QProgressDialog dialog(label, QStringLiteral("Отмена"), 0, ProgressSteps, parent);
+    QProgressDialog dialog(label, QStringLiteral("Отмена"), 0, toolkit::Progress::Steps, parent);
     dialog.setObjectName("readingProgress");
     dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(std::numeric_limits<int>::max()); // shown below, not by itself
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog,
-                     [&progress] { progress.cancel(); });
-
-    QEventLoop loop;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QTimer poll;
-    poll.setInterval(PollInterval);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done || (!dialog.isVisible() && elapsed.elapsed() >= ProgressDelay.count())) {
-            loop.quit();
-            return;
-        }
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&reader] { reader.cancel(); });
+    QObject::connect(&reader, &toolkit::Background::stepped, &dialog, [&dialog](int step) {
+        // A modal dialog's setValue runs the event loop once it has shown.
         if (dialog.isVisible())
-            dialog.setValue(Step(progress));
+            dialog.setValue(step);
     });
-    poll.start();
+
+    QTimer delay;
+    delay.setSingleShot(true);
+    QObject::connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
+    delay.start(ProgressDelay);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (!done) {
-        dialog.setValue(Step(progress));
+        dialog.setValue(reader.progress().step());
         dialog.show();
         loop.exec();
     }
-    poll.stop();
     dialog.hide();
-    reader.join();
     if (failure)
         std::rethrow_exception(failure);
 }
 
-LoadedList LoadList(QWidget* parent, const QString& label,
-                    const std::function<storage::ListReading(storage::ReadingProgress&)>& read) {
+storage::ReadingProgress ReadingProgressOf(toolkit::Progress& progress) {
+    return [&progress](std::uint64_t done, std::uint64_t total) {
+        return progress.reach(done, total);
+    };
+}
+
+LoadedList
+LoadList(QWidget* parent, const QString& label,
+         const std::function<storage::ListReading(const storage::ReadingProgress&)>& read) {
     LoadedList loaded;
-    ReadWithProgress(parent, label, [&](storage::ReadingProgress& progress) {
-        loaded.reading = read(progress);
+    ReadWithProgress(parent, label, [&](toolkit::Progress& progress) {
+        loaded.reading = read(ReadingProgressOf(progress));
         loaded.list.assign(std::move(loaded.reading.rows));
         // "Отмена" pressed after the last byte was read still cancels.
         if (progress.cancelled()) {

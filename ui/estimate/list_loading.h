@@ -8,6 +8,7 @@
 
 #include "estimate/position_list.h"
 #include "storage/list_reading.h"
+#include "ui/toolkit/background.h"
 
 #include <QString>
 #include <chrono>
@@ -20,14 +21,18 @@ namespace ui::estimate {
 // How long a reading goes on before its progress dialog shows.
 inline constexpr std::chrono::milliseconds ProgressDelay{400};
 
-// Runs `read` in another thread and waits for it in a local event loop. Until
+// Runs `read` in the background (ui/toolkit/background.h) and waits for it in
+// a local event loop. Until
 // the dialog shows, input waits for the end of the reading, so that no action
 // of the user meets a list half read; then the dialog, modal, holds it off.
 // An exception of `read` is thrown again here, in the thread of the windows.
 // `title` names the dialog.
 void ReadWithProgress(QWidget* parent, const QString& label,
-                      const std::function<void(storage::ReadingProgress&)>& read,
+                      const std::function<void(toolkit::Progress&)>& read,
                       const QString& title = QStringLiteral("Чтение файла"));
+
+// A reading's bytes told to `progress`, and its cancel to the reading.
+storage::ReadingProgress ReadingProgressOf(toolkit::Progress& progress);
 
 struct LoadedList {
     ::estimate::PositionList list; // the rows read, computed
@@ -35,8 +40,9 @@ struct LoadedList {
 };
 
 // Reads with `read` and computes the rows, both in another thread, as
-// ReadWithProgress does.
-LoadedList LoadList(QWidget* parent, const QString& label,
-                    const std::function<storage::ListReading(storage::ReadingProgress&)>& read);
+// ReadWithProgress does; `read` tells the dialog how far it is.
+LoadedList
+LoadList(QWidget* parent, const QString& label,
+         const std::function<storage::ListReading(const storage::ReadingProgress&)>& read);
 
 } // namespace ui::estimate

@@ -430,7 +430,8 @@ QString PositionModel::editRefusal(const QModelIndex& index, const QString& text
         return {};
     return encoding::FromUtf8(
         ::estimate::EditRefusal(list_.row(static_cast<std::size_t>(index.row())).position,
-                                ColumnOf(index), encoding::ToUtf8(text)));
+                                ColumnOf(index), encoding::ToUtf8(text))
+            .value_or(std::string()));
 }
 
 void PositionModel::insertPositions(std::size_t at, std::span<const ListRow> rows) {

@@ -1,39 +1,38 @@
 #pragma once
 
-// The kept list is written in a thread of its own, so that a change of a long
-// list never waits for its document to be made and reach the disk. A list
-// handed over while a write runs waits for it; a later one takes its place,
-// so that a run of quick changes costs one more write, not one each. Every
-// write is one QSaveFile commit: the file holds the old list or the new one.
+// The kept list is written in the background (ui/toolkit/background.h), so
+// that a change of a long list never waits for its document to be made and
+// reach the disk. A list handed over while a write runs waits for it; a later
+// one takes its place, so that a run of quick changes costs one more write,
+// not one each. Every write is one QSaveFile commit: the file holds the old
+// list or the new one.
 
 #include "estimate/cut_list.h"
 #include "estimate/offer.h"
 #include "estimate/position_list.h"
+#include "ui/toolkit/background.h"
 
-#include <QObject>
 #include <QString>
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace storage {
+namespace ui::estimate {
 
-class BackgroundSave : public QObject {
+class BackgroundSave {
 public:
     explicit BackgroundSave(QString path);
     // Writes a list still waiting before it ends.
-    ~BackgroundSave() override;
+    ~BackgroundSave();
     BackgroundSave(const BackgroundSave&) = delete;
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
     // A copy of a list costs little and stays as it was (position_list.h).
     // The list's offer and the settings of its cut plan go with it.
-    void save(estimate::PositionList list, estimate::Offer offer = {},
-              estimate::CutSettings cut = {});
+    void save(::estimate::PositionList list, ::estimate::Offer offer = {},
+              ::estimate::CutSettings cut = {});
     // Waits until every list handed over is written.
     void finish();
 
@@ -44,22 +43,11 @@ public:
     void whenWritten(std::function<void()> written);
 
 private:
-    void run();
-
     const QString path_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    struct Document {
-        estimate::PositionList list;
-        estimate::Offer offer;
-        estimate::CutSettings cut;
-    };
-    std::optional<Document> waiting_;
-    bool writing_ = false;
-    bool ending_ = false;
     std::vector<std::optional<std::string>> results_;
     std::function<void()> written_;
-    std::thread writer_; // last: it starts once the rest is made
+    toolkit::Background writer_; // last: it ends first, writing what waits
 };
 
-} // namespace storage
+} // namespace ui::estimate
