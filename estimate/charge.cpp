@@ -9,13 +9,16 @@ namespace estimate {
 namespace {
 
 constexpr int TonneShift = 3; // kg to t
-// Digits a factor may carry: two such factors multiply within 128 bits.
+// Digits a factor may carry.
 constexpr int LargestDigits = 18;
 constexpr int KopeckDecimals = 2;
 
+// Two factors of eighteen digits multiply exactly in 128 bits.
+__extension__ typedef __int128 Wide;
+
 // A number text as whole digits and a power of ten: "-0,075" is -75 · 10^-3.
 struct Decimal {
-    __int128 digits = 0;
+    Wide digits = 0;
     int exponent = 0;
 };
 
@@ -56,8 +59,8 @@ std::optional<Decimal> DecimalOf(std::string_view text) {
     return decimal;
 }
 
-__int128 PowerOfTen(int power) {
-    __int128 result = 1;
+Wide PowerOfTen(int power) {
+    Wide result = 1;
     for (int i = 0; i < power; ++i)
         result *= 10;
     return result;
@@ -86,14 +89,14 @@ std::optional<double> ChargedAmount(std::string_view quantity, std::string_view 
     const std::optional<Decimal> b = DecimalOf(price);
     if (!a || !b)
         return std::nullopt;
-    __int128 product = a->digits * b->digits;
+    Wide product = a->digits * b->digits;
     const int exponent = a->exponent + b->exponent + KopeckDecimals; // of kopecks
     if (product == 0)
         return 0.0;
     constexpr int LargestKopeckDigits = 16; // LargestAmount has fifteen digits
     if (exponent > LargestKopeckDigits)
         return std::nullopt;
-    const __int128 magnitude = product < 0 ? -product : product;
+    const Wide magnitude = product < 0 ? -product : product;
     if (exponent >= 0) {
         if (magnitude >= PowerOfTen(LargestKopeckDigits + 1 - exponent))
             return std::nullopt;
@@ -101,8 +104,8 @@ std::optional<double> ChargedAmount(std::string_view quantity, std::string_view 
     } else if (exponent < -2 * LargestDigits) {
         product = 0; // far below half a kopeck
     } else {
-        const __int128 divisor = PowerOfTen(-exponent);
-        const __int128 rounded = (magnitude + divisor / 2) / divisor;
+        const Wide divisor = PowerOfTen(-exponent);
+        const Wide rounded = (magnitude + divisor / 2) / divisor;
         product = product < 0 ? -rounded : rounded;
     }
     const double kopecks = static_cast<double>(product);
