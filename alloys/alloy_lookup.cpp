@@ -180,4 +180,8 @@ std::optional<std::size_t> FindAlloy(std::string_view text) {
     return FindFolded(text);
 }
 
+std::string UnknownAlloyText(std::string_view text) {
+    return "Неизвестный сплав «" + std::string(text) + "»";
+}
+
 } // namespace alloys

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace alloys {
@@ -16,6 +17,9 @@ namespace alloys {
 // Latin letters that look like Cyrillic ones match them, since the catalogue
 // itself writes "AMг1" with Latin A and M. Nothing for any other text.
 std::optional<std::size_t> FindAlloy(std::string_view text);
+
+// "Неизвестный сплав «text»", for a text that names no entry.
+std::string UnknownAlloyText(std::string_view text);
 
 // An entry's designations as its list text shows them: the first, and the
 // one in brackets (empty for a grade listed under one designation only).

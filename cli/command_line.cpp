@@ -3,6 +3,7 @@
 #include "alloys/alloy_lookup.h"
 #include "calc/number_text.h"
 #include "calc/pipe.h"
+#include "calc/shape_names.h"
 #include "cli/exit_status.h"
 #include "cli/help_format.h"
 #include "estimate/csv_columns.h"
@@ -151,25 +152,14 @@ constexpr std::array<InputOption, 5> OtherInputOptions = {{
     {"-N,--count", calc::PipeInput::Count, "количество труб, шт."},
 }};
 
-// English names, for those who guess them before the Russian ones.
-constexpr std::array<std::string_view, calc::ShapeKindCount> EnglishShapeNames = {
-    "round", "square", "rectangular", "area"};
-
 std::optional<calc::ShapeKind> ShapeFromOption(std::string_view text) {
     if (const std::optional<calc::ShapeKind> shape = estimate::ShapeFromName(text))
         return shape;
-    const auto sameLetters = [](char a, char b) {
-        return a == b || (a >= 'A' && a <= 'Z' && a - 'A' + 'a' == b);
-    };
-    for (std::size_t shape = 0; shape < EnglishShapeNames.size(); ++shape) {
-        if (std::ranges::equal(text, EnglishShapeNames[shape], sameLetters))
-            return static_cast<calc::ShapeKind>(shape);
-    }
-    return std::nullopt;
+    return calc::ShapeFromEnglishName(text);
 }
 
 std::string QuotedShapeName(calc::ShapeKind shape) {
-    return "«" + std::string(estimate::ShapeName(shape)) + "»";
+    return "«" + std::string(calc::ShapeName(shape)) + "»";
 }
 
 Reply UsageError(const std::string& message) {

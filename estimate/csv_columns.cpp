@@ -3,6 +3,7 @@
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
 #include "calc/number_text.h"
+#include "calc/shape_names.h"
 #include "estimate/list_table.h"
 #include "estimate/mass_order.h"
 #include "estimate/price_basis.h"
@@ -235,7 +236,7 @@ Record ExportRecord(const Position& position, const PositionValues& values) {
     };
     set(Column::Name, position.name);
     if (position.shape)
-        set(Column::Shape, std::string(ShapeName(*position.shape)));
+        set(Column::Shape, std::string(calc::ShapeName(*position.shape)));
     for (const calc::PipeInput input : calc::AllPipeInputs)
         set(InputColumns[static_cast<std::size_t>(input)], position.input(input));
     if (position.alloy && *position.alloy < alloys::AlloyCount)

@@ -3,6 +3,7 @@
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
 #include "calc/count_text.h"
+#include "calc/shape_names.h"
 #include "estimate/cut_document.h"
 #include "estimate/json_text.h"
 #include "estimate/price_basis.h"
@@ -69,7 +70,7 @@ void AppendPosition(std::string& out, const ListRow& row) {
     AppendJsonString(out, position.name);
     out += ", \"shape\": ";
     if (position.shape)
-        AppendJsonString(out, ShapeName(*position.shape));
+        AppendJsonString(out, calc::ShapeName(*position.shape));
     else if (!row.unknownShape.empty())
         AppendJsonString(out, row.unknownShape);
     else

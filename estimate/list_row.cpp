@@ -1,17 +1,19 @@
 #include "estimate/list_row.h"
 
 #include "alloys/alloy_catalogue.h"
+#include "alloys/alloy_lookup.h"
+#include "calc/shape_names.h"
 #include "estimate/mass_order.h"
 
 namespace estimate {
 
 std::string RowFaultText(const ListRow& row, const PositionValues& values) {
     if (!row.position.shape) {
-        return row.unknownShape.empty() ? "Не задана форма сечения"
-                                        : "Неизвестная форма сечения «" + row.unknownShape + "»";
+        return row.unknownShape.empty() ? std::string(calc::NoShapeText)
+                                        : calc::UnknownShapeText(row.unknownShape);
     }
     if (!row.position.alloy && !row.unknownAlloy.empty())
-        return "Неизвестный сплав «" + row.unknownAlloy + "»";
+        return alloys::UnknownAlloyText(row.unknownAlloy);
     if (!row.wantedMass.empty() && row.position.input(calc::PipeInput::Count).empty())
         return MassOrderFaultText(OrderByMass(row.position, row.wantedMass), row.wantedMass);
     if (values.fault == PositionFault::NoPriceBasis && !row.unknownPriceBasis.empty())

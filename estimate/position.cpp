@@ -4,6 +4,7 @@
 #include "calc/number_text.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
+#include "calc/shape_names.h"
 #include "estimate/charge.h"
 #include "estimate/value_texts.h"
 
@@ -232,7 +233,7 @@ std::string PositionFaultText(const Position& position, const PositionValues& va
     case PositionFault::None:
         return values.coatingWithoutArea ? std::string(CoatingWithoutAreaNote) : std::string();
     case PositionFault::NoShape:
-        return "Не задана форма сечения";
+        return std::string(calc::NoShapeText);
     case PositionFault::Pipe:
         return PipeFaultText(position, values.pipe.fault);
     case PositionFault::NegativeLength:

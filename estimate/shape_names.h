@@ -1,7 +1,7 @@
 #pragma once
 
-// The shapes' names in the list's files: "круглая", "квадратная",
-// "прямоугольная", "площадь"; a file may also give the shape's number, 0 to 3.
+// The shapes' names as the list's files give them (calc/shape_names.h),
+// forgiving the case of their letters and blanks around them.
 
 #include "calc/pipe.h"
 
@@ -9,8 +9,6 @@
 #include <string_view>
 
 namespace estimate {
-
-std::string_view ShapeName(calc::ShapeKind shape);
 
 // The shape a name or number gives, whatever blanks surround it and whatever
 // the case of its letters; nothing where it names none.

@@ -78,3 +78,10 @@ test('the alloy list is the command\'s', () => {
     [position, alloy.listText, alloy.first, alloy.second, alloy.densityText].join('\t'));
   assert.deepEqual(fromModule, lines);
 });
+
+// The page passes the list's position; "1201" is listed twice, at two densities.
+test('an alloy by its position computes as its list text', () => {
+  const pipe = { shape: 0, size: '20', wall: '2', length: '1000', count: '1', decimals: '5' };
+  core.alloys.forEach((alloy, position) => assert.deepEqual(core.computePipe({ ...pipe, alloyPosition: position }),
+    core.computePipe({ ...pipe, alloy: alloy.listText }), alloy.listText));
+});

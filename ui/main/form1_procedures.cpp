@@ -12,14 +12,6 @@
 namespace ui::main {
 namespace {
 
-// The caption of Метка2 for each shape, indexed by ShapeKind.
-constexpr std::array<std::string_view, calc::ShapeKindCount> MainDimensionCaptions = {
-    "Диаметр, мм",
-    "Сторона, мм",
-    "Ширина, мм",
-    "Площадь сеч., мм.кв.",
-};
-
 constexpr std::string_view HeightCaption = "Высота, мм";
 
 } // namespace
@@ -57,7 +49,7 @@ void Форма1::Nadpis() {
     const bool cornerRadius = calc::UsesInput(shape, calc::PipeInput::CornerRadius);
     const bool wall = calc::UsesInput(shape, calc::PipeInput::Wall);
     const bool lateralArea = calc::HasLateralArea(shape);
-    Метка2->setText(encoding::FromUtf8(MainDimensionCaptions.at(ShapeKind)));
+    Метка2->setText(encoding::FromUtf8(calc::MainDimensionCaption(shape)));
     if (height)
         Метка3->setText(encoding::FromUtf8(HeightCaption));
     Метка3->setVisible(height);

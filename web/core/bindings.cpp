@@ -1,9 +1,9 @@
-// The core as the browser sees it: the alloy catalogue, the reasons, what a
-// shape shows and a box lets through, and the number conversions, bound for
-// JavaScript by embind. The calculation itself has a path of its own
-// (pipe_call.cpp). Texts pass as they are, with their decimal comma; what a
-// number text means is decided by the same code as on the desktop, never in
-// the page.
+// The core as the browser sees it: the alloy catalogue, the shapes' names,
+// the reasons, what a shape shows and a box lets through, and the number
+// conversions, bound for JavaScript by embind. The calculation itself has a
+// path of its own (pipe_call.cpp). Texts pass as they are, with their decimal
+// comma; what a number text means is decided by the same code as on the
+// desktop, never in the page.
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
@@ -12,6 +12,8 @@
 #include "calc/pipe_evaluation.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
+#include "calc/shape_names.h"
+#include "text/folded.h"
 
 #include <emscripten/bind.h>
 #include <limits>
@@ -48,6 +50,30 @@ std::vector<AlloyEntry> Alloys() {
     return entries;
 }
 
+std::string UnknownAlloyText(const std::string& text) {
+    return alloys::UnknownAlloyText(text);
+}
+
+// The shape a text names as `vemlo-calc --shape` reads it: a Russian name in
+// any case with blanks around it, a number 0-3, an English name; -1 for none.
+int ShapeFromName(const std::string& text) {
+    std::optional<calc::ShapeKind> shape = calc::ShapeFromName(text::Folded(text));
+    if (!shape)
+        shape = calc::ShapeFromEnglishName(text);
+    return shape ? static_cast<int>(*shape) : -1;
+}
+
+std::vector<std::string> ShapeNames() {
+    std::vector<std::string> names;
+    for (std::size_t shape = 0; shape < calc::ShapeKindCount; ++shape)
+        names.emplace_back(calc::ShapeName(static_cast<calc::ShapeKind>(shape)));
+    return names;
+}
+
+std::string UnknownShapeText(const std::string& text) {
+    return calc::UnknownShapeText(text);
+}
+
 // Every reason the calculation can give for a shape, in the order of
 // calc::PipeFault: the reason of fault f stands at f - 1.
 std::vector<std::string> Reasons(int shape) {
@@ -61,7 +87,7 @@ std::vector<std::string> Reasons(int shape) {
 }
 
 // What the page shows and lets through follows the window: the inputs a
-// shape reads, and the characters a box takes.
+// shape reads, the main dimension's caption, and the characters a box takes.
 bool UsesInput(int shape, int input) {
     return calc::UsesInput(static_cast<calc::ShapeKind>(shape),
                            static_cast<calc::PipeInput>(input));
@@ -71,11 +97,17 @@ bool HasLateralArea(int shape) {
     return calc::HasLateralArea(static_cast<calc::ShapeKind>(shape));
 }
 
-bool KeyPasses(int code, int input) {
-    const auto character = static_cast<char16_t>(code);
-    return code >= 0 && code <= 0xFFFF &&
-           calc::KeyFilter(character,
-                           calc::AllowedCharacters(static_cast<calc::PipeInput>(input))) != 0;
+std::string MainDimensionCaption(int shape) {
+    return std::string(calc::MainDimensionCaption(static_cast<calc::ShapeKind>(shape)));
+}
+
+// The code a box types for a typed one, a point as the comma where the comma
+// passes; 0 where the box refuses it.
+int TypedCode(int code, int input) {
+    if (code < 0 || code > 0xFFFF)
+        return 0;
+    return calc::TypedCode(static_cast<char16_t>(code),
+                           calc::AllowedCharacters(static_cast<calc::PipeInput>(input)));
 }
 
 // The conversions, for the tests that run the core's tables here too. NaN
@@ -102,10 +134,16 @@ EMSCRIPTEN_BINDINGS(vemlo_core) {
     register_vector<std::string>("Texts");
     function("findAlloy", &FindAlloy);
     function("alloys", &Alloys);
+    function("unknownAlloyText", &UnknownAlloyText);
+    function("shapeFromName", &ShapeFromName);
+    function("shapeNames", &ShapeNames);
+    function("unknownShapeText", &UnknownShapeText);
+    constant("noShapeText", std::string(calc::NoShapeText));
     function("reasons", &Reasons);
     function("usesInput", &UsesInput);
+    function("mainDimensionCaption", &MainDimensionCaption);
     function("hasLateralArea", &HasLateralArea);
-    function("keyPasses", &KeyPasses);
+    function("typedCode", &TypedCode);
     function("numberFromText", &NumberFromText);
     function("textFromNumber", &calc::TextFromNumber);
     function("roundToDecimals", &RoundToDecimals);

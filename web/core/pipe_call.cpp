@@ -2,14 +2,16 @@
 // seven texts in and the three out would be copied through memory of its
 // own, which costs three times the calculation; here JavaScript writes the
 // texts one after another into one buffer and reads the answer from another
-// (web/src/core.js).
+// (web/src/core.js), where answerLayout() says each field is.
 
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,20 @@ struct RawAnswer {
     std::array<char, 64> texts{};           // the two, one after another (22 bytes at most each)
 };
 RawAnswer Answer;
+
+// Byte offsets from vemlo_answer(), so that the script reads no position of
+// its own.
+struct AnswerLayout {
+    std::size_t keepsLateralArea = offsetof(RawAnswer, keepsLateralArea);
+    std::size_t fault = offsetof(RawAnswer, fault);
+    std::size_t lateralAreaLength = offsetof(RawAnswer, lengths);
+    std::size_t massLength = offsetof(RawAnswer, lengths) + sizeof(std::uint32_t);
+    std::size_t texts = offsetof(RawAnswer, texts);
+};
+
+AnswerLayout LayoutOfAnswer() {
+    return {};
+}
 
 } // namespace
 
@@ -74,3 +90,14 @@ EMSCRIPTEN_KEEPALIVE void vemlo_evaluate(int shape, double density) {
 }
 
 } // extern "C"
+
+EMSCRIPTEN_BINDINGS(vemlo_pipe_call) {
+    using namespace emscripten;
+    value_object<AnswerLayout>("AnswerLayout")
+        .field("keepsLateralArea", &AnswerLayout::keepsLateralArea)
+        .field("fault", &AnswerLayout::fault)
+        .field("lateralAreaLength", &AnswerLayout::lateralAreaLength)
+        .field("massLength", &AnswerLayout::massLength)
+        .field("texts", &AnswerLayout::texts);
+    function("answerLayout", &LayoutOfAnswer);
+}

@@ -1,15 +1,11 @@
 // Vemlo's calculation core in the browser: the desktop calculator's own C++
-// (calc and alloys), compiled to WebAssembly. Every text this module gives is
-// the one the calculator window and `vemlo-calc --json` give for the same
-// inputs; nothing here computes a number.
+// (calc, alloys and text), compiled to WebAssembly. Every text this module
+// gives is the one the calculator window and `vemlo-calc --json` give for the
+// same inputs; nothing here computes a number or words a text.
 
 import createVemloCore from './vemlo_core.mjs';
 
 const core = await createVemloCore();
-
-// The shapes in the order of their numbers 0-3, as `vemlo-calc --shape` names them.
-export const shapeNames = Object.freeze(['круглая', 'квадратная', 'прямоугольная', 'площадь']);
-const englishShapeNames = ['round', 'square', 'rectangular', 'area'];
 
 // The input texts in the order of the window's boxes Текст2..Текст7.
 export const inputNames = Object.freeze(['size', 'height', 'wall', 'radius', 'length', 'count']);
@@ -26,6 +22,9 @@ function fromVector(vector) {
 // designation only.
 export const alloys = Object.freeze(fromVector(core.alloys()).map((alloy) => Object.freeze(alloy)));
 
+// The shapes in the order of their numbers 0-3, as `vemlo-calc --shape` names them.
+export const shapeNames = Object.freeze(fromVector(core.shapeNames()));
+
 // The reasons of each shape, in the order of the core's faults, from 1 on.
 const reasonTexts = [0, 1, 2, 3].map((shape) => fromVector(core.reasons(shape)));
 
@@ -39,13 +38,8 @@ export function findAlloy(text) {
 // The shape's number for 0-3 or a name, as `vemlo-calc --shape` reads it;
 // undefined for a text that names no shape.
 export function shapeNumber(shape) {
-  const text = String(shape);
-  const folded = text.trim().toLowerCase();
-  const russian = shapeNames.indexOf(folded);
-  if (russian >= 0) return russian;
-  if (/^[0-3]$/.test(folded)) return Number(folded);
-  const english = englishShapeNames.indexOf(text.toLowerCase());
-  return english >= 0 ? english : undefined;
+  const number = core.shapeFromName(String(shape));
+  return number < 0 ? undefined : number;
 }
 
 // Every reason the core can give, in Russian, for a shape (0-3).
@@ -59,15 +53,24 @@ export function usesInput(shape, input) {
   return core.usesInput(shape, inputNames.indexOf(input));
 }
 
+const mainDimensionCaptions = [0, 1, 2, 3].map((shape) => core.mainDimensionCaption(shape));
+
+// The caption of the main dimension's box, as the window writes it for a shape.
+export function mainDimensionCaption(shape) {
+  return mainDimensionCaptions[shape];
+}
+
 const lateralAreaShapes = [0, 1, 2, 3].map((shape) => core.hasLateralArea(shape));
 
 export function hasLateralArea(shape) {
   return lateralAreaShapes[shape];
 }
 
-// Whether the window's box for an input lets a typed character through.
-export function characterPasses(character, input) {
-  return core.keyPasses(character.codePointAt(0), inputNames.indexOf(input));
+// The character that the window's box for an input types for a typed one,
+// the comma for a point where the comma passes; empty where the box refuses it.
+export function typedCharacter(character, input) {
+  const code = core.typedCode(character.codePointAt(0), inputNames.indexOf(input));
+  return code === 0 ? '' : String.fromCharCode(code);
 }
 
 function text(value) {
@@ -81,18 +84,21 @@ function answer(shape, lateralArea, mass, error) {
 
 // One pipe from the texts of the window's boxes. shape is 0-3 or a shape's
 // name, alloy any text that `vemlo-calc --alloy` takes, decimals "0" when
-// not given. Gives {lateralArea, mass, error}: lateralArea is null for the
+// not given; alloyPosition, a position in `alloys`, stands in for alloy's
+// text. Gives {lateralArea, mass, error}: lateralArea is null for the
 // given-area shape, which has none; both texts are empty and error says why
 // in Russian when the inputs describe no pipe.
-export function computePipe({ shape, size, height, wall, radius, length, count, alloy, decimals } = {}) {
+export function computePipe({ shape, size, height, wall, radius, length, count, alloy, alloyPosition,
+  decimals } = {}) {
   const alloyText = text(alloy);
   if (shape === undefined || shape === null || text(shape) === '')
-    return answer(undefined, '', '', 'Не задана форма сечения');
+    return answer(undefined, '', '', core.noShapeText);
   const number = shapeNumber(shape);
-  if (number === undefined) return answer(undefined, '', '', `Неизвестная форма сечения «${text(shape)}»`);
-  const position = alloyText === '' ? null : findAlloy(alloyText);
+  if (number === undefined) return answer(undefined, '', '', core.unknownShapeText(text(shape)));
+  const listed = Number.isInteger(alloyPosition) && alloyPosition >= 0 && alloyPosition < alloys.length;
+  const position = listed ? alloyPosition : alloyText === '' ? null : findAlloy(alloyText);
   if (alloyText !== '' && position === null)
-    return answer(number, '', '', `Неизвестный сплав «${alloyText}»`);
+    return answer(number, '', '', core.unknownAlloyText(alloyText));
   const density = position === null ? NaN : alloys[position].density;
   const texts = [size, height, wall, radius, length, count].map(text);
   const result = evaluatePipe(number, density, texts, decimals === undefined ? '0' : text(decimals));
@@ -106,8 +112,11 @@ export function computePipe({ shape, size, height, wall, radius, length, count, 
 const heapBytes = core.HEAPU8;
 const heapWords = core.HEAPU32;
 const lengthsAt = core._vemlo_input_lengths() >> 2;
-const answerAt = core._vemlo_answer() >> 2;
-const answerTextsAt = (answerAt + 4) << 2; // after the flag, the fault and two lengths
+const answerLayout = core.answerLayout();
+const answerAt = core._vemlo_answer();
+const [keepsLateralAreaAt, faultAt, lateralAreaLengthAt, massLengthAt] = ['keepsLateralArea', 'fault',
+  'lateralAreaLength', 'massLength'].map((field) => (answerAt + answerLayout[field]) >> 2);
+const answerTextsAt = answerAt + answerLayout.texts;
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
@@ -131,11 +140,11 @@ export function evaluatePipe(shape, density, texts, decimals) {
     at += size;
   }
   core._vemlo_evaluate(shape, density);
-  const fault = heapWords[answerAt + 1];
-  const lateralSize = heapWords[answerAt + 2];
+  const fault = heapWords[faultAt];
+  const lateralSize = heapWords[lateralAreaLengthAt];
   return {
-    lateralArea: heapWords[answerAt] ? null : readUtf8(answerTextsAt, lateralSize),
-    mass: readUtf8(answerTextsAt + lateralSize, heapWords[answerAt + 3]),
+    lateralArea: heapWords[keepsLateralAreaAt] ? null : readUtf8(answerTextsAt, lateralSize),
+    mass: readUtf8(answerTextsAt + lateralSize, heapWords[massLengthAt]),
     error: fault === 0 ? '' : reasonTexts[shape][fault - 1],
   };
 }

@@ -1,15 +1,13 @@
 // The boxes let through what the window's boxes let through: digits, and the
 // comma where a fraction makes sense, judged by the core one character at a
-// time. Phones' decimal keypads type a point, which becomes the comma before
-// it is judged. A paste or a drop is filtered the same way.
+// time. Phones' decimal keypads type a point, which the core turns into the
+// comma where the comma passes. A paste or a drop is filtered the same way.
 
-import { characterPasses } from '../core.js';
+import { typedCharacter } from '../core.js';
 
 function filtered(text, input) {
   let kept = '';
-  for (const character of text.replaceAll('.', ',')) {
-    if (characterPasses(character, input)) kept += character;
-  }
+  for (const character of text) kept += typedCharacter(character, input);
   return kept;
 }
 

@@ -1,9 +1,9 @@
 // The calculator's page: the window's boxes, with every result and every
 // reason from the core. The page only shows, filters and keeps texts.
 
-import { alloys, computePipe, hasLateralArea, inputNames, usesInput } from '../core.js';
+import { computePipe, hasLateralArea, inputNames, mainDimensionCaption, usesInput } from '../core.js';
 import { fillAlloyList, narrowAlloyList } from './alloy_list.js';
-import { decimalsChoices, mainDimensionCaptions, noDecimalsLabel } from './captions.js';
+import { decimalsChoices, noDecimalsLabel } from './decimals.js';
 import { filterTyping } from './keystrokes.js';
 import { loadInputs, saveInputs } from './storage.js';
 
@@ -31,14 +31,14 @@ function showShape() {
   const current = shape();
   for (const name of inputNames)
     boxes[name].closest('.field').hidden = !usesInput(current, name);
-  document.getElementById('size-caption').textContent = mainDimensionCaptions[current];
+  document.getElementById('size-caption').textContent = mainDimensionCaption(current);
   lateralArea.closest('.field').hidden = !hasLateralArea(current);
 }
 
-// The list text names its entry for the core, as `vemlo-calc --alloy` takes it.
+// The list's value is the entry's position in the catalogue.
 function compute() {
   const { alloy, ...texts } = inputs();
-  const result = computePipe({ ...texts, alloy: alloy === '' ? '' : alloys[Number(alloy)].listText });
+  const result = computePipe({ ...texts, alloyPosition: alloy === '' ? undefined : Number(alloy) });
   lateralArea.value = result.lateralArea ?? '';
   mass.value = result.mass;
   reason.textContent = result.error;
