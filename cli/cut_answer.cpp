@@ -123,9 +123,9 @@ void CollectRows(estimate::csv::Reader& reader, std::vector<estimate::ListRow>& 
     if (!reader.next(header))
         return;
     const estimate::csv::ColumnMap columns(header);
-    estimate::csv::Fields fields;
-    while (reader.next(fields))
-        rows.push_back(estimate::csv::RowFromRecord(fields, columns));
+    estimate::csv::RecordView record;
+    while (reader.next(record))
+        rows.push_back(estimate::csv::RowFromRecord(record.fields, columns));
 }
 
 CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSettings& settings,
