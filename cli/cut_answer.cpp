@@ -1,111 +1,83 @@
 #include "cli/cut_answer.h"
 
-#include "calc/count_text.h"
 #include "estimate/csv_columns.h"
-#include "estimate/json_text.h"
-
-#include <iterator>
+#include "estimate/json_writer.h"
 
 namespace cli {
 namespace {
 
-void AppendCount(std::string& out, std::size_t count) {
-    out += calc::TextFromCount(count);
+using estimate::JsonWriter;
+
+void WriteMillimetres(JsonWriter& json, cutting::Length length) {
+    json.number(estimate::MillimetresText(length));
 }
 
-void AppendMillimetres(std::string& out, cutting::Length length) {
-    estimate::AppendJsonNumber(out, estimate::MillimetresText(length));
+void WriteStrings(JsonWriter& json, const std::vector<std::string>& texts) {
+    json.beginArray();
+    for (const std::string& text : texts)
+        json.string(text);
+    json.endArray();
 }
 
-// A JSON array of the items, each written by `append`.
-template <typename Items, typename Append>
-void AppendArray(std::string& out, const Items& items, Append append) {
-    out += '[';
-    for (auto item = std::begin(items); item != std::end(items); ++item) {
-        if (item != std::begin(items))
-            out += ',';
-        append(*item);
-    }
-    out += ']';
-}
-
-void AppendStrings(std::string& out, const std::vector<std::string>& texts) {
-    AppendArray(out, texts,
-                [&](const std::string& text) { estimate::AppendJsonString(out, text); });
-}
-
-void AppendPattern(std::string& out, const estimate::CutGroup& group,
-                   const cutting::Pattern& pattern) {
-    out += "{\"bars\":";
-    AppendCount(out, pattern.bars);
-    out += ",\"fromStock\":";
-    AppendCount(out, pattern.fromHand);
-    out += ",\"offcut\":";
-    AppendMillimetres(out, pattern.offcut);
-    out += ",\"pieces\":";
-    AppendArray(out, pattern.pieces, [&](cutting::Length piece) { AppendMillimetres(out, piece); });
-    out += ",\"stock\":";
-    AppendMillimetres(out, group.problem.stock[pattern.stock].length);
-    out += '}';
+void WritePattern(JsonWriter& json, const estimate::CutGroup& group,
+                  const cutting::Pattern& pattern) {
+    json.beginObject().key("bars").count(pattern.bars);
+    json.key("fromStock").count(pattern.fromHand);
+    json.key("offcut");
+    WriteMillimetres(json, pattern.offcut);
+    json.key("pieces").beginArray();
+    for (const cutting::Length piece : pattern.pieces)
+        WriteMillimetres(json, piece);
+    json.endArray().key("stock");
+    WriteMillimetres(json, group.problem.stock[pattern.stock].length);
+    json.endObject();
 }
 
 // The members in the order of their names, as the one pipe's answer has them;
 // lengths in millimetres, masses in kg and costs in roubles are numbers.
-void AppendGroup(std::string& out, const estimate::CutGroup& group) {
+void WriteGroup(JsonWriter& json, const estimate::CutGroup& group) {
     const estimate::CutGroupTexts texts = estimate::GroupTexts(group);
-    out += "{\"alloy\":";
-    estimate::AppendJsonString(out, group.alloy);
-    out += ",\"bars\":";
-    AppendCount(out, group.plan.barsBought);
-    out += ",\"cost\":";
-    estimate::AppendJsonNumber(out, texts.purchasedCost);
-    out += ",\"errors\":";
-    AppendStrings(out, group.reasons);
-    out += ",\"fromStock\":";
-    AppendCount(out, group.plan.bars - group.plan.barsBought);
-    out += ",\"lowerBound\":";
-    AppendCount(out, group.plan.lowerBoundBars);
-    out += ",\"mass\":";
-    estimate::AppendJsonNumber(out, texts.purchasedMass);
-    out += ",\"netCost\":";
-    estimate::AppendJsonNumber(out, texts.netCost);
-    out += ",\"netMass\":";
-    estimate::AppendJsonNumber(out, texts.netMass);
-    out += ",\"notes\":";
-    AppendStrings(out, group.notes);
-    out += ",\"offcuts\":";
-    AppendArray(out, estimate::OffcutsOf(group), [&](const estimate::CutOffcut& offcut) {
-        out += "{\"count\":";
-        AppendCount(out, offcut.count);
-        out += ",\"length\":";
-        AppendMillimetres(out, offcut.length);
-        out += offcut.usable ? ",\"usable\":true}" : ",\"usable\":false}";
-    });
-    out += group.plan.optimal ? ",\"optimal\":true" : ",\"optimal\":false";
-    out += ",\"patterns\":";
-    AppendArray(out, group.plan.patterns,
-                [&](const cutting::Pattern& pattern) { AppendPattern(out, group, pattern); });
-    out += ",\"section\":";
-    estimate::AppendJsonString(out, group.section);
-    out += ",\"utilisation\":";
-    estimate::AppendJsonNumber(out, texts.utilisation);
-    out += '}';
+    json.beginObject().key("alloy").string(group.alloy);
+    json.key("bars").count(group.plan.barsBought);
+    json.key("cost").number(texts.purchasedCost);
+    json.key("errors");
+    WriteStrings(json, group.reasons);
+    json.key("fromStock").count(group.plan.bars - group.plan.barsBought);
+    json.key("lowerBound").count(group.plan.lowerBoundBars);
+    json.key("mass").number(texts.purchasedMass);
+    json.key("netCost").number(texts.netCost);
+    json.key("netMass").number(texts.netMass);
+    json.key("notes");
+    WriteStrings(json, group.notes);
+    json.key("offcuts").beginArray();
+    for (const estimate::CutOffcut& offcut : estimate::OffcutsOf(group)) {
+        json.beginObject().key("count").count(offcut.count).key("length");
+        WriteMillimetres(json, offcut.length);
+        json.key("usable").boolean(offcut.usable).endObject();
+    }
+    json.endArray().key("optimal").boolean(group.plan.optimal);
+    json.key("patterns").beginArray();
+    for (const cutting::Pattern& pattern : group.plan.patterns)
+        WritePattern(json, group, pattern);
+    json.endArray().key("section").string(group.section);
+    json.key("utilisation").number(texts.utilisation);
+    json.endObject();
 }
 
 std::string JsonAnswer(const estimate::CutPlan& plan, const std::vector<std::string>& skipped) {
     const estimate::CutGroupTexts totals = estimate::TotalsTexts(estimate::TotalsOf(plan));
-    std::string out = "{\"bars\":";
-    AppendCount(out, plan.barsBought());
-    out += ",\"cost\":";
-    estimate::AppendJsonNumber(out, totals.purchasedCost);
-    out += ",\"errors\":";
-    AppendStrings(out, skipped);
-    out += ",\"groups\":";
-    AppendArray(out, plan.groups,
-                [&](const estimate::CutGroup& group) { AppendGroup(out, group); });
-    out += ",\"mass\":";
-    estimate::AppendJsonNumber(out, totals.purchasedMass);
-    out += "}\n";
+    std::string out;
+    JsonWriter json(out, JsonWriter::Spacing::Compact);
+    json.beginObject().key("bars").count(plan.barsBought());
+    json.key("cost").number(totals.purchasedCost);
+    json.key("errors");
+    WriteStrings(json, skipped);
+    json.key("groups").beginArray();
+    for (const estimate::CutGroup& group : plan.groups)
+        WriteGroup(json, group);
+    json.endArray().key("mass").number(totals.purchasedMass);
+    json.endObject();
+    out += '\n';
     return out;
 }
 
@@ -123,9 +95,9 @@ void CollectRows(estimate::csv::Reader& reader, std::vector<estimate::ListRow>& 
     if (!reader.next(header))
         return;
     const estimate::csv::ColumnMap columns(header);
-    estimate::csv::Fields fields;
-    while (reader.next(fields))
-        rows.push_back(estimate::csv::RowFromRecord(fields, columns));
+    estimate::csv::RecordView record;
+    while (reader.next(record))
+        rows.push_back(estimate::csv::RowFromRecord(record.fields, columns));
 }
 
 CutAnswer AnswerCut(std::vector<estimate::ListRow> rows, const estimate::CutSettings& settings,

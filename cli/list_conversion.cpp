@@ -20,10 +20,10 @@ void ConvertBatch(const ListLayout& layout, const estimate::Offer* offer, RowBat
     for (std::size_t at = 0; at < batch.size(); ++at) {
         batch.fields(at, fields);
         // A record goes out as it came in where its fields stand in their
-        // places and none gets the mark that writing gives.
+        // places and it has raw bytes: none of its fields gets the mark that
+        // writing gives.
         const std::optional<std::string_view> raw = batch.raw(at);
-        const bool asInTheFile =
-            raw && fields.size() == layout.fileWidth() && estimate::csv::WrittenAsTheyStand(fields);
+        const bool asInTheFile = raw && fields.size() == layout.fileWidth();
         // A text the writer marked is read without its mark, which writing
         // gives it again: a list passed through twice is written alike.
         if (!asInTheFile) {
@@ -53,24 +53,18 @@ void ConvertBatch(const ListLayout& layout, const estimate::Offer* offer, RowBat
 std::size_t ConvertList(estimate::csv::Reader& reader, ListOutput& output,
                         const InvalidRowReport& invalid, const estimate::Offer* offer,
                         estimate::OfferSum* sum) {
-    estimate::csv::Fields fields;
-    if (!reader.next(fields))
+    estimate::csv::RecordView record;
+    if (!reader.next(record))
         return 0;
-    const ListLayout layout(estimate::csv::Record(fields.begin(), fields.end()));
+    const ListLayout layout(estimate::csv::Record(record.fields.begin(), record.fields.end()));
     output.header(layout.header());
 
     std::size_t invalidRows = 0;
-    // Most lines go on whole, their fields cut where they are converted.
     const auto fill = [&](RowBatch& batch) {
         while (!batch.full()) {
-            if (const std::optional<std::string_view> line = reader.nextLine())
-                batch.add(reader.line(), *line);
-            else if (!reader.next(fields))
+            if (!reader.next(record))
                 return false;
-            else if (reader.raw())
-                batch.add(reader.line(), *reader.raw());
-            else
-                batch.add(reader.line(), fields);
+            batch.add(reader.line(), record);
         }
         return true;
     };

@@ -1,7 +1,6 @@
 #include "cli/list_input.h"
 
 #include "calc/count_text.h"
-#include "estimate/csv_bytes.h"
 #include "estimate/file_reason.h"
 
 #include <algorithm>
@@ -83,7 +82,7 @@ std::string_view ListInput::nextPiece() {
             faultLine_ = lineEnds_ + 1;
         return {};
     }
-    lineEnds_ += estimate::csv::bytes::LineFeeds({piece_.data(), size});
+    lineEnds_ += estimate::csv::LineFeeds({piece_.data(), size});
     if (first) {
         const char* last = static_cast<const char*>(::memrchr(piece_.data(), '\n', size));
         lineBytes_ = size - static_cast<std::size_t>(last - piece_.data()) - 1;

@@ -4,7 +4,7 @@
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 #include "estimate/csv_columns.h"
-#include "estimate/json_text.h"
+#include "estimate/json_writer.h"
 #include "estimate/mass_order.h"
 
 namespace cli {
@@ -32,26 +32,22 @@ struct OrderTexts {
 // order are numbers. The members in the order of their names.
 std::string JsonAnswer(const estimate::Position& pipe, const estimate::PositionValues& values,
                        const std::string& fault, const std::optional<OrderTexts>& order) {
-    std::string out = "{";
-    if (order) {
-        out += "\"count\":";
-        estimate::AppendJsonNumber(out, order->count);
-        out += ',';
-    }
-    out += "\"error\":";
-    estimate::AppendJsonString(out, fault);
-    out += ",\"lateralArea\":";
+    std::string out;
+    estimate::JsonWriter json(out, estimate::JsonWriter::Spacing::Compact);
+    json.beginObject();
+    if (order)
+        json.key("count").number(order->count);
+    json.key("error").string(fault);
+    json.key("lateralArea");
     if (ShowsLateralArea(pipe))
-        estimate::AppendJsonString(out, values.lateralAreaText);
+        json.string(values.lateralAreaText);
     else
-        out += "null";
-    out += ",\"mass\":";
-    estimate::AppendJsonString(out, values.massText);
-    if (order) {
-        out += ",\"metres\":";
-        estimate::AppendJsonNumber(out, order->metres);
-    }
-    out += "}\n";
+        json.null();
+    json.key("mass").string(values.massText);
+    if (order)
+        json.key("metres").number(order->metres);
+    json.endObject();
+    out += '\n';
     return out;
 }
 

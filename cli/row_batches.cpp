@@ -1,7 +1,5 @@
 #include "cli/row_batches.h"
 
-#include "estimate/csv_bytes.h"
-
 #include <algorithm>
 #include <thread>
 
@@ -17,17 +15,22 @@ constexpr unsigned MostThreads = 8;
 
 } // namespace
 
-void RowBatch::add(std::size_t line, std::string_view raw) {
-    rows_.push_back({line, Span{bytes_.size(), raw.size()}, 0, 0});
-    bytes_ += raw;
-}
-
-void RowBatch::add(std::size_t line, const estimate::csv::Fields& fields) {
-    rows_.push_back({line, std::nullopt, spans_.size(), fields.size()});
-    for (const std::string_view field : fields) {
-        spans_.push_back({bytes_.size(), field.size()});
-        bytes_ += field;
+void RowBatch::add(std::size_t line, const estimate::csv::RecordView& record) {
+    Row& row = rows_.emplace_back(Row{line, std::nullopt, spans_.size(), record.fields.size()});
+    if (!record.raw) {
+        for (const std::string_view field : record.fields) {
+            spans_.push_back({bytes_.size(), field.size()});
+            bytes_ += field;
+        }
+        return;
     }
+    // The fields are views into the raw bytes: copied with them at once.
+    const std::size_t begin = bytes_.size();
+    bytes_ += *record.raw;
+    row.raw = Span{begin, record.raw->size()};
+    for (const std::string_view field : record.fields)
+        spans_.push_back(
+            {begin + static_cast<std::size_t>(field.data() - record.raw->data()), field.size()});
 }
 
 bool RowBatch::full() const {
@@ -35,25 +38,14 @@ bool RowBatch::full() const {
 }
 
 std::string_view RowBatch::text(Span span) const {
-    return std::string_view(bytes_).substr(span.begin, span.size);
+    return {bytes_.data() + span.begin, span.size};
 }
 
 void RowBatch::fields(std::size_t row, estimate::csv::Fields& into) const {
     const Row& r = rows_[row];
-    into.clear();
-    if (r.raw) {
-        // Raw bytes hold no quote: every separator in them parts two fields.
-        const std::string_view raw = text(*r.raw);
-        std::size_t start = 0;
-        estimate::csv::bytes::Separators(raw, [&](std::size_t separator) {
-            into.push_back(raw.substr(start, separator - start));
-            start = separator + 1;
-        });
-        into.push_back(raw.substr(start));
-        return;
-    }
+    into.resize(r.fieldCount);
     for (std::size_t at = 0; at < r.fieldCount; ++at)
-        into.push_back(text(spans_[r.firstField + at]));
+        into[at] = text(spans_[r.firstField + at]);
 }
 
 std::optional<std::string_view> RowBatch::raw(std::size_t row) const {

@@ -26,16 +26,15 @@ namespace cli {
 class RowBatch {
 public:
     // A record as the reader gave it, copied, since the reader's views go
-    // with its next reading: its bytes, which hold no quote, where it stood
-    // whole in the input (its fields are cut from them where it is
-    // converted), or its fields.
-    void add(std::size_t line, std::string_view raw);
-    void add(std::size_t line, const estimate::csv::Fields& fields);
+    // with its next reading: its raw bytes where it has them, its fields
+    // views into them, or its fields one by one.
+    void add(std::size_t line, const estimate::csv::RecordView& record);
     bool full() const;
     std::size_t size() const { return rows_.size(); }
 
     std::size_t line(std::size_t row) const { return rows_[row].line; }
-    // The record's fields, as views into the batch.
+    // The record's fields, as views into the batch, and its raw bytes where
+    // the reader gave them.
     void fields(std::size_t row, estimate::csv::Fields& into) const;
     std::optional<std::string_view> raw(std::size_t row) const;
 
@@ -54,13 +53,13 @@ private:
     struct Row {
         std::size_t line;
         std::optional<Span> raw; // the record's bytes, where the reader gave them
-        std::size_t firstField;  // in spans_, where it did not
+        std::size_t firstField;  // in spans_
         std::size_t fieldCount;
     };
     std::string_view text(Span span) const;
 
     std::string bytes_;
-    std::vector<Span> spans_; // of fields copied one by one into bytes_
+    std::vector<Span> spans_; // of the rows' fields in bytes_
     std::vector<Row> rows_;
 };
 

@@ -1,7 +1,7 @@
 #include "cli/totals_answer.h"
 
 #include "estimate/csv_columns.h"
-#include "estimate/json_text.h"
+#include "estimate/json_writer.h"
 #include "estimate/value_texts.h"
 
 #include <optional>
@@ -9,11 +9,9 @@
 namespace cli {
 namespace {
 
-void AppendAmount(std::string& out, std::string_view key, const std::optional<double>& amount) {
-    estimate::AppendJsonString(out, key);
-    out += ": ";
-    estimate::AppendJsonNumber(out, amount ? estimate::MoneyText(*amount) : std::string());
-    out += ", ";
+void WriteAmount(estimate::JsonWriter& json, std::string_view key,
+                 const std::optional<double>& amount) {
+    json.key(key).number(amount ? estimate::MoneyText(*amount) : std::string());
 }
 
 } // namespace
@@ -28,24 +26,20 @@ std::string TotalsRecordsBytes(const estimate::OfferTotals& totals, const estima
 }
 
 std::string TotalsJson(const estimate::OfferTotals& totals, const estimate::Offer& offer) {
-    std::string out = "{";
-    AppendAmount(out, "net", totals.net);
-    AppendAmount(out, "vat", totals.vat);
-    AppendAmount(out, "gross", totals.gross);
-    out += "\"lines\": [";
-    std::string_view separator;
+    std::string out;
+    estimate::JsonWriter json(out, estimate::JsonWriter::Spacing::Spaced);
+    json.beginObject();
+    WriteAmount(json, "net", totals.net);
+    WriteAmount(json, "vat", totals.vat);
+    WriteAmount(json, "gross", totals.gross);
+    json.key("lines").beginArray();
     for (const estimate::OfferLine& line : estimate::OfferLines(totals, offer)) {
-        out += separator;
-        out += "{\"label\": ";
-        estimate::AppendJsonString(out, line.label);
-        out += ", \"amount\": ";
-        estimate::AppendJsonString(out, estimate::Ungrouped(line.amount));
-        out += '}';
-        separator = ", ";
+        json.beginObject().key("label").string(line.label);
+        json.key("amount").string(estimate::Ungrouped(line.amount)).endObject();
     }
-    out += "], \"error\": ";
-    estimate::AppendJsonString(out, totals.fault);
-    out += "}\n";
+    json.endArray().key("error").string(totals.fault);
+    json.endObject();
+    out += '\n';
     return out;
 }
 

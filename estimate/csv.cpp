@@ -36,11 +36,16 @@ bool StartsLikeAFormula(char c) {
     return FormulaStartBytes[static_cast<unsigned char>(c)];
 }
 
+// Whether a field may need the mark at all: most fields begin with none of
+// the characters, and are passed at a glance.
+bool MayNeedTextMark(std::string_view field) {
+    return !field.empty() && (StartsLikeAFormula(field.front()) || field.front() == TextMark);
+}
+
 // A text that begins with the mark and then reads as a marked one is marked
 // too, so that taking one mark off on reading gives every text back.
 bool NeedsTextMark(std::string_view field) {
-    // Most fields begin with none of the characters: passed at a glance.
-    if (field.empty() || !(StartsLikeAFormula(field.front()) || field.front() == TextMark))
+    if (!MayNeedTextMark(field))
         return false;
     if (field.front() == TextMark)
         return NeedsTextMark(field.substr(1));
@@ -75,7 +80,11 @@ void AppendQuotingFields(std::string& out, std::span<const std::string_view> fie
 } // namespace
 
 bool WrittenAsTheyStand(const Fields& fields) {
-    return std::none_of(fields.begin(), fields.end(), NeedsTextMark);
+    // A list's records are checked as they are read: the glance is made
+    // here, where it costs no call.
+    return std::none_of(fields.begin(), fields.end(), [](std::string_view field) {
+        return MayNeedTextMark(field) && NeedsTextMark(field);
+    });
 }
 
 std::string_view Unmarked(std::string_view field) {
@@ -176,34 +185,59 @@ std::optional<std::size_t> Reader::quotedText() {
     return text.size();
 }
 
+bool Reader::next(RecordView& record) {
+    return read<Policy::Keep>(&record);
+}
+
 bool Reader::next(Record& record) {
-    if (!next(fields_))
+    if (!next(view_))
         return false;
-    record.resize(fields_.size());
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        record[i].assign(fields_[i]);
+    record.assign(view_.fields.begin(), view_.fields.end());
     return true;
 }
 
-bool Reader::next(Fields& views) {
-    raw_.reset();
+bool Reader::skip() {
+    return read<Policy::Skip>(nullptr);
+}
+
+// Reading and skipping pass a record alike: a run of bytes that neither ends
+// a line, nor opens a quoted field, nor tells a binary file at once, quoted
+// text up to its next quote at once, and the bytes between one at a time.
+// Reading cuts the runs' fields at their separators and makes them in own_;
+// skipping counts the bytes of quoted fields only, since an unquoted one is
+// no longer than its line.
+template <Reader::Policy policy> bool Reader::read(RecordView* record) {
+    constexpr bool keep = policy == Policy::Keep;
+    if constexpr (keep)
+        record->raw.reset();
     if (error_)
         return false;
     std::size_t fields = 0;
+    std::size_t quotedBytes = 0; // of the field being skipped
     const auto startField = [&] {
-        if (fields == own_.size())
-            own_.emplace_back();
-        else
-            own_[fields].clear();
+        if constexpr (keep) {
+            if (fields == own_.size())
+                own_.emplace_back();
+            else
+                own_[fields].clear();
+        }
         ++fields;
     };
-    const auto append = [&](std::string_view text) {
-        std::string& field = own_[fields - 1];
-        field += text;
-        if (field.size() <= MaxFieldBytes)
-            return true;
+    const auto tooLong = [&](std::size_t size) {
+        if (size <= MaxFieldBytes)
+            return false;
         error_ = FieldTooLong(line_);
-        return false;
+        return true;
+    };
+    const auto take = [&](std::string_view text) {
+        if constexpr (keep) {
+            std::string& field = own_[fields - 1];
+            field += text;
+            return !tooLong(field.size());
+        } else {
+            quotedBytes += text.size();
+            return !tooLong(quotedBytes);
+        }
     };
     // Where the record's bytes begin, while they stand in one piece: they are
     // then checked for UTF-8 in one go rather than field by field.
@@ -217,29 +251,26 @@ bool Reader::next(Fields& views) {
     for (;;) {
         if (!fill())
             break;
-        if (state == State::FieldStart && fields == 0 && nextPlain(views))
-            return true;
-        if (state == State::FieldStart) {
-            if (fields == 0) {
+        if (fields == 0) {
+            if constexpr (keep) {
+                if (nextPlain(*record))
+                    return true;
                 begin = chunk_.data();
                 piece = pieces_;
             }
             startField();
-            if (chunk_.front() == '"') {
-                chunk_.remove_prefix(1);
-                state = State::Quoted;
-                any = true;
-                quotes = true;
-                continue;
-            }
-            state = State::Unquoted;
         }
-
+        if (state == State::FieldStart && chunk_.front() == '"') {
+            chunk_.remove_prefix(1);
+            quotedBytes = 0;
+            state = State::Quoted;
+            any = true;
+            quotes = true;
+            continue;
+        }
         if (state == State::Quoted) {
             const std::optional<std::size_t> length = quotedText();
-            if (!length)
-                return false;
-            if (!append(chunk_.substr(0, *length)))
+            if (!length || !take(chunk_.substr(0, *length)))
                 return false;
             chunk_.remove_prefix(*length);
             if (!chunk_.empty()) {
@@ -248,71 +279,78 @@ bool Reader::next(Fields& views) {
             }
             continue;
         }
-        if (state == State::QuoteInQuoted) {
-            if (chunk_.front() == '"') {
-                if (!append("\""))
-                    return false;
-                chunk_.remove_prefix(1);
-                state = State::Quoted;
-                continue;
-            }
-            // What follows the closing quote is plain, a quote in it too.
-            state = State::Unquoted;
+        if (state == State::QuoteInQuoted && chunk_.front() == '"') {
+            if (!take("\""))
+                return false;
+            chunk_.remove_prefix(1);
+            state = State::Quoted;
+            continue;
         }
 
-        // Unquoted: field after field while the piece lasts.
-        for (;;) {
-            const std::size_t i = bytes::PlainPrefix(chunk_);
-            if (!append(chunk_.substr(0, i)))
-                return false;
-            any = any || i > 0;
-            chunk_.remove_prefix(i);
-            if (chunk_.size() < 2 || chunk_[0] != Separator || chunk_[1] == '"')
-                break;
-            chunk_.remove_prefix(1);
+        // Unquoted, or what follows a closing quote: plain, a quote in it too.
+        std::size_t start = 0;
+        bool overlong = false;
+        const auto cut = [&](std::size_t end) {
+            if constexpr (keep) {
+                std::string& field = own_[fields - 1];
+                field += chunk_.substr(start, end - start);
+                overlong = overlong || field.size() > MaxFieldBytes;
+            }
+        };
+        const std::size_t length = bytes::QuietRun(chunk_, [&](std::size_t separator) {
+            if constexpr (keep) {
+                cut(separator);
+                start = separator + 1;
+                startField();
+            }
+        });
+        cut(length);
+        if (overlong && tooLong(MaxFieldBytes + 1))
+            return false;
+        if (length > 0) {
             any = true;
-            startField();
+            state = chunk_[length - 1] == Separator ? State::FieldStart : State::Unquoted;
+        } else if (state == State::QuoteInQuoted) {
+            state = State::Unquoted;
         }
-        if (chunk_.empty())
+        chunk_.remove_prefix(length);
+        if (chunk_.empty() || (state == State::FieldStart && chunk_.front() == '"'))
             continue;
         const char c = chunk_.front();
         chunk_.remove_prefix(1);
-        switch (ClassOf(c)) {
-        case ByteClass::Separator:
-            state = State::FieldStart;
-            any = true;
-            break;
-        case ByteClass::Quote: // a quote inside an unquoted field is kept as it is
-            if (!append("\""))
-                return false;
-            any = true;
-            quotes = true;
-            break;
-        case ByteClass::CarriageReturn:
-            carriageReturn_ = true;
-            [[fallthrough]];
-        case ByteClass::LineFeed: {
+        if (c == '\r' || c == '\n') {
+            carriageReturn_ = c == '\r';
             ++line_;
             if (!any) { // a blank line
                 fields = 0;
                 state = State::FieldStart;
                 recordLine_ = line_;
-                break;
+                continue;
             }
-            std::optional<std::string_view> raw;
-            if (piece == pieces_)
-                raw.emplace(begin, static_cast<std::size_t>(chunk_.data() - 1 - begin));
-            views.assign(own_.begin(), own_.begin() + static_cast<std::ptrdiff_t>(fields));
-            if (!decode(views, raw) && !quotes && WrittenAsTheyStand(views))
-                raw_ = raw;
+            if constexpr (keep) {
+                std::optional<std::string_view> raw;
+                if (piece == pieces_)
+                    raw.emplace(begin, static_cast<std::size_t>(chunk_.data() - 1 - begin));
+                record->fields.assign(own_.begin(),
+                                      own_.begin() + static_cast<std::ptrdiff_t>(fields));
+                const bool decoded = decode(record->fields, raw);
+                if (raw && !decoded && !quotes && WrittenAsTheyStand(record->fields))
+                    giveRaw(*record, *raw);
+            }
             return true;
         }
-        case ByteClass::Binary:
+        if (ClassOf(c) == ByteClass::Binary) {
             error_ = ReadError{line_, BinaryMessage};
             return false;
-        case ByteClass::Plain:
-            break;
         }
+        // A tab, or a quote inside an unquoted field, kept as it is.
+        if constexpr (keep) {
+            if (!take(std::string_view(&c, 1)))
+                return false;
+        }
+        quotes = quotes || c == '"';
+        any = true;
+        state = State::Unquoted;
     }
 
     if (state == State::Quoted) {
@@ -321,18 +359,32 @@ bool Reader::next(Fields& views) {
     }
     if (!any)
         return false;
-    if (state == State::FieldStart)
-        startField(); // the record ends in a separator: its last field is empty
-    views.assign(own_.begin(), own_.begin() + static_cast<std::ptrdiff_t>(fields));
-    decode(views, std::nullopt);
+    if constexpr (keep) {
+        record->fields.assign(own_.begin(), own_.begin() + static_cast<std::ptrdiff_t>(fields));
+        decode(record->fields, std::nullopt);
+    }
     return true;
+}
+
+// The fields made in own_ are cut again from the raw bytes, which hold no
+// quote, so that a record's fields are always views into its raw bytes.
+void Reader::giveRaw(RecordView& record, std::string_view raw) {
+    record.raw = raw;
+    record.fields.clear();
+    std::size_t start = 0;
+    bytes::Separators(raw, [&](std::size_t separator) {
+        record.fields.push_back(raw.substr(start, separator - start));
+        start = separator + 1;
+    });
+    record.fields.push_back(raw.substr(start));
 }
 
 // Most records of a list stand whole in one piece and hold neither a quote
 // nor a tab: the bytes up to the line end are then found in one pass, and the
 // fields cut from them at the separators, rather than byte by byte. Gives
 // false, having read nothing, for any other record.
-bool Reader::nextPlain(Fields& fields) {
+bool Reader::nextPlain(RecordView& record) {
+    Fields& fields = record.fields;
     fields.clear();
     std::size_t start = 0;
     const std::size_t length = bytes::QuietRun(chunk_, [&](std::size_t separator) {
@@ -345,23 +397,8 @@ bool Reader::nextPlain(Fields& fields) {
     fields.push_back(line.substr(start));
     passLine(length);
     if (!decode(fields, line) && WrittenAsTheyStand(fields))
-        raw_ = line;
+        record.raw = line;
     return true;
-}
-
-std::optional<std::string_view> Reader::nextLine() {
-    raw_.reset();
-    if (error_ || !fill())
-        return std::nullopt;
-    const std::size_t length = bytes::QuietPrefix(chunk_);
-    const std::string_view line = chunk_.substr(0, length);
-    // Such a line is UTF-8 as it stands, or ASCII in any encoding.
-    if (!endsLine(length) || !((encoding_ == Encoding::Utf8 && amongUtf8Lines(line)) ||
-                               bytes::AsciiPrefix(line) == length))
-        return std::nullopt;
-    recordLine_ = line_;
-    passLine(length);
-    return line;
 }
 
 bool Reader::endsLine(std::size_t length) const {
@@ -373,92 +410,6 @@ void Reader::passLine(std::size_t length) {
     carriageReturn_ = chunk_[length] == '\r';
     chunk_.remove_prefix(length + 1);
     ++line_;
-}
-
-// The same reading as next(), on the bytes alone: no field is told from the
-// next, only where a quoted one begins and ends, and whole runs of bytes that
-// neither end a line nor begin a quoted field are passed at once.
-bool Reader::skip() {
-    if (error_)
-        return false;
-    State state = State::FieldStart;
-    recordLine_ = line_;
-    bool any = false;
-    std::size_t quoted = 0; // bytes of the quoted field being read
-    for (;;) {
-        if (!fill())
-            break;
-        if (state == State::Quoted) {
-            const std::optional<std::size_t> length = quotedText();
-            if (!length)
-                return false;
-            quoted += *length;
-            if (quoted > MaxFieldBytes) {
-                error_ = FieldTooLong(line_);
-                return false;
-            }
-            chunk_.remove_prefix(*length);
-            if (!chunk_.empty()) {
-                chunk_.remove_prefix(1);
-                state = State::QuoteInQuoted;
-            }
-            continue;
-        }
-        if (state == State::QuoteInQuoted && chunk_.front() == '"') {
-            chunk_.remove_prefix(1);
-            ++quoted;
-            state = State::Quoted;
-            continue;
-        }
-        if (state == State::FieldStart && chunk_.front() == '"') {
-            chunk_.remove_prefix(1);
-            quoted = 0;
-            state = State::Quoted;
-            any = true;
-            continue;
-        }
-
-        const std::size_t quiet = bytes::QuietPrefix(chunk_);
-        if (quiet > 0) {
-            any = true;
-            state = chunk_[quiet - 1] == Separator ? State::FieldStart : State::Unquoted;
-            chunk_.remove_prefix(quiet);
-            continue;
-        }
-        const char c = chunk_.front();
-        chunk_.remove_prefix(1);
-        switch (ClassOf(c)) {
-        case ByteClass::CarriageReturn:
-            carriageReturn_ = true;
-            [[fallthrough]];
-        case ByteClass::LineFeed:
-            ++line_;
-            if (!any) {
-                state = State::FieldStart;
-                recordLine_ = line_;
-                break;
-            }
-            return true;
-        case ByteClass::Binary:
-            error_ = ReadError{line_, BinaryMessage};
-            return false;
-        case ByteClass::Quote: // inside an unquoted field
-        case ByteClass::Plain: // a tab
-            any = true;
-            state = State::Unquoted;
-            break;
-        case ByteClass::Separator: // passed with the quiet bytes
-            any = true;
-            state = State::FieldStart;
-            break;
-        }
-    }
-
-    if (state == State::Quoted) {
-        error_ = ReadError{recordLine_, "Кавычка не закрыта до конца файла"};
-        return false;
-    }
-    return any;
 }
 
 bool Reader::skipToEnd() {
@@ -541,13 +492,17 @@ void AppendRecord(std::string& out, std::span<const std::string_view> fields) {
     std::copy(LineEnd.begin(), LineEnd.end(), to);
 }
 
+std::size_t LineFeeds(std::string_view text) {
+    return bytes::LineFeeds(text);
+}
+
 void AppendRecord(std::string& out, std::span<const std::string> fields) {
     const Fields views(fields.begin(), fields.end());
     AppendRecord(out, views);
 }
 
-// Reader::raw() gives only bytes that writing their fields would give back,
-// so they go out as they stand.
+// A record's raw bytes are only bytes that writing their fields would give
+// back, so they go out as they stand.
 void AppendRecord(std::string& out, std::string_view raw,
                   std::span<const std::string_view> fields) {
     out += raw;

@@ -33,6 +33,18 @@ using Record = std::vector<std::string>;
 // A record's fields as views, where a reading needs no copy of them.
 using Fields = std::vector<std::string_view>;
 
+// A record as views, valid until the next reading.
+struct RecordView {
+    // Into the input where a field stands in it as it is, into the reader's
+    // own room otherwise: a long list is read without copying its fields.
+    Fields fields;
+    // The record's bytes, separators and all, as they stood in the input,
+    // where writing its fields again gives exactly them: they stood in one
+    // piece, held no quote and no text that the writer marks, and needed no
+    // decoding. The fields are then views into them.
+    std::optional<std::string_view> raw;
+};
+
 struct ReadError {
     std::size_t line;    // from 1
     std::string message; // Russian, for the user
@@ -46,29 +58,19 @@ public:
 
     explicit Reader(Source source);
 
-    // Reads the next record into `record`, reusing its strings. False at the
-    // end of the input, and at the first error, after which error() tells
-    // what it is. Blank lines are no records.
+    // Reads the next record. False at the end of the input, and at the first
+    // error, after which error() tells what it is. Blank lines are no
+    // records.
+    bool next(RecordView& record);
+    // The same into `record`, reusing its strings.
     bool next(Record& record);
-    // The same as views, valid until the next reading: into the input where
-    // a field stands in it as it is, into the reader's own room otherwise. A
-    // long list is then read without copying its fields.
-    bool next(Fields& fields);
-
-    // The next record where it is one line of plain fields, holding no quote
-    // and no tab, that needs no decoding: its bytes, separators and all, as
-    // they stand in the input. The caller cuts its fields at the separators,
-    // and marks those that writing marks (WrittenAsTheyStand). Nothing,
-    // having read nothing, for any other record, which next() then reads.
-    // For a long list that a reading thread hands on to others: it cuts no
-    // field itself. Valid until the next reading.
-    std::optional<std::string_view> nextLine();
 
     // Reads the next record as next() does, without keeping its fields: for
     // a first reading that only checks that the input is CSV.
     bool skip();
-    // Reads every record left as skip() does, faster: for a check of a
-    // whole input. True where the input ends with no error.
+    // Reads every record left as skip() does, passing whole lines of plain
+    // fields at once: for a check of a whole input. True where the input
+    // ends with no error.
     bool skipToEnd();
 
     const std::optional<ReadError>& error() const { return error_; }
@@ -76,31 +78,27 @@ public:
     // The line on which the last record read begins, from 1.
     std::size_t line() const { return recordLine_; }
 
-    // The bytes of the record that next() read last, separators and all, as
-    // they stood in the input, where writing its fields again would give
-    // exactly them: they stood in one piece, held no quote and no text that
-    // the writer marks, and needed no decoding. Nothing otherwise. Valid
-    // until the next reading.
-    std::optional<std::string_view> raw() const { return raw_; }
-
 private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
     enum class Encoding { Undecided, Utf8, Windows1251 };
+    enum class Policy { Keep, Skip };
 
+    // The one reading of a record, field by field: Keep makes its fields,
+    // Skip only finds where it ends and whether it is CSV.
+    template <Policy policy> bool read(RecordView* record);
     // Makes the piece hold the next byte of a line; false at the end.
     bool fill();
     bool refill();
     bool fetch();
     // The UTF-8 of a piece of UTF-16 input; the end of the input at `end`.
     std::string_view decoded(std::string_view piece, bool end);
+    void giveRaw(RecordView& record, std::string_view raw);
     // next() for a record of plain fields that ends within the piece.
-    bool nextPlain(Fields& fields);
+    bool nextPlain(RecordView& record);
     // Whether the `length` bytes at the piece's start are a record's whole
     // line, with its end in the piece; and passing them and that end.
     bool endsLine(std::size_t length) const;
     void passLine(std::size_t length);
-    // next() for any other record, whose fields are made in own_.
-    bool nextMade(Fields& fields);
     // The length of the quoted text at the start of the piece, up to the
     // next quote or the piece's end, whose lines it counts; nothing, with the
     // error set, at a byte that no text holds.
@@ -122,11 +120,10 @@ private:
     std::size_t recordLine_ = 0;
     Encoding encoding_ = Encoding::Undecided;
     std::optional<ReadError> error_;
-    std::optional<std::string_view> raw_;
     std::string_view piece_;                    // the last piece fetched
     std::optional<std::string_view> utf8Lines_; // its whole lines, where they are UTF-8
     Record own_;                                // fields that are no views of the input
-    Fields fields_;                             // for next(Record&)
+    RecordView view_;                           // for next(Record&)
 };
 
 // A reader over bytes held in memory.
@@ -145,8 +142,12 @@ bool WrittenAsTheyStand(const Fields& fields);
 // A field as it was before the writer marked it.
 std::string_view Unmarked(std::string_view field);
 
-// The same for a record whose first fields are the bytes that Reader::raw()
-// gave for them, and the rest `fields`.
+// The same as AppendRecord() for a record whose first fields are the raw
+// bytes of a record read, and the rest `fields`.
 void AppendRecord(std::string& out, std::string_view raw, std::span<const std::string_view> fields);
+
+// How many LF bytes the text holds: for a reading that counts lines ahead of
+// the reader.
+std::size_t LineFeeds(std::string_view text);
 
 } // namespace estimate::csv

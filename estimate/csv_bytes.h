@@ -4,6 +4,8 @@
 // which tell a binary file from a text, and whether a text is ASCII or UTF-8.
 // A list of a million rows passes through them twice, so runs of bytes that
 // need no closer look are skipped eight at a time where they tend to be long.
+// They are the codec's own: other libraries reach the format through
+// estimate/csv.h alone.
 
 #include <algorithm>
 #include <array>
@@ -72,17 +74,6 @@ inline std::size_t FirstMarked(Word marks) {
         return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
     else
         return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
-}
-
-// The length of the run of Plain bytes that the text begins with. Fields are
-// short, so a byte at a time beats a wider test here.
-inline std::size_t PlainPrefix(std::string_view text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* c = begin;
-    while (c != end && ClassOf(*c) == ByteClass::Plain)
-        ++c;
-    return static_cast<std::size_t>(c - begin);
 }
 
 // The length of the run that the text begins with of bytes that neither end
@@ -161,10 +152,6 @@ template <class OnSeparator> void Separators(std::string_view text, OnSeparator&
         if (text[i] == ';')
             onSeparator(i);
     }
-}
-
-inline std::size_t QuietPrefix(std::string_view text) {
-    return QuietRun(text, [](std::size_t) {});
 }
 
 // Whole lines that the text begins with and that hold no quote and no byte of

@@ -1,21 +1,11 @@
 #include "estimate/cut_document.h"
 
-#include "estimate/json_text.h"
-
 #include <nlohmann/json.hpp>
-#include <string_view>
 
 namespace estimate {
 namespace {
 
 using Json = nlohmann::json;
-
-void AppendText(std::string& out, std::string_view key, std::string_view text) {
-    out += '"';
-    out += key;
-    out += "\": ";
-    AppendJsonString(out, text);
-}
 
 // A text member: kept as it is when missing, false when it is no text.
 bool ReadText(const Json& object, const char* key, std::string& out) {
@@ -30,22 +20,17 @@ bool ReadText(const Json& object, const char* key, std::string& out) {
 
 } // namespace
 
-void AppendCutMember(std::string& out, const CutSettings& settings) {
-    out += ", \"cut\": {\"stock\": [";
-    for (std::size_t i = 0; i < settings.stock.size(); ++i) {
-        out += i == 0 ? "{" : ", {";
-        AppendText(out, "length", settings.stock[i].length);
-        out += ", ";
-        AppendText(out, "onHand", settings.stock[i].onHand);
-        out += '}';
+void WriteCutMember(JsonWriter& json, const CutSettings& settings) {
+    json.key("cut").beginObject().key("stock").beginArray();
+    for (const CutStockText& bar : settings.stock) {
+        json.beginObject().key("length").string(bar.length);
+        json.key("onHand").string(bar.onHand).endObject();
     }
-    out += "], ";
-    AppendText(out, "kerf", settings.kerf);
-    out += ", ";
-    AppendText(out, "trim", settings.trim);
-    out += ", ";
-    AppendText(out, "minOffcut", settings.minOffcut);
-    out += '}';
+    json.endArray();
+    json.key("kerf").string(settings.kerf);
+    json.key("trim").string(settings.trim);
+    json.key("minOffcut").string(settings.minOffcut);
+    json.endObject();
 }
 
 std::string ReadCutMember(const Json& member, CutSettings& settings) {

@@ -10,14 +10,15 @@
 // (CutSettings{}). Only the document's own code includes this header.
 
 #include "estimate/cut_list.h"
+#include "estimate/json_writer.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace estimate {
 
-// Appends `, "cut": {...}` to a document being written.
-void AppendCutMember(std::string& out, const CutSettings& settings);
+// Writes the member `"cut": {...}` of a document being written.
+void WriteCutMember(JsonWriter& json, const CutSettings& settings);
 
 // Reads the member into `settings`; the reason in Russian where it is
 // written wrong, empty otherwise.

@@ -5,7 +5,7 @@
 #include "calc/count_text.h"
 #include "calc/shape_names.h"
 #include "estimate/cut_document.h"
-#include "estimate/json_text.h"
+#include "estimate/json_writer.h"
 #include "estimate/price_basis.h"
 #include "estimate/shape_names.h"
 
@@ -24,14 +24,56 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The unit the price is per, as the list shows it ("т"); documents of
-// version 1 have none, and price per kg.
-constexpr std::string_view PriceBasisKey = "priceBasis";
-
-// The keys of a position's input texts, in the order of calc::PipeInput.
-constexpr std::array<std::string_view, calc::PipeInputCount> InputKeys = {
-    "size", "height", "wall", "radius", "length", "count",
+// How a member of a position is written and read.
+enum class MemberKind : std::uint8_t {
+    Text,
+    // Only where a CSV file's mass made no count: the row keeps its reason.
+    TextIfAny,
+    Shape, // its name, the text that named none, or null
+    Alloy, // {"position": …, "designation": …}, or null
+    // The unit the price is per, as the list shows it ("т"); documents of
+    // version 1 have none, and price per kg.
+    PriceBasis,
 };
+
+struct PositionMember {
+    std::string_view key;
+    MemberKind kind;
+    // Where the row keeps the member's text, where it is one.
+    std::string& (*text)(ListRow& row) = nullptr;
+};
+
+template <calc::PipeInput input> std::string& InputText(ListRow& row) {
+    return row.position.input(input);
+}
+
+// A position's members in the order they are written and read.
+constexpr std::array<PositionMember, 14> PositionMembers = {{
+    {"name", MemberKind::Text, [](ListRow& row) -> std::string& { return row.position.name; }},
+    {"shape", MemberKind::Shape},
+    {"size", MemberKind::Text, InputText<calc::PipeInput::MainDimension>},
+    {"height", MemberKind::Text, InputText<calc::PipeInput::Height>},
+    {"wall", MemberKind::Text, InputText<calc::PipeInput::Wall>},
+    {"radius", MemberKind::Text, InputText<calc::PipeInput::CornerRadius>},
+    {"length", MemberKind::Text, InputText<calc::PipeInput::Length>},
+    {"count", MemberKind::Text, InputText<calc::PipeInput::Count>},
+    {"alloy", MemberKind::Alloy},
+    {"decimals", MemberKind::Text,
+     [](ListRow& row) -> std::string& { return row.position.decimals; }},
+    {"price", MemberKind::Text, [](ListRow& row) -> std::string& { return row.position.price; }},
+    {"coating", MemberKind::Text,
+     [](ListRow& row) -> std::string& { return row.position.coatingPerSquareMetre; }},
+    {"wantedMass", MemberKind::TextIfAny,
+     [](ListRow& row) -> std::string& { return row.wantedMass; }},
+    {"priceBasis", MemberKind::PriceBasis,
+     [](ListRow& row) -> std::string& { return row.unknownPriceBasis; }},
+}};
+
+// The text of a row being written: the table finds it for the reader, which
+// fills it, and writing only reads it.
+const std::string& TextOf(const ListRow& row, const PositionMember& member) {
+    return member.text(const_cast<ListRow&>(row));
+}
 
 // The member of an object, or nothing.
 const Json* Member(const Json& object, std::string_view key) {
@@ -39,71 +81,60 @@ const Json* Member(const Json& object, std::string_view key) {
     return found == object.end() ? nullptr : &*found;
 }
 
-// The document is written by hand: one position per line, and a long list
-// written without building a tree of it first.
-void AppendMember(std::string& out, std::string_view key, std::string_view text) {
-    out += ", \"";
-    out += key;
-    out += "\": ";
-    AppendJsonString(out, text);
-}
+// The document is written straight, one position a line, and a long list
+// without a tree of it first.
+constexpr std::string_view PositionIndent = "    ";
 
-void AppendAlloy(std::string& out, const ListRow& row) {
+void WriteAlloy(JsonWriter& json, const ListRow& row) {
     const Position& position = row.position;
-    out += ", \"alloy\": ";
     if (position.alloy && *position.alloy < alloys::AlloyCount) {
-        out += "{\"position\": " + calc::TextFromCount(*position.alloy) + ", \"designation\": ";
-        AppendJsonString(out, alloys::AlloyCatalogue[*position.alloy].listText);
-        out += '}';
+        json.beginObject().key("position").count(*position.alloy);
+        json.key("designation").string(alloys::AlloyCatalogue[*position.alloy].listText);
+        json.endObject();
     } else if (!row.unknownAlloy.empty()) {
-        out += "{\"designation\": ";
-        AppendJsonString(out, row.unknownAlloy);
-        out += '}';
+        json.beginObject().key("designation").string(row.unknownAlloy).endObject();
     } else {
-        out += "null";
+        json.null();
     }
 }
 
-void AppendPosition(std::string& out, const ListRow& row) {
-    const Position& position = row.position;
-    out += "    {\"name\": ";
-    AppendJsonString(out, position.name);
-    out += ", \"shape\": ";
-    if (position.shape)
-        AppendJsonString(out, calc::ShapeName(*position.shape));
-    else if (!row.unknownShape.empty())
-        AppendJsonString(out, row.unknownShape);
-    else
-        out += "null";
-    for (const calc::PipeInput input : calc::AllPipeInputs)
-        AppendMember(out, InputKeys[static_cast<std::size_t>(input)], position.input(input));
-    AppendAlloy(out, row);
-    AppendMember(out, "decimals", position.decimals);
-    AppendMember(out, "price", position.price);
-    AppendMember(out, "coating", position.coatingPerSquareMetre);
-    // Only where a CSV file's mass made no count: the row keeps its reason.
-    if (!row.wantedMass.empty())
-        AppendMember(out, "wantedMass", row.wantedMass);
-    AppendMember(out, PriceBasisKey, PriceBasisUnitText(row));
-    out += '}';
+void WritePosition(JsonWriter& json, const ListRow& row) {
+    json.lineBreak(PositionIndent).beginObject();
+    for (const PositionMember& member : PositionMembers) {
+        if (member.kind == MemberKind::TextIfAny && TextOf(row, member).empty())
+            continue;
+        json.key(member.key);
+        switch (member.kind) {
+        case MemberKind::Text:
+        case MemberKind::TextIfAny:
+            json.string(TextOf(row, member));
+            break;
+        case MemberKind::Shape:
+            if (row.position.shape)
+                json.string(calc::ShapeName(*row.position.shape));
+            else if (!row.unknownShape.empty())
+                json.string(row.unknownShape);
+            else
+                json.null();
+            break;
+        case MemberKind::Alloy:
+            WriteAlloy(json, row);
+            break;
+        case MemberKind::PriceBasis:
+            json.string(PriceBasisUnitText(row));
+            break;
+        }
+    }
+    json.endObject();
 }
 
-void AppendOffer(std::string& out, const Offer& offer) {
-    out += ", \"offer\": {";
-    std::string_view separator;
-    for (const OfferFieldTraits& field : OfferFields) {
-        out += separator;
-        AppendJsonString(out, field.key);
-        out += ": ";
-        AppendJsonString(out, offer.*field.member);
-        separator = ", ";
-    }
-    for (const OfferSwitchTraits& traits : OfferSwitches) {
-        out += ", ";
-        AppendJsonString(out, traits.key);
-        out += offer.*traits.member ? ": true" : ": false";
-    }
-    out += '}';
+void WriteOffer(JsonWriter& json, const Offer& offer) {
+    json.key("offer").beginObject();
+    for (const OfferFieldTraits& field : OfferFields)
+        json.key(field.key).string(offer.*field.member);
+    for (const OfferSwitchTraits& traits : OfferSwitches)
+        json.key(traits.key).boolean(offer.*traits.member);
+    json.endObject();
 }
 
 // The offer a document without the member holds: the rate of its day.
@@ -142,20 +173,13 @@ public:
 
     std::optional<ListRow> read() {
         ListRow row;
-        Position& position = row.position;
-        if (!text("name", position.name) || !shape(row))
-            return std::nullopt;
-        for (const calc::PipeInput input : calc::AllPipeInputs) {
-            if (!text(InputKeys[static_cast<std::size_t>(input)], position.input(input)))
+        for (const PositionMember& member : PositionMembers) {
+            if (!read(member, row))
                 return std::nullopt;
         }
-        if (!alloy(row) || !text("decimals", position.decimals) || !text("price", position.price) ||
-            !text("coating", position.coatingPerSquareMetre) ||
-            !text("wantedMass", row.wantedMass) || !text(PriceBasisKey, row.unknownPriceBasis))
-            return std::nullopt;
         // Missing, as in the documents before the basis was given: a price per kg.
-        position.priceBasis = PriceBasisFromText(row.unknownPriceBasis);
-        if (position.priceBasis)
+        row.position.priceBasis = PriceBasisFromText(row.unknownPriceBasis);
+        if (row.position.priceBasis)
             row.unknownPriceBasis.clear();
         return row;
     }
@@ -165,6 +189,20 @@ public:
 private:
     bool fail(std::string error) {
         error_ = std::move(error);
+        return false;
+    }
+
+    bool read(const PositionMember& member, ListRow& row) {
+        switch (member.kind) {
+        case MemberKind::Shape:
+            return shape(member.key, row);
+        case MemberKind::Alloy:
+            return alloy(member.key, row);
+        case MemberKind::Text:
+        case MemberKind::TextIfAny:
+        case MemberKind::PriceBasis:
+            return text(member.key, member.text(row));
+        }
         return false;
     }
 
@@ -181,8 +219,8 @@ private:
         return true;
     }
 
-    bool shape(ListRow& row) {
-        const Json* value = Member(object_, "shape");
+    bool shape(std::string_view key, ListRow& row) {
+        const Json* value = Member(object_, key);
         row.position.shape.reset();
         if (!value || value->is_null())
             return true;
@@ -197,8 +235,8 @@ private:
 
     // The position is the key; the designation must name the same entry, or
     // the document comes from a program with another catalogue.
-    bool alloy(ListRow& row) {
-        const Json* value = Member(object_, "alloy");
+    bool alloy(std::string_view key, ListRow& row) {
+        const Json* value = Member(object_, key);
         if (!value || value->is_null())
             return true;
         if (!value->is_object())
@@ -451,18 +489,18 @@ namespace {
 template <class RowAt>
 std::string DocumentOf(std::size_t count, const RowAt& rowAt, const Offer& offer,
                        const CutSettings& cut) {
-    std::string out = "{\"format\": ";
-    AppendJsonString(out, DocumentFormat);
-    out += ", \"version\": " + calc::TextFromCount(DocumentVersion);
-    AppendOffer(out, offer);
-    out += ",\n\"positions\": [";
-    for (std::size_t i = 0; i < count; ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        AppendPosition(out, rowAt(i));
-    }
-    out += "\n]";
-    AppendCutMember(out, cut);
-    out += "}\n";
+    std::string out;
+    JsonWriter json(out, JsonWriter::Spacing::Spaced);
+    json.beginObject().key("format").string(DocumentFormat);
+    json.key("version").count(DocumentVersion);
+    WriteOffer(json, offer);
+    json.lineBreak().key("positions").beginArray();
+    for (std::size_t i = 0; i < count; ++i)
+        WritePosition(json, rowAt(i));
+    json.lineBreak().endArray();
+    WriteCutMember(json, cut);
+    json.endObject();
+    out += '\n';
     return out;
 }
 

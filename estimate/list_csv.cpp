@@ -106,8 +106,9 @@ CsvImport ImportCsv(csv::Reader reader, std::size_t room) {
                                              Quoted(import.unknownColumns)};
         return import;
     }
-    csv::Fields fields;
-    while (reader.next(fields)) {
+    csv::RecordView view;
+    while (reader.next(view)) {
+        csv::Fields& fields = view.fields;
         // The export marks texts that would run as formulas: read them back.
         for (std::string_view& field : fields)
             field = csv::Unmarked(field);

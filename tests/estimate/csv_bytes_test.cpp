@@ -2,6 +2,7 @@
 // the bytes that matter check them against their plain definitions, at every
 // length and position within a word.
 
+#include "estimate/csv.h"
 #include "estimate/csv_bytes.h"
 #include "text/utf8.h"
 
@@ -68,9 +69,7 @@ TEST(CsvBytes, RunsEndWhereTheirDefinitionsSay) {
                 ++i;
             return i;
         };
-        EXPECT_EQ(PlainPrefix(text),
-                  firstWhere([](char c) { return ClassOf(c) != ByteClass::Plain; }));
-        EXPECT_EQ(QuietPrefix(text), firstWhere([](char c) {
+        EXPECT_EQ(QuietRun(text, [](std::size_t) {}), firstWhere([](char c) {
                       return c == '\t' ||
                              (ClassOf(c) != ByteClass::Plain && ClassOf(c) != ByteClass::Separator);
                   }));
@@ -111,7 +110,7 @@ TEST(CsvBytes, LinesAndSeparatorsAreFoundWhereTheirDefinitionsSay) {
         const PlainLines plain = PlainLinesPrefix(text);
         EXPECT_EQ(plain.length, length);
         EXPECT_EQ(plain.lines, std::count(text.begin(), text.begin() + length, '\n'));
-        EXPECT_EQ(LineFeeds(text), std::count(text.begin(), text.end(), '\n'));
+        EXPECT_EQ(estimate::csv::LineFeeds(text), std::count(text.begin(), text.end(), '\n'));
         std::vector<std::size_t> separators;
         Separators(text, [&](std::size_t at) { separators.push_back(at); });
         std::vector<std::size_t> expected;

@@ -40,23 +40,21 @@ Reading ReadAll(Reader reader) {
     return reading;
 }
 
-// Lines that nextLine() hands on whole, cut at their separators, and the
-// other records as next() reads them.
-Reading ReadByLines(Reader reader) {
+// Records read as views; where the reader gives a record's raw bytes, its
+// fields are views into them, in order, parted by single separators.
+Reading ReadViews(Reader reader) {
     Reading reading;
-    Record record;
-    for (;;) {
-        if (const std::optional<std::string_view> line = reader.nextLine()) {
-            record.clear();
-            std::size_t start = 0;
-            for (std::size_t at; (at = line->find(';', start)) != std::string_view::npos;
-                 start = at + 1)
-                record.emplace_back(line->substr(start, at - start));
-            record.emplace_back(line->substr(start));
-        } else if (!reader.next(record)) {
-            break;
+    estimate::csv::RecordView view;
+    while (reader.next(view)) {
+        if (view.raw) {
+            const char* at = view.raw->data();
+            for (const std::string_view field : view.fields) {
+                EXPECT_EQ(field.data(), at);
+                at = field.data() + field.size() + 1;
+            }
+            EXPECT_EQ(at, view.raw->data() + view.raw->size() + 1);
         }
-        reading.records.push_back(record);
+        reading.records.emplace_back(view.fields.begin(), view.fields.end());
         reading.lines.push_back(reader.line());
     }
     KeepError(reader, reading);
@@ -144,11 +142,11 @@ TEST_P(CsvFormulaTest, IsWrittenAsText) {
         input += (input.empty() ? "" : ";") + field;
     input += "\r\n";
     Reader reader = estimate::csv::ReaderOf(input);
-    Record read;
+    estimate::csv::RecordView read;
     ASSERT_TRUE(reader.next(read));
-    if (read == row.record && reader.raw()) {
+    if (Record(read.fields.begin(), read.fields.end()) == row.record && read.raw) {
         std::string raw;
-        estimate::csv::AppendRecord(raw, *reader.raw(), {});
+        estimate::csv::AppendRecord(raw, *read.raw, {});
         EXPECT_EQ(raw, row.written + "\r\n");
     }
 }
@@ -287,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever the bytes say, the whole text and the text handed over a byte at a
-// time read alike, with nextLine() too, skip() finds as many records and the
+// time read alike, as views too, skip() finds as many records and the
 // same error as next(), and skipToEnd() the same error; raw bytes are given
 // only where they are what writing gives.
 void ExpectReadsAlike(const std::string& bytes) {
@@ -306,22 +304,22 @@ void ExpectReadsAlike(const std::string& bytes) {
         EXPECT_EQ(checked.error, whole.error);
     }
     EXPECT_EQ(ReadAll(ByteByByte(bytes)).records, whole.records);
-    for (const Reading& byLines :
-         {ReadByLines(estimate::csv::ReaderOf(bytes)), ReadByLines(ByteByByte(bytes))}) {
-        EXPECT_EQ(byLines.records, whole.records);
-        EXPECT_EQ(byLines.lines, whole.lines);
-        EXPECT_EQ(byLines.errorLine, whole.errorLine);
-        EXPECT_EQ(byLines.error, whole.error);
+    for (const Reading& views :
+         {ReadViews(estimate::csv::ReaderOf(bytes)), ReadViews(ByteByByte(bytes))}) {
+        EXPECT_EQ(views.records, whole.records);
+        EXPECT_EQ(views.lines, whole.lines);
+        EXPECT_EQ(views.errorLine, whole.errorLine);
+        EXPECT_EQ(views.error, whole.error);
     }
 
     Reader reader = estimate::csv::ReaderOf(bytes);
-    Record record;
-    while (reader.next(record)) {
-        if (!reader.raw())
+    estimate::csv::RecordView view;
+    while (reader.next(view)) {
+        if (!view.raw)
             continue;
         std::string raw;
-        estimate::csv::AppendRecord(raw, *reader.raw(), {});
-        EXPECT_EQ(raw, Written({record}));
+        estimate::csv::AppendRecord(raw, *view.raw, {});
+        EXPECT_EQ(raw, Written({Record(view.fields.begin(), view.fields.end())}));
     }
 }
 
