@@ -53,11 +53,10 @@ BackgroundSave::~BackgroundSave() {
     writer_.join();
 }
 
-void BackgroundSave::save(estimate::PositionList list, estimate::Offer offer,
-                          estimate::CutSettings cut) {
+void BackgroundSave::save(estimate::HeldDocument document) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_ = Document{std::move(list), std::move(offer), std::move(cut)};
+        waiting_ = std::move(document);
     }
     changed_.notify_all();
 }
@@ -84,7 +83,7 @@ void BackgroundSave::run() {
         changed_.wait(lock, [this] { return waiting_ || ending_; });
         if (!waiting_)
             return;
-        const Document document = std::move(*waiting_);
+        const estimate::HeldDocument document = std::move(*waiting_);
         waiting_.reset();
         writing_ = true;
         lock.unlock();
@@ -93,7 +92,7 @@ void BackgroundSave::run() {
         if (result)
             result = "Не удалось записать файл " + encoding::ToUtf8(path_) + ": " + *result;
         else
-            result = SaveDocument(path_, document.list, document.offer, document.cut);
+            result = SaveDocument(path_, document);
         lock.lock();
         writing_ = false;
         results_.push_back(std::move(result));

@@ -6,9 +6,7 @@
 // so that a run of quick changes costs one more write, not one each. Every
 // write is one QSaveFile commit: the file holds the old list or the new one.
 
-#include "estimate/cut_list.h"
-#include "estimate/offer.h"
-#include "estimate/position_list.h"
+#include "estimate/list_document.h"
 
 #include <QObject>
 #include <QString>
@@ -30,10 +28,9 @@ public:
     BackgroundSave(const BackgroundSave&) = delete;
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
-    // A copy of a list costs little and stays as it was (position_list.h).
-    // The list's offer and the settings of its cut plan go with it.
-    void save(estimate::PositionList list, estimate::Offer offer = {},
-              estimate::CutSettings cut = {});
+    // A copy of a held document costs little and stays as it was
+    // (position_list.h).
+    void save(estimate::HeldDocument document);
     // Waits until every list handed over is written.
     void finish();
 
@@ -49,12 +46,7 @@ private:
     const QString path_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    struct Document {
-        estimate::PositionList list;
-        estimate::Offer offer;
-        estimate::CutSettings cut;
-    };
-    std::optional<Document> waiting_;
+    std::optional<estimate::HeldDocument> waiting_;
     bool writing_ = false;
     bool ending_ = false;
     std::vector<std::optional<std::string>> results_;

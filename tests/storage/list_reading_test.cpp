@@ -73,7 +73,8 @@ const Format Formats[] = {
      [](QIODevice& device, storage::ReadingProgress& progress) {
          return storage::ReadCsv(device, estimate::MaxListRows, progress);
      }},
-    {"Document", [](const estimate::PositionList& list) { return estimate::DocumentBytes(list); },
+    {"Document",
+     [](const estimate::PositionList& list) { return estimate::DocumentBytes({.rows = list}); },
      [](QIODevice& device, storage::ReadingProgress& progress) {
          return storage::ReadDocument(device, estimate::MaxListRows, progress);
      }},
@@ -98,7 +99,7 @@ TEST_P(FailedReadTest, IsAnErrorWithItsReasonAndNoRows) {
     storage::ReadingProgress wholeProgress;
     const storage::ListReading read = format.read(whole, wholeProgress);
     ASSERT_TRUE(read.ok()) << read.error;
-    ASSERT_EQ(read.rows.size(), LongList().size());
+    ASSERT_EQ(read.document.rows.size(), LongList().size());
 
     FailingDevice failing(bytes, fault.at(bytes));
     storage::ReadingProgress progress;
@@ -107,7 +108,7 @@ TEST_P(FailedReadTest, IsAnErrorWithItsReasonAndNoRows) {
     EXPECT_EQ(reading.error, "ошибка ввода-вывода");
     EXPECT_TRUE(reading.unread);
     EXPECT_FALSE(reading.newer);
-    EXPECT_TRUE(reading.rows.empty());
+    EXPECT_TRUE(reading.document.rows.empty());
     EXPECT_EQ(reading.summary, "");
 }
 

@@ -352,7 +352,7 @@ void CutWindowTest::settingsAreKeptWithTheDocumentAndUndone() {
     }
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(estimate::ReadDocument(saved.readAll().toStdString()).cut, chosen);
+    QCOMPARE(estimate::ReadDocument(saved.readAll().toStdString()).document.cut, chosen);
 }
 
 void CutWindowTest::sheetTakesThePlanWhenAsked() {

@@ -95,12 +95,12 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     ReadWithProgress(nullptr, QStringLiteral("Читается смета…"),
                      [&](storage::ReadingProgress& progress) {
                          kept = storage::LoadKeptDocument(documentPath_, progress);
-                         list.assign(std::move(kept.rows));
+                         list.assign(std::move(kept.document.rows));
                      });
     saveAllowed_ = kept.saveAllowed;
-    cutSettings_ = std::move(kept.cut);
+    cutSettings_ = std::move(kept.document.cut);
     model_.swapList(list);
-    model_.replaceOffer(std::move(kept.offer));
+    model_.replaceOffer(std::move(kept.document.offer));
     if (!kept.message.empty())
         statusBar()->showMessage(encoding::FromUtf8(kept.message));
     // One save for each action, undo and redo, however many rows it changed.
@@ -432,7 +432,7 @@ void EstimateWindow::save() {
         saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
         return;
     }
-    saver_.save(model_.list(), model_.offer(), cutSettings_);
+    saver_.save({.rows = model_.list(), .offer = model_.offer(), .cut = cutSettings_});
 }
 
 void EstimateWindow::takeSaveResults() {

@@ -46,8 +46,8 @@ bool EstimateWindow::openDocument(const QString& path) {
     const QString name = QStringLiteral("открытие ") + FileName(path);
     undoStack_.beginMacro(name);
     undoStack_.push(new ReplaceList(model_, std::move(loaded.list), name));
-    undoStack_.push(new SetOffer(model_, std::move(loaded.reading.offer)));
-    changeCutSettings(loaded.reading.cut);
+    undoStack_.push(new SetOffer(model_, std::move(loaded.reading.document.offer)));
+    changeCutSettings(loaded.reading.document.cut);
     undoStack_.endMacro();
     adoptDocument(path);
     tell(QStringLiteral("Открыт файл ") + FileName(path));
@@ -55,8 +55,8 @@ bool EstimateWindow::openDocument(const QString& path) {
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error =
-            storage::SaveDocument(path, model_.list(), model_.offer(), cutSettings_)) {
+    if (const auto error = storage::SaveDocument(
+            path, {.rows = model_.list(), .offer = model_.offer(), .cut = cutSettings_})) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }

@@ -82,7 +82,7 @@ LoadedList LoadList(QWidget* parent, const QString& label,
     LoadedList loaded;
     ReadWithProgress(parent, label, [&](storage::ReadingProgress& progress) {
         loaded.reading = read(progress);
-        loaded.list.assign(std::move(loaded.reading.rows));
+        loaded.list.assign(std::move(loaded.reading.document.rows));
         // "Отмена" pressed after the last byte was read still cancels.
         if (progress.cancelled()) {
             loaded.reading.cancelled = true;
