@@ -13,9 +13,11 @@
 namespace estimate {
 
 template <class Rows> struct BasicListDocument {
-    Rows rows;
-    Offer offer;
-    CutSettings cut;
+    // Initialized, so that a document given by some members only has the
+    // defaults of the others without a warning.
+    Rows rows{};
+    Offer offer{};
+    CutSettings cut{};
 
     friend bool operator==(const BasicListDocument&, const BasicListDocument&) = default;
 };
