@@ -324,6 +324,7 @@ void CutWindowTest::settingsAreKeptWithTheDocumentAndUndone() {
         cut.startPlan();
         WaitForPlan(cut);
         QCOMPARE(window.cutSettings(), chosen);
+        QCOMPARE(window.undoStack().undoText(), QString("настройки раскроя"));
         QVERIFY(window.isWindowModified());
         window.undoStack().undo();
         QCOMPARE(window.cutSettings(), estimate::CutSettings{});

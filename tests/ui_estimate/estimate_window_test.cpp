@@ -716,8 +716,8 @@ void EstimateWindowTest::openedDocumentBringsItsOffer() {
     Write(file,
           QByteArray::fromStdString(estimate::DocumentBytes({.rows = {row}, .offer = offer})));
     QVERIFY(window.openDocument(file));
-    QCOMPARE(window.model().offer(), offer);
-    QCOMPARE(window.model().list().size(), 1u);
+    QVERIFY(window.document().value() == (estimate::ListDocument{.rows = {row}, .offer = offer}));
+    QCOMPARE(window.undoStack().undoText(), QString("открытие предложение.json"));
     // One step back, the list and its header together.
     window.undoStack().undo();
     QCOMPARE(window.model().offer(), estimate::Offer());
@@ -726,6 +726,7 @@ void EstimateWindowTest::openedDocumentBringsItsOffer() {
 
     // A new list keeps the supplier, the user's own name.
     Action(window, "new")->trigger();
+    QCOMPARE(window.undoStack().undoText(), QString("новая смета"));
     QCOMPARE(window.model().offer().supplier, offer.supplier);
     QCOMPARE(window.model().offer().order, std::string());
 
