@@ -21,10 +21,10 @@ estimate::PositionList Listed() {
 }
 
 void LoadDocument(benchmark::State& state) {
-    const std::string bytes = estimate::DocumentBytes(LongList(ListRows));
+    const std::string bytes = estimate::DocumentBytes({.rows = LongList(ListRows)});
     for (auto _ : state) {
         estimate::PositionList list;
-        list.assign(estimate::ReadDocument(bytes).rows);
+        list.assign(estimate::ReadDocument(bytes).document.rows);
         benchmark::DoNotOptimize(list.totals());
     }
 }
@@ -55,9 +55,9 @@ void ImportCsv(benchmark::State& state) {
 BENCHMARK(ImportCsv)->Unit(benchmark::kMillisecond);
 
 void SaveDocument(benchmark::State& state) {
-    const std::vector<estimate::ListRow> rows = LongList(ListRows);
+    const estimate::ListDocument document{.rows = LongList(ListRows)};
     for (auto _ : state)
-        benchmark::DoNotOptimize(estimate::DocumentBytes(rows));
+        benchmark::DoNotOptimize(estimate::DocumentBytes(document));
 }
 BENCHMARK(SaveDocument)->Unit(benchmark::kMillisecond);
 

@@ -49,7 +49,7 @@ struct Files {
     QString csv = folder.filePath("import.csv");
 
     Files() {
-        Write(document, estimate::DocumentBytes(LongList(MillionRows)));
+        Write(document, estimate::DocumentBytes({.rows = LongList(MillionRows)}));
         estimate::PositionList imported;
         imported.assign(LongList(ImportedRows));
         Write(csv, estimate::ExportCsv(imported));

@@ -371,18 +371,18 @@ public:
             return refuse("В смете нет списка позиций");
         if (!positionError_.empty())
             return refuse(std::move(positionError_));
-        reading.offer = StoredOffer();
+        reading.document.offer = StoredOffer();
         if (const Json* offer = Member(members_, "offer"); offer && version->get<double>() >= 2.0) {
             std::optional<Offer> read = offer->is_object() ? OfferOf(*offer) : std::nullopt;
             if (!read)
                 return refuse("Реквизиты сметы записаны не так");
-            reading.offer = std::move(*read);
+            reading.document.offer = std::move(*read);
         }
         if (const Json* cut = Member(members_, "cut")) {
-            if (std::string error = ReadCutMember(*cut, reading.cut); !error.empty())
+            if (std::string error = ReadCutMember(*cut, reading.document.cut); !error.empty())
                 return refuse("В смете " + error);
         }
-        reading.rows = std::move(rows_);
+        reading.document.rows = std::move(rows_);
         return reading;
     }
 
@@ -506,15 +506,18 @@ std::string DocumentOf(std::size_t count, const RowAt& rowAt, const Offer& offer
 
 } // namespace
 
-std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer,
-                          const CutSettings& cut) {
+std::string DocumentBytes(const ListDocument& document) {
+    const std::vector<ListRow>& rows = document.rows;
     return DocumentOf(
-        rows.size(), [rows](std::size_t i) -> const ListRow& { return rows[i]; }, offer, cut);
+        rows.size(), [&rows](std::size_t i) -> const ListRow& { return rows[i]; }, document.offer,
+        document.cut);
 }
 
-std::string DocumentBytes(const PositionList& list, const Offer& offer, const CutSettings& cut) {
+std::string DocumentBytes(const HeldDocument& document) {
+    const PositionList& list = document.rows;
     return DocumentOf(
-        list.size(), [&list](std::size_t i) -> const ListRow& { return list.row(i); }, offer, cut);
+        list.size(), [&list](std::size_t i) -> const ListRow& { return list.row(i); },
+        document.offer, document.cut);
 }
 
 DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {

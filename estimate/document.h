@@ -28,32 +28,24 @@
 // The settings of the list's cut plan follow as "cut"
 // (estimate/cut_document.h).
 
-#include "estimate/cut_list.h"
+#include "estimate/list_document.h"
 #include "estimate/list_limits.h"
-#include "estimate/list_row.h"
-#include "estimate/offer.h"
-#include "estimate/position_list.h"
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace estimate {
 
 inline constexpr std::string_view DocumentFormat = "Vemlo Смета";
 inline constexpr int DocumentVersion = 3;
 
-std::string DocumentBytes(std::span<const ListRow> rows, const Offer& offer = {},
-                          const CutSettings& cut = {});
-std::string DocumentBytes(const PositionList& list, const Offer& offer = {},
-                          const CutSettings& cut = {});
+std::string DocumentBytes(const ListDocument& document);
+std::string DocumentBytes(const HeldDocument& document);
 
 struct DocumentReading {
-    std::vector<ListRow> rows;
-    Offer offer;
-    CutSettings cut;   // the defaults where the document has none
+    // The cut plan's defaults where the document has none.
+    ListDocument document;
     std::string error; // Russian; empty when the document was read
     // Refused as made by a newer program: the user's data, which only that
     // program reads, not a damaged file.

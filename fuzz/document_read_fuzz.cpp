@@ -15,13 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reading.ok())
         return 0;
     const estimate::DocumentReading again =
-        estimate::ReadDocument(estimate::DocumentBytes(reading.rows, reading.offer, reading.cut));
-    if (!again.ok() || again.rows.size() != reading.rows.size() ||
-        !(again.offer == reading.offer) || !(again.cut == reading.cut))
+        estimate::ReadDocument(estimate::DocumentBytes(reading.document));
+    if (!again.ok() || !(again.document == reading.document))
         std::abort();
-    for (std::size_t i = 0; i < reading.rows.size(); ++i) {
-        if (!(reading.rows[i] == again.rows[i]))
-            std::abort();
-    }
     return 0;
 }

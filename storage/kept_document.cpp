@@ -31,10 +31,9 @@ QString KeptDocumentPath() {
            QStringLiteral("/smeta.json");
 }
 
-std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
-                                        const estimate::Offer& offer,
-                                        const estimate::CutSettings& cut, std::uint64_t limit) {
-    const std::string bytes = estimate::DocumentBytes(list, offer, cut);
+std::optional<std::string> SaveDocument(const QString& path, const estimate::HeldDocument& document,
+                                        std::uint64_t limit) {
+    const std::string bytes = estimate::DocumentBytes(document);
     if (bytes.size() > limit)
         return "Не удалось записать файл " + Utf8(path) + ": смета больше предела в " +
                calc::TextFromCount(static_cast<std::size_t>(limit >> 20)) +
@@ -47,9 +46,7 @@ KeptDocument LoadKeptDocument(const QString& path, const ReadingProgress& progre
     ListReading reading = ReadDocumentFile(path, estimate::MaxListRows, progress);
     KeptDocument kept;
     if (reading.ok()) {
-        kept.rows = std::move(reading.rows);
-        kept.offer = std::move(reading.offer);
-        kept.cut = std::move(reading.cut);
+        kept.document = std::move(reading.document);
         return kept;
     }
     if (reading.cancelled)

@@ -25,15 +25,11 @@ QString KeptDocumentPath();
 // Nothing when saved; otherwise why not, in Russian. A document of more than
 // `limit` bytes is not written, and the old file stays: the program would
 // refuse to read it back (estimate::MaxDocumentBytes).
-std::optional<std::string> SaveDocument(const QString& path, const estimate::PositionList& list,
-                                        const estimate::Offer& offer = {},
-                                        const estimate::CutSettings& cut = {},
+std::optional<std::string> SaveDocument(const QString& path, const estimate::HeldDocument& document,
                                         std::uint64_t limit = estimate::MaxDocumentBytes);
 
 struct KeptDocument {
-    std::vector<estimate::ListRow> rows;
-    estimate::Offer offer;
-    estimate::CutSettings cut;
+    estimate::ListDocument document;
     // Where an unreadable file now lies, and what the user is told; both
     // empty when the file was read or missing.
     QString setAsidePath;

@@ -102,7 +102,7 @@ ListReading ReadCsv(QIODevice& device, std::size_t room, const ReadingProgress& 
             "строка " + calc::TextFromCount(import.error->line) + ": " + import.error->message;
     else
         reading.summary = estimate::ImportSummary(import);
-    reading.rows = std::move(import.rows);
+    reading.document.rows = std::move(import.rows);
     return reading;
 }
 
@@ -123,9 +123,7 @@ ListReading ReadDocument(QIODevice& device, std::size_t room, const ReadingProgr
     }
     if (pieces.failure())
         return Unread(*pieces.failure());
-    reading.rows = std::move(document.rows);
-    reading.offer = std::move(document.offer);
-    reading.cut = std::move(document.cut);
+    reading.document = std::move(document.document);
     reading.error = std::move(document.error);
     reading.newer = document.newer;
     return reading;

@@ -5,9 +5,7 @@
 // ReadingProgress the window gives it. A file past the list's limits
 // (estimate/list_limits.h) is refused by its size before it is read.
 
-#include "estimate/cut_list.h"
-#include "estimate/list_row.h"
-#include "estimate/offer.h"
+#include "estimate/list_document.h"
 
 #include <QString>
 #include <cstdint>
@@ -24,16 +22,15 @@ namespace storage {
 using ReadingProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 struct ListReading {
-    std::vector<estimate::ListRow> rows;
-    estimate::Offer offer;     // a document's; the default for a CSV file
-    estimate::CutSettings cut; // a document's; the defaults for CSV
+    // A CSV file's rows with the default offer and cut settings.
+    estimate::ListDocument document;
     std::string error;      // Russian, for "Файл … не прочитан: "; empty when read
     bool newer = false;     // a newer program's document: see DocumentReading
     bool cancelled = false; // stopped when asked: no rows, no error
     std::string summary;    // what an import adds, in Russian (estimate::ImportSummary)
     // The file was not read to its end: the system refused or failed to read
     // it, or it is past the limits. Its bytes say nothing of whether it is a
-    // list, and `rows` is empty.
+    // list, and it has no rows.
     bool unread = false;
     bool ok() const { return error.empty() && !cancelled; }
 };

@@ -60,11 +60,12 @@ std::vector<Row> EveryKindOfRow() {
 
 TEST(Document, KeepsEveryRowThroughAFile) {
     const std::vector<Row> rows = EveryKindOfRow();
-    const estimate::DocumentReading reading = estimate::ReadDocument(estimate::DocumentBytes(rows));
+    const estimate::DocumentReading reading =
+        estimate::ReadDocument(estimate::DocumentBytes({.rows = rows}));
     EXPECT_EQ(reading.error, "");
-    ASSERT_EQ(reading.rows.size(), rows.size());
+    ASSERT_EQ(reading.document.rows.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(reading.rows[i], rows[i]) << i;
+        EXPECT_EQ(reading.document.rows[i], rows[i]) << i;
     }
 }
 
@@ -81,10 +82,10 @@ TEST(Document, KeepsTheOffersHeaderThroughAFile) {
     offer.vatIncluded = true;
     offer.vatByLines = true;
     const estimate::DocumentReading reading =
-        estimate::ReadDocument(estimate::DocumentBytes(EveryKindOfRow(), offer));
+        estimate::ReadDocument(estimate::DocumentBytes({.rows = EveryKindOfRow(), .offer = offer}));
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.offer, offer);
-    EXPECT_EQ(reading.rows.size(), EveryKindOfRow().size());
+    EXPECT_EQ(reading.document.offer, offer);
+    EXPECT_EQ(reading.document.rows.size(), EveryKindOfRow().size());
 }
 
 // A rate that is no number is the user's text: it is kept, and the totals
@@ -93,12 +94,12 @@ TEST(Document, TakesARateThatIsNoNumberAsTyped) {
     const estimate::DocumentReading reading = estimate::ReadDocument(
         R"({"format": "Vemlo Смета", "version": 2, "offer": {"vat": "двадцать"}, "positions": []})");
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.offer.vatRate, "двадцать");
-    EXPECT_EQ(reading.offer.customer, "");
+    EXPECT_EQ(reading.document.offer.vatRate, "двадцать");
+    EXPECT_EQ(reading.document.offer.customer, "");
     // A header without a rate has the rate of its day, not a new list's.
     EXPECT_EQ(estimate::ReadDocument(
                   R"({"format": "Vemlo Смета", "version": 2, "offer": {}, "positions": []})")
-                  .offer.vatRate,
+                  .document.offer.vatRate,
               "20");
 }
 
@@ -111,14 +112,14 @@ TEST(Document, ReadsAVersionOneDocumentWithTheDefaultHeader) {
     // At the rate of its day, which a new list would not take.
     estimate::Offer stored;
     stored.vatRate = "20";
-    EXPECT_EQ(reading.offer, stored);
-    ASSERT_EQ(reading.rows.size(), 2u);
+    EXPECT_EQ(reading.document.offer, stored);
+    ASSERT_EQ(reading.document.rows.size(), 2u);
     Row square = Square();
     square.position.name = "Стойка";
-    EXPECT_EQ(reading.rows[0].position, square.position);
-    EXPECT_EQ(reading.rows[1].position.name, "Поручень");
-    EXPECT_EQ(reading.rows[1].position.alloy, std::nullopt);
-    EXPECT_EQ(reading.rows[1].position.input(calc::PipeInput::Count), "4");
+    EXPECT_EQ(reading.document.rows[0].position, square.position);
+    EXPECT_EQ(reading.document.rows[1].position.name, "Поручень");
+    EXPECT_EQ(reading.document.rows[1].position.alloy, std::nullopt);
+    EXPECT_EQ(reading.document.rows[1].position.input(calc::PipeInput::Count), "4");
 }
 
 // A document as the program wrote it before a price had a basis: every
@@ -134,7 +135,7 @@ constexpr std::string_view VersionOneDocument =
 TEST(Document, ReadsAVersionOneDocumentUnchanged) {
     const estimate::DocumentReading reading = estimate::ReadDocument(VersionOneDocument);
     ASSERT_EQ(reading.error, "");
-    ASSERT_EQ(reading.rows.size(), 3u);
+    ASSERT_EQ(reading.document.rows.size(), 3u);
     estimate::Position square;
     square.name = "Стойка";
     square.shape = calc::ShapeKind::Square;
@@ -157,10 +158,10 @@ TEST(Document, ReadsAVersionOneDocumentUnchanged) {
     shapeless.alloy.reset();
     shapeless.decimals = "2";
     shapeless.price = "410,5";
-    EXPECT_EQ(reading.rows[0].position, square);
-    EXPECT_EQ(reading.rows[1].position, profile);
-    EXPECT_EQ(reading.rows[2].position, shapeless);
-    for (const Row& row : reading.rows) {
+    EXPECT_EQ(reading.document.rows[0].position, square);
+    EXPECT_EQ(reading.document.rows[1].position, profile);
+    EXPECT_EQ(reading.document.rows[2].position, shapeless);
+    for (const Row& row : reading.document.rows) {
         EXPECT_EQ(row.unknownShape, "");
         EXPECT_EQ(row.unknownAlloy, "");
         EXPECT_EQ(row.unknownPriceBasis, "");
@@ -172,22 +173,22 @@ TEST(Document, ReadsAVersionOneDocumentUnchanged) {
               *estimate::ChargedAmount(estimate::ShownMassText(square, values), "350") +
                   *estimate::ChargedAmount(estimate::SquareMetresText(values), "120,5"));
     // Written again, it is a document of this version with the basis given.
-    const std::string bytes = estimate::DocumentBytes(reading.rows);
+    const std::string bytes = estimate::DocumentBytes({.rows = reading.document.rows});
     EXPECT_NE(bytes.find("\"version\": 3"), std::string::npos);
     EXPECT_NE(bytes.find("\"priceBasis\": \"кг\""), std::string::npos);
 }
 
 TEST(Document, MorePositionsThanTheListHasRoomForAreRefused) {
     const std::vector<Row> rows = EveryKindOfRow();
-    const std::string bytes = estimate::DocumentBytes(rows);
+    const std::string bytes = estimate::DocumentBytes({.rows = rows});
     const estimate::DocumentReading over = estimate::ReadDocument(bytes, rows.size() - 1);
-    EXPECT_TRUE(over.rows.empty());
+    EXPECT_TRUE(over.document.rows.empty());
     EXPECT_EQ(over.error, "В смете может быть не больше 1000000 позиций");
-    EXPECT_EQ(estimate::ReadDocument(bytes, rows.size()).rows.size(), rows.size());
+    EXPECT_EQ(estimate::ReadDocument(bytes, rows.size()).document.rows.size(), rows.size());
 }
 
 TEST(Document, StoresTheAlloyAsPositionAndDesignationNeverAsDensity) {
-    const std::string bytes = estimate::DocumentBytes(std::vector{Square()});
+    const std::string bytes = estimate::DocumentBytes({.rows = {Square()}});
     EXPECT_TRUE(bytes.find("\"position\": 32") != std::string::npos);
     EXPECT_TRUE(bytes.find("\"designation\": \"1560 (АМг6)\"") != std::string::npos);
     EXPECT_EQ(bytes.find("2,64"), std::string::npos);
@@ -204,20 +205,20 @@ TEST(Document, KeepsTheCutPlansSettings) {
     cut.trim = "10";
     cut.minOffcut = "";
     const estimate::DocumentReading reading =
-        estimate::ReadDocument(estimate::DocumentBytes(EveryKindOfRow(), {}, cut));
+        estimate::ReadDocument(estimate::DocumentBytes({.rows = EveryKindOfRow(), .cut = cut}));
     EXPECT_EQ(reading.error, "");
-    EXPECT_EQ(reading.cut, cut);
-    EXPECT_EQ(reading.rows.size(), EveryKindOfRow().size());
+    EXPECT_EQ(reading.document.cut, cut);
+    EXPECT_EQ(reading.document.rows.size(), EveryKindOfRow().size());
 
-    EXPECT_EQ(
-        estimate::ReadDocument(R"({"format": "Vemlo Смета", "version": 1, "positions": []})").cut,
-        estimate::CutSettings{});
+    EXPECT_EQ(estimate::ReadDocument(R"({"format": "Vemlo Смета", "version": 1, "positions": []})")
+                  .document.cut,
+              estimate::CutSettings{});
     estimate::CutSettings kerfOnly;
     kerfOnly.kerf = "4";
     EXPECT_EQ(
         estimate::ReadDocument(
             R"({"format": "Vemlo Смета", "version": 1, "positions": [], "cut": {"kerf": "4"}})")
-            .cut,
+            .document.cut,
         kerfOnly);
 }
 
@@ -239,7 +240,7 @@ class DamagedDocumentTest : public testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedDocumentTest, IsRefusedWhole) {
     const estimate::DocumentReading reading = estimate::ReadDocument(GetParam().bytes);
     EXPECT_EQ(reading.error, GetParam().error);
-    EXPECT_TRUE(reading.rows.empty());
+    EXPECT_TRUE(reading.document.rows.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,8 +310,8 @@ TEST(Document, MissingFieldsReadAsEmptyTexts) {
     const estimate::DocumentReading reading = estimate::ReadDocument(
         WithPosition(R"("shape": "круглая", "size": "20", "alloy": {"designation": "амг6"})"));
     ASSERT_EQ(reading.error, "");
-    ASSERT_EQ(reading.rows.size(), 1u);
-    const estimate::Position& position = reading.rows[0].position;
+    ASSERT_EQ(reading.document.rows.size(), 1u);
+    const estimate::Position& position = reading.document.rows[0].position;
     EXPECT_EQ(position.shape, calc::ShapeKind::Round);
     EXPECT_EQ(position.input(calc::PipeInput::MainDimension), "20");
     EXPECT_EQ(position.input(calc::PipeInput::Wall), "");

@@ -38,10 +38,10 @@ estimate::Offer AnOffer() {
     return offer;
 }
 
-estimate::PositionList Listed(std::vector<estimate::ListRow> rows) {
-    estimate::PositionList list;
-    list.assign(std::move(rows));
-    return list;
+estimate::HeldDocument Held(std::vector<estimate::ListRow> rows, estimate::Offer offer = {}) {
+    estimate::HeldDocument document{.offer = std::move(offer)};
+    document.rows.assign(std::move(rows));
+    return document;
 }
 
 storage::KeptDocument Load(const QString& path,
@@ -70,27 +70,27 @@ protected:
 
 TEST_F(DocumentFileTest, SavesIntoANewFolderAndReadsBack) {
     const QString file = path("data/Vemlo/smeta.json");
-    EXPECT_EQ(storage::SaveDocument(file, Listed(Rows()), AnOffer()), std::nullopt);
+    EXPECT_EQ(storage::SaveDocument(file, Held(Rows(), AnOffer())), std::nullopt);
     const storage::KeptDocument kept = Load(file);
-    EXPECT_EQ(kept.rows, Rows());
-    EXPECT_EQ(kept.offer, AnOffer());
+    EXPECT_EQ(kept.document, (estimate::ListDocument{.rows = Rows(), .offer = AnOffer()}));
 }
 
 TEST_F(DocumentFileTest, MissingKeptDocumentIsAnEmptyList) {
     const storage::KeptDocument kept = Load(path("smeta.json"));
-    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_TRUE(kept.document.rows.empty());
     EXPECT_EQ(kept.message, "");
     EXPECT_TRUE(kept.saveAllowed);
 }
 
 TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
-    const QByteArray damaged = QByteArray::fromStdString(estimate::DocumentBytes(Rows())).left(100);
+    const QByteArray damaged =
+        QByteArray::fromStdString(estimate::DocumentBytes({.rows = Rows()})).left(100);
     const QDateTime now(QDate(2024, 1, 31), QTime(15, 45, 2));
     Write(path("smeta.json"), damaged);
     Write(path("smeta.json.damaged-20240131-154502"), "an earlier one");
 
     const storage::KeptDocument kept = Load(path("smeta.json"), now);
-    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_TRUE(kept.document.rows.empty());
     EXPECT_TRUE(kept.saveAllowed);
     EXPECT_EQ(kept.setAsidePath, path("smeta.json.damaged-20240131-154502-2"));
     EXPECT_EQ(Read(kept.setAsidePath), damaged);
@@ -103,11 +103,11 @@ TEST_F(DocumentFileTest, UnreadableKeptDocumentIsSetAsideUnchanged) {
 // A reading of the kept list stopped half way leaves the file as it is: no
 // list is saved over rows that were never read.
 TEST_F(DocumentFileTest, CancelledReadingOfTheKeptListKeepsItsFile) {
-    const QByteArray bytes = QByteArray::fromStdString(estimate::DocumentBytes(Rows()));
+    const QByteArray bytes = QByteArray::fromStdString(estimate::DocumentBytes({.rows = Rows()}));
     Write(path("smeta.json"), bytes);
     const storage::KeptDocument kept = storage::LoadKeptDocument(
         path("smeta.json"), [](std::uint64_t, std::uint64_t) { return false; });
-    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_TRUE(kept.document.rows.empty());
     EXPECT_FALSE(kept.saveAllowed);
     EXPECT_EQ(kept.message, "Чтение сметы прервано. Файл " + path("smeta.json").toStdString() +
                                 " оставлен как есть; смета начата заново и не будет "
@@ -121,26 +121,26 @@ TEST_F(DocumentFileTest, DocumentPastTheReadingLimitIsNotSaved) {
     std::vector<estimate::ListRow> rows;
     for (std::size_t row = 0; row < 5000; ++row)
         rows.push_back(Rows()[row % 2]);
-    const estimate::PositionList list = Listed(std::move(rows));
-    const std::uint64_t size = estimate::DocumentBytes(list).size();
+    const estimate::HeldDocument document = Held(std::move(rows));
+    const std::uint64_t size = estimate::DocumentBytes(document).size();
     ASSERT_GT(size, std::uint64_t{1} << 20);
     const QString file = path("smeta.json");
     Write(file, "the old list");
 
-    EXPECT_EQ(storage::SaveDocument(file, list, {}, {}, size - 1),
+    EXPECT_EQ(storage::SaveDocument(file, document, size - 1),
               "Не удалось записать файл " + file.toStdString() +
                   ": смета больше предела в 1 МБ, такой файл программа не прочтёт; прежний "
                   "файл оставлен как есть");
     EXPECT_EQ(Read(file), "the old list");
 
-    EXPECT_EQ(storage::SaveDocument(file, list, {}, {}, size), std::nullopt);
-    EXPECT_EQ(Load(file).rows.size(), list.size());
+    EXPECT_EQ(storage::SaveDocument(file, document, size), std::nullopt);
+    EXPECT_EQ(Load(file).document.rows.size(), document.rows.size());
 }
 
 TEST_F(DocumentFileTest, SaveThatCannotBeMadeSaysWhy) {
     Write(path("blocker"), "a file where the folder would be");
     const std::optional<std::string> error =
-        storage::SaveDocument(path("blocker/smeta.json"), Listed(Rows()));
+        storage::SaveDocument(path("blocker/smeta.json"), Held(Rows()));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, "Не удалось записать файл " + path("blocker/smeta.json").toStdString() +
                           ": не удалось создать папку " + path("blocker").toStdString());
@@ -174,7 +174,7 @@ TEST_P(LeftInPlaceTest, IsRefusedWithItsReasonAndKept) {
     if (const std::size_t at = why.find('%'); at != std::string::npos)
         why.replace(at, 1, file.toStdString());
     const storage::KeptDocument kept = Load(file);
-    EXPECT_TRUE(kept.rows.empty());
+    EXPECT_TRUE(kept.document.rows.empty());
     EXPECT_FALSE(kept.saveAllowed);
     EXPECT_EQ(kept.setAsidePath, "");
     EXPECT_EQ(kept.message, why + ". Файл " + file.toStdString() +
@@ -268,7 +268,7 @@ TEST_F(DocumentFileTest, FullDiskIsSaidSo) {
         filler.write(QByteArray(1 << 20, 'x'));
     }
     const std::optional<std::string> error =
-        storage::SaveDocument(disk + "/smeta.json", Listed(Rows()));
+        storage::SaveDocument(disk + "/smeta.json", Held(Rows()));
     ::umount2(native.constData(), MNT_DETACH);
     EXPECT_EQ(error, "Не удалось записать файл " + (disk + "/smeta.json").toStdString() +
                          ": диск заполнен");

@@ -75,7 +75,8 @@ struct Fault {
 const Format Formats[] = {
     {"Csv", [](const estimate::PositionList& list) { return estimate::ExportCsv(list); },
      [](QIODevice& device) { return storage::ReadCsv(device, estimate::MaxListRows, GoOn); }},
-    {"Document", [](const estimate::PositionList& list) { return estimate::DocumentBytes(list); },
+    {"Document",
+     [](const estimate::PositionList& list) { return estimate::DocumentBytes({.rows = list}); },
      [](QIODevice& device) { return storage::ReadDocument(device, estimate::MaxListRows, GoOn); }},
 };
 
@@ -97,7 +98,7 @@ TEST_P(FailedReadTest, IsAnErrorWithItsReasonAndNoRows) {
     FailingDevice whole(bytes, bytes.size());
     const storage::ListReading read = format.read(whole);
     ASSERT_TRUE(read.ok()) << read.error;
-    ASSERT_EQ(read.rows.size(), LongList().size());
+    ASSERT_EQ(read.document.rows.size(), LongList().size());
 
     FailingDevice failing(bytes, fault.at(bytes));
     const storage::ListReading reading = format.read(failing);
@@ -105,7 +106,7 @@ TEST_P(FailedReadTest, IsAnErrorWithItsReasonAndNoRows) {
     EXPECT_EQ(reading.error, "ошибка ввода-вывода");
     EXPECT_TRUE(reading.unread);
     EXPECT_FALSE(reading.newer);
-    EXPECT_TRUE(reading.rows.empty());
+    EXPECT_TRUE(reading.document.rows.empty());
     EXPECT_EQ(reading.summary, "");
 }
 

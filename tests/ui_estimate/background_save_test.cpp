@@ -99,20 +99,20 @@ TEST(BackgroundSave, WritesTheLastListWhole) {
         ui::estimate::BackgroundSave saver(file);
         for (std::size_t count = 1; count <= 50; ++count) {
             rows.push_back(pipes[count % 2]);
-            saver.save(Listed(rows), count == 50 ? offer : estimate::Offer());
+            saver.save({.rows = Listed(rows), .offer = count == 50 ? offer : estimate::Offer()});
         }
     }
     const storage::KeptDocument kept =
         storage::LoadKeptDocument(file, [](std::uint64_t, std::uint64_t) { return true; });
-    EXPECT_EQ(kept.rows, rows);
-    EXPECT_EQ(kept.offer, offer);
+    EXPECT_EQ(kept.document.rows, rows);
+    EXPECT_EQ(kept.document.offer, offer);
 
     QFile blocker(folder.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.write("a file where the folder would be");
     blocker.close();
     ui::estimate::BackgroundSave failing(folder.filePath("blocker/smeta.json"));
-    failing.save(Listed(rows));
+    failing.save({.rows = Listed(rows)});
     failing.finish();
     const std::vector<std::optional<std::string>> results = failing.takeResults();
     ASSERT_EQ(results.size(), 1u);

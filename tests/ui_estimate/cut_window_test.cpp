@@ -324,6 +324,7 @@ void CutWindowTest::settingsAreKeptWithTheDocumentAndUndone() {
         cut.startPlan();
         WaitForPlan(cut);
         QCOMPARE(window.cutSettings(), chosen);
+        QCOMPARE(window.undoStack().undoText(), QString("настройки раскроя"));
         QVERIFY(window.isWindowModified());
         window.undoStack().undo();
         QCOMPARE(window.cutSettings(), estimate::CutSettings{});
@@ -352,7 +353,7 @@ void CutWindowTest::settingsAreKeptWithTheDocumentAndUndone() {
     }
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(estimate::ReadDocument(saved.readAll().toStdString()).cut, chosen);
+    QCOMPARE(estimate::ReadDocument(saved.readAll().toStdString()).document.cut, chosen);
 }
 
 void CutWindowTest::sheetTakesThePlanWhenAsked() {

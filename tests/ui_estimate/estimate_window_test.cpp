@@ -174,7 +174,7 @@ void EstimateWindowTest::unreadableKeptListIsSetAsideAndSaid() {
 
         window.addPosition(RoundPipe());
         window.finishSaving();
-        QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 1u);
+        QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).document.rows.size(), 1u);
         QCOMPARE(Read(data_.filePath(aside[0])), damaged);
         QVERIFY(window.saveError().isEmpty());
         QFile::remove(data_.filePath(aside[0]));
@@ -209,7 +209,7 @@ void EstimateWindowTest::namedDocumentsOpenAndSave() {
     window.undoStack().undo(); // the list before the opening comes back
     QCOMPARE(window.model().list().size(), 2u);
     window.finishSaving();
-    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 2u);
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).document.rows.size(), 2u);
 
     const QString damaged = data_.filePath("damaged.json");
     Write(damaged, Read(named).left(40));
@@ -362,18 +362,19 @@ void EstimateWindowTest::saveStillRunningIsFinishedAtTheEnd() {
     for (estimate::ListRow& row : rows)
         row.position = RoundPipe();
     QFile::remove(kept());
-    Write(kept(), QByteArray::fromStdString(estimate::DocumentBytes(rows)));
+    Write(kept(), QByteArray::fromStdString(estimate::DocumentBytes({.rows = rows})));
     FakeCalculator calculator;
     {
         ui::estimate::EstimateWindow window(calculator, kept());
         QCOMPARE(window.model().list().size(), rows.size());
         window.addPosition(RoundPipe("7777"));
-        const std::size_t now = estimate::ReadDocument(Read(kept()).toStdString()).rows.size();
+        const std::size_t now =
+            estimate::ReadDocument(Read(kept()).toStdString()).document.rows.size();
         QVERIFY2(now == rows.size() || now == rows.size() + 1, qPrintable(QString::number(now)));
     }
     const estimate::DocumentReading saved = estimate::ReadDocument(Read(kept()).toStdString());
-    QCOMPARE(saved.rows.size(), rows.size() + 1);
-    QVERIFY(saved.rows.back().position == RoundPipe("7777"));
+    QCOMPARE(saved.document.rows.size(), rows.size() + 1);
+    QVERIFY(saved.document.rows.back().position == RoundPipe("7777"));
 }
 
 void EstimateWindowTest::copyGivesSpreadsheetCells() {
@@ -469,7 +470,7 @@ void EstimateWindowTest::rowsActions() {
     QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&window.table(), Qt::Key_Z, Qt::ControlModifier);
     window.finishSaving();
-    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 3u);
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).document.rows.size(), 3u);
 }
 
 void EstimateWindowTest::editingInPlaceWithKeys() {
@@ -697,7 +698,8 @@ void EstimateWindowTest::offerIsEditedUndoneAndKept() {
         window.undoStack().redo();
         window.finishSaving();
     }
-    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).offer.markup, std::string("-10"));
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).document.offer.markup,
+             std::string("-10"));
     ui::estimate::EstimateWindow next(calculator, kept());
     QCOMPARE(next.model().offer().customer, std::string("ООО «Ромашка»"));
 }
@@ -711,10 +713,11 @@ void EstimateWindowTest::openedDocumentBringsItsOffer() {
     const QString file = data_.filePath("предложение.json");
     estimate::ListRow row;
     row.position = RoundPipe();
-    Write(file, QByteArray::fromStdString(estimate::DocumentBytes(std::vector{row}, offer)));
+    Write(file,
+          QByteArray::fromStdString(estimate::DocumentBytes({.rows = {row}, .offer = offer})));
     QVERIFY(window.openDocument(file));
-    QCOMPARE(window.model().offer(), offer);
-    QCOMPARE(window.model().list().size(), 1u);
+    QVERIFY(window.document().value() == (estimate::ListDocument{.rows = {row}, .offer = offer}));
+    QCOMPARE(window.undoStack().undoText(), QString("открытие предложение.json"));
     // One step back, the list and its header together.
     window.undoStack().undo();
     QCOMPARE(window.model().offer(), estimate::Offer());
@@ -723,6 +726,7 @@ void EstimateWindowTest::openedDocumentBringsItsOffer() {
 
     // A new list keeps the supplier, the user's own name.
     Action(window, "new")->trigger();
+    QCOMPARE(window.undoStack().undoText(), QString("новая смета"));
     QCOMPARE(window.model().offer().supplier, offer.supplier);
     QCOMPARE(window.model().offer().order, std::string());
 
@@ -869,7 +873,7 @@ void EstimateWindowTest::titleNamesTheDocumentAndMarksChanges() {
         window.addPosition(RoundPipe("2000"));
         QVERIFY(window.isWindowModified());
         Action(window, "save")->trigger(); // a dialog now would wait for ever
-        QCOMPARE(estimate::ReadDocument(Read(named).toStdString()).rows.size(), 2u);
+        QCOMPARE(estimate::ReadDocument(Read(named).toStdString()).document.rows.size(), 2u);
         QVERIFY(!window.isWindowModified());
         window.undoStack().undo(); // back before the save: differs from the file
         QVERIFY(window.isWindowModified());
@@ -885,7 +889,7 @@ void EstimateWindowTest::titleNamesTheDocumentAndMarksChanges() {
     }
     ui::estimate::EstimateWindow changed(calculator, kept());
     QVERIFY(changed.isWindowModified()); // changed after the last save
-    QCOMPARE(estimate::ReadDocument(Read(named).toStdString()).rows.size(), 2u);
+    QCOMPARE(estimate::ReadDocument(Read(named).toStdString()).document.rows.size(), 2u);
 }
 
 void EstimateWindowTest::replacingUnsavedWorkAsksFirst() {
@@ -905,7 +909,7 @@ void EstimateWindowTest::replacingUnsavedWorkAsksFirst() {
     QCOMPARE(window.model().list().size(), 0u);
     QVERIFY(!window.isWindowModified());
     window.finishSaving(); // the kept list is written in the background
-    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).rows.size(), 0u);
+    QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString()).document.rows.size(), 0u);
 
     // "Сохранить" saves into a file of the user's choice before the opening.
     const QString other = data_.filePath("other.json");
@@ -915,13 +919,13 @@ void EstimateWindowTest::replacingUnsavedWorkAsksFirst() {
     const QString saved = data_.filePath("saved.json");
     ChooseFileLater(saved);
     Action(window, "saveAs")->trigger(); // no question: nothing is replaced
-    QCOMPARE(estimate::ReadDocument(Read(saved).toStdString()).rows.size(), 2u);
+    QCOMPARE(estimate::ReadDocument(Read(saved).toStdString()).document.rows.size(), 2u);
     window.addPosition(RoundPipe("4000"));
     Answer(QMessageBox::Save, &asked);
     ChooseFileLater(other);
     Action(window, "open")->trigger();
     QCOMPARE(asked, QString("Сохранить изменения в смете «saved.json»? [Сохранить]"));
-    QCOMPARE(estimate::ReadDocument(Read(saved).toStdString()).rows.size(), 3u);
+    QCOMPARE(estimate::ReadDocument(Read(saved).toStdString()).document.rows.size(), 3u);
     QCOMPARE(window.documentFile(), other);
     QCOMPARE(window.model().list().size(), 1u);
     QVERIFY(!window.isWindowModified());
@@ -1035,7 +1039,7 @@ void EstimateWindowTest::headerClicksSortAndUndoTakesItBack() {
     QVERIFY(!header.isSortIndicatorShown()); // the order is the user's again
     window.finishSaving();                   // the kept list is written in the background
     QCOMPARE(estimate::ReadDocument(Read(kept()).toStdString())
-                 .rows[0]
+                 .document.rows[0]
                  .position.input(calc::PipeInput::Length),
              "2000");
 }

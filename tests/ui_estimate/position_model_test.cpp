@@ -4,6 +4,7 @@
 #include "calc/pipe.h"
 #include "estimate/pasted_table.h"
 #include "estimate/position_list.h"
+#include "ui/estimate/estimate_document.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/position_model.h"
 
@@ -29,6 +30,7 @@ estimate::PositionList Listed(std::vector<Row> rows) {
     list.assign(std::move(rows));
     return list;
 }
+using ui::estimate::EstimateDocument;
 using ui::estimate::PositionModel;
 using SelectedCells = QList<QPair<int, ListColumn>>;
 
@@ -61,8 +63,9 @@ struct Fixture {
             0, std::vector{Pipe(calc::ShapeKind::Round, {"20", "", "2", "", "1000", "1"}),
                            Pipe(calc::ShapeKind::Square, {"40", "", "2", "3", "6000", "10"}, "3")});
     }
-    QUndoStack undo;
-    PositionModel model{undo};
+    EstimateDocument document;
+    QUndoStack& undo = document.undoStack();
+    PositionModel& model = document.model();
 };
 
 } // namespace
@@ -102,7 +105,7 @@ void PositionModelTest::showsTheCalculationsTextsAndATotalsRow() {
     }
     QCOMPARE(Cell(f.model, 0, ListColumn::Area), QString("0,06283185"));
 
-    const estimate::TotalsTexts totals = f.model.list().totalsTexts();
+    const auto& totals = f.model.list().totalsTexts();
     QCOMPARE(Cell(f.model, 2, ListColumn::Mass), QString::fromStdString(totals.mass));
     QCOMPARE(Cell(f.model, 2, ListColumn::Area), QString::fromStdString(totals.areaSquareMetres));
     QCOMPARE(Cell(f.model, 2, ListColumn::Name), QString("Итого, позиций: 2"));
@@ -171,7 +174,7 @@ void PositionModelTest::undoAndRedoWalkEveryChange() {
     f.undo.push(new MovePositions(f.model, {0, 1}, +1));
     f.undo.push(new RemovePositions(f.model, {0, 2}));
     f.undo.push(new ImportPositions(f.model, Listed(start), "трубы.csv"));
-    f.undo.push(new ReplaceList(f.model, Listed({start[0]}), "open"));
+    f.document.replace({.rows = Listed({start[0]})}, "open");
     QCOMPARE(f.model.list().size(), 1u);
     const std::vector<Row> end = RowsOf(f.model.list());
 
@@ -394,7 +397,7 @@ void PositionModelTest::commandsNameThemselves() {
     f.undo.push(new RemovePositions(f.model, {0}));
     f.undo.push(new InsertPositions(f.model, 0, {rows[0], rows[0]}, Insertion::Paste));
     f.undo.push(new ReorderPositions(f.model, {1, 0}, HeaderText(ListColumn::Length)));
-    f.undo.push(new ReplaceList(f.model, Listed(rows), "открытие смета.json"));
+    f.document.replace({.rows = Listed(rows)}, "открытие смета.json");
     const QStringList names = {
         "изменение: Длина, мм", "добавление", "дублирование", "импорт трубы.csv",
         "перемещение",          "удаление",   "вставку",      "сортировку: Длина, мм",

@@ -46,18 +46,16 @@ BackgroundSave::~BackgroundSave() {
     std::erase(Live().writers, this);
 }
 
-void BackgroundSave::save(::estimate::PositionList list, ::estimate::Offer offer,
-                          ::estimate::CutSettings cut) {
+void BackgroundSave::save(::estimate::HeldDocument document) {
     writer_.run(
-        [this, list = std::move(list), offer = std::move(offer),
-         cut = std::move(cut)](toolkit::Progress&) {
+        [this, document = std::move(document)](toolkit::Progress&) {
             // Never over the rows of another program that holds the folder.
             std::optional<std::string> result =
                 storage::MayWriteIn(QFileInfo(path_).absolutePath());
             if (result)
                 result = "Не удалось записать файл " + encoding::ToUtf8(path_) + ": " + *result;
             else
-                result = storage::SaveDocument(path_, list, offer, cut);
+                result = storage::SaveDocument(path_, document);
             const std::lock_guard lock(mutex_);
             results_.push_back(std::move(result));
         },

@@ -7,9 +7,7 @@
 // not one each. Every write is one QSaveFile commit: the file holds the old
 // list or the new one.
 
-#include "estimate/cut_list.h"
-#include "estimate/offer.h"
-#include "estimate/position_list.h"
+#include "estimate/list_document.h"
 #include "ui/toolkit/background.h"
 
 #include <QString>
@@ -29,10 +27,9 @@ public:
     BackgroundSave(const BackgroundSave&) = delete;
     BackgroundSave& operator=(const BackgroundSave&) = delete;
 
-    // A copy of a list costs little and stays as it was (position_list.h).
-    // The list's offer and the settings of its cut plan go with it.
-    void save(::estimate::PositionList list, ::estimate::Offer offer = {},
-              ::estimate::CutSettings cut = {});
+    // A copy of a held document costs little and stays as it was
+    // (position_list.h).
+    void save(::estimate::HeldDocument document);
     // Waits until every list handed over is written.
     void finish();
 

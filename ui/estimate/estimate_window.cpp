@@ -3,8 +3,6 @@
 #include "encoding/utf8.h"
 #include "estimate/mass_order.h"
 #include "estimate/offer_sheet.h"
-#include "storage/kept_document.h"
-#include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_delegate.h"
 #include "ui/estimate/position_table.h"
 #include "ui/toolkit/picture.h"
@@ -33,9 +31,7 @@ const QString SettingsGroup = QStringLiteral("EstimateWindow");
 const QString GeometryKey = QStringLiteral("geometry");
 const QString StateKey = QStringLiteral("state");
 const QString ColumnsKey = QStringLiteral("columns");
-const QString DocumentKey = QStringLiteral("document");
 const QString FolderKey = QStringLiteral("folder");
-const QString ModifiedKey = QStringLiteral("documentModified");
 
 // The window's layout is kept apart from the calculator's own settings file.
 QSettings LayoutSettings() {
@@ -53,12 +49,11 @@ constexpr int WidestColumn = 40;
 } // namespace
 
 EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath, QWidget* parent)
-    : QMainWindow(parent), calculator_(calculator), documentPath_(std::move(documentPath)),
-      saver_(documentPath_), model_(undoStack_) {
+    : QMainWindow(parent), calculator_(calculator) {
     setObjectName("EstimateWindow");
     setWindowIcon(toolkit::PictureIcon(QStringLiteral(":/icon.svg")));
 
-    table_ = new PositionTable(model_, undoStack_, this);
+    table_ = new PositionTable(document_.model(), document_.undoStack(), this);
     table_->setObjectName("table");
     auto* delegate = new PositionDelegate(table_);
     connect(delegate, &PositionDelegate::refused, this, &EstimateWindow::tell);
@@ -90,26 +85,21 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     createMenus();
     restoreLayout();
 
-    storage::KeptDocument kept;
-    ::estimate::PositionList list;
-    ReadWithProgress(nullptr, QStringLiteral("Читается смета…"), [&](toolkit::Progress& progress) {
-        kept = storage::LoadKeptDocument(documentPath_, ReadingProgressOf(progress));
-        list.assign(std::move(kept.rows));
-    });
-    saveAllowed_ = kept.saveAllowed;
-    cutSettings_ = std::move(kept.cut);
-    model_.swapList(list);
-    model_.replaceOffer(std::move(kept.offer));
-    if (!kept.message.empty())
-        statusBar()->showMessage(encoding::FromUtf8(kept.message));
-    // One save for each action, undo and redo, however many rows it changed.
-    connect(&undoStack_, &QUndoStack::indexChanged, this, [this] { save(); });
-    saver_.whenWritten([this] { takeSaveResults(); });
+    connect(&document_, &EstimateDocument::fileChanged, this, &EstimateWindow::updateTitle);
+    connect(&document_, &EstimateDocument::saveFailed, this,
+            [this](const QString& why, bool afterSaves) {
+                statusBar()->showMessage(why);
+                // Once for each run of failures, not at every change.
+                if (afterSaves)
+                    emit saveFailed(why);
+            });
+    if (const QString told = document_.keep(documentPath); !told.isEmpty())
+        statusBar()->showMessage(told);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateActions(); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { updateActions(); });
-    connect(&model_, &PositionModel::listChanged, this, [this] {
+    connect(&document_.model(), &PositionModel::listChanged, this, [this] {
         updateActions();
         fitColumns();
         keepNumbersAndTotalsInView();
@@ -118,30 +108,17 @@ EstimateWindow::EstimateWindow(CalculatorLink& calculator, QString documentPath,
     fitColumns();
     keepNumbersAndTotalsInView();
 
-    // The user's file of the list, as the last run left it, and whether the
-    // list was changed after its last save then: remembered rather than read
-    // again, which would keep a long list's window waiting.
-    QSettings settings = LayoutSettings();
-    documentFile_ = settings.value(SettingsGroup + QChar('/') + DocumentKey).toString();
-    if (documentFile_.isEmpty()
-            ? model_.list().size() > 0
-            : !QFileInfo::exists(documentFile_) ||
-                  settings.value(SettingsGroup + QChar('/') + ModifiedKey, true).toBool())
-        undoStack_.resetClean();
-    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        LayoutSettings().setValue(SettingsGroup + QChar('/') + ModifiedKey, !clean);
-        updateTitle();
-    });
-    connect(&undoStack_, &QUndoStack::indexChanged, this, [this](int index) {
+    connect(&document_.undoStack(), &QUndoStack::indexChanged, this, [this](int index) {
         if (index != sortedAt_)
             table_->horizontalHeader()->setSortIndicatorShown(false);
     });
     updateTitle();
 }
 
-// The undo stack, cleared as it goes, would save a list already gone.
+// The undo stack, cleared as it goes, would show a sort on a window already
+// gone.
 EstimateWindow::~EstimateWindow() {
-    undoStack_.disconnect(this);
+    document_.undoStack().disconnect(this);
 }
 
 void EstimateWindow::createActions() {
@@ -225,10 +202,10 @@ void EstimateWindow::createActions() {
         QStringLiteral("Печать и PDF без чертежей сечений: только реквизиты, таблица и итоги"));
     tableOnlyAction_->setCheckable(true);
 
-    undoAction_ = undoStack_.createUndoAction(this, QStringLiteral("&Отменить"));
+    undoAction_ = document_.undoStack().createUndoAction(this, QStringLiteral("&Отменить"));
     undoAction_->setObjectName("undo");
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = undoStack_.createRedoAction(this, QStringLiteral("&Повторить"));
+    redoAction_ = document_.undoStack().createRedoAction(this, QStringLiteral("&Повторить"));
     redoAction_->setObjectName("redo");
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -344,7 +321,7 @@ void EstimateWindow::updateActions() {
     int first = -1;
     int last = -1;
     for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
-        const int bottom = std::min(range.bottom(), model_.totalsRow() - 1);
+        const int bottom = std::min(range.bottom(), document_.model().totalsRow() - 1);
         if (range.top() > bottom)
             continue;
         first = first < 0 ? range.top() : std::min(first, range.top());
@@ -356,27 +333,16 @@ void EstimateWindow::updateActions() {
     clearAction_->setEnabled(any);
     copyAction_->setEnabled(any);
     upAction_->setEnabled(any && first > 0);
-    downAction_->setEnabled(any && last + 1 < model_.totalsRow());
-    toCalculatorAction_->setEnabled(model_.isPosition(table_->currentIndex()));
+    downAction_->setEnabled(any && last + 1 < document_.model().totalsRow());
+    toCalculatorAction_->setEnabled(document_.model().isPosition(table_->currentIndex()));
     orderByMassAction_->setEnabled(toCalculatorAction_->isEnabled());
 }
 
 void EstimateWindow::updateTitle() {
-    const QString name =
-        documentFile_.isEmpty() ? QStringLiteral("Без имени") : QFileInfo(documentFile_).fileName();
+    const QString name = document_.file().isEmpty() ? QStringLiteral("Без имени")
+                                                    : QFileInfo(document_.file()).fileName();
     setWindowTitle(name + QStringLiteral("[*] — Смета"));
-    setWindowModified(!undoStack_.isClean());
-}
-
-// The list now is the file's: "Сохранить" writes there, and the next run
-// remembers it.
-void EstimateWindow::adoptDocument(const QString& path) {
-    documentFile_ = path;
-    undoStack_.setClean();
-    QSettings settings = LayoutSettings();
-    settings.setValue(SettingsGroup + QChar('/') + DocumentKey, documentFile_);
-    settings.setValue(SettingsGroup + QChar('/') + ModifiedKey, false);
-    updateTitle();
+    setWindowModified(document_.isModified());
 }
 
 QString EstimateWindow::lastFolder() const {
@@ -400,8 +366,8 @@ void EstimateWindow::sortByHeader(int section) {
         header.isSortIndicatorShown() && header.sortIndicatorSection() == section
             ? header.sortIndicatorOrder()
             : Qt::AscendingOrder;
-    model_.sortRows(static_cast<ListColumn>(section), order);
-    sortedAt_ = undoStack_.index();
+    document_.model().sortRows(static_cast<ListColumn>(section), order);
+    sortedAt_ = document_.undoStack().index();
     header.setSortIndicator(section, order);
     header.setSortIndicatorShown(true);
 }
@@ -418,40 +384,15 @@ void EstimateWindow::keepNumbersAndTotalsInView() {
     const int name = static_cast<int>(ListColumn::Name);
     const int margins =
         4 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table_) + 1);
-    const int totals = QFontMetrics(bold).horizontalAdvance(
-                           model_.index(model_.totalsRow(), name).data().toString()) +
-                       margins;
+    const int totals =
+        QFontMetrics(bold).horizontalAdvance(
+            document_.model().index(document_.model().totalsRow(), name).data().toString()) +
+        margins;
     table_->setColumnWidth(name, std::max(table_->columnWidth(name), totals));
 }
 
-// The list goes to the writer as a copy, a pointer a row: the window goes on
-// at once, whatever the length of the list.
-void EstimateWindow::save() {
-    if (!saveAllowed_) {
-        saveError_ = QStringLiteral("смета не сохраняется поверх непрочитанного файла");
-        return;
-    }
-    saver_.save(model_.list(), model_.offer(), cutSettings_);
-}
-
-void EstimateWindow::takeSaveResults() {
-    for (const std::optional<std::string>& error : saver_.takeResults()) {
-        if (!error) {
-            saveError_.clear();
-            continue;
-        }
-        const bool wasSaved = saveError_.isEmpty();
-        saveError_ = encoding::FromUtf8(*error);
-        statusBar()->showMessage(saveError_);
-        // Once for each run of failures, not at every change.
-        if (wasSaved)
-            emit saveFailed(saveError_);
-    }
-}
-
 void EstimateWindow::finishSaving() {
-    saver_.finish();
-    takeSaveResults();
+    document_.finishSaving();
 }
 
 void EstimateWindow::tell(const QString& message) {

@@ -5,8 +5,8 @@
 // once; the file operations behind the menu's dialogs take a path, so they
 // can be driven without them.
 //
-// The list is also a document, as in an editor: it may have a file of the
-// user's (Открыть, Сохранить как), which "Сохранить" writes and the title
+// The list is also a document, as in an editor (estimate_document.h): it may
+// have a file of the user's (Открыть, Сохранить как), which "Сохранить" writes and the title
 // names, with a mark while the list differs from it. Work that no file of the
 // user's holds is not replaced (Новая смета, Открыть) without a question.
 
@@ -17,7 +17,7 @@
 #include "storage/list_reading.h"
 #include "ui/estimate/background_save.h"
 #include "ui/estimate/calculator_link.h"
-#include "ui/estimate/position_model.h"
+#include "ui/estimate/estimate_document.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -54,7 +54,7 @@ public:
     bool openDocument(const QString& path);
     bool saveDocumentAs(const QString& path);
     // The user's file of the list; empty while it has none.
-    const QString& documentFile() const { return documentFile_; }
+    const QString& documentFile() const { return document_.file(); }
     bool importCsv(const QString& path);
     bool exportCsv(const QString& path);
     // The list and its offer as a workbook, with the cut plan where the sheet
@@ -63,7 +63,7 @@ public:
 
     // Why the list's last change is not kept; empty when it is, or while it
     // is being saved (in the background: see finishSaving()).
-    const QString& saveError() const { return saveError_; }
+    const QString& saveError() const { return document_.saveError(); }
     // Waits until every change is written where the list is kept, or has
     // failed to be, and takes what each write gave.
     void finishSaving();
@@ -71,12 +71,13 @@ public:
     // before they are lost; false when the user would rather stay.
     bool keepUnsaved();
 
-    PositionModel& model() { return model_; }
-    const PositionModel& model() const { return model_; }
+    EstimateDocument& document() { return document_; }
+    PositionModel& model() { return document_.model(); }
+    const PositionModel& model() const { return document_.model(); }
     QTableView& table() const { return *table_; }
-    QUndoStack& undoStack() { return undoStack_; }
+    QUndoStack& undoStack() { return document_.undoStack(); }
     // The settings of the list's cut plan, kept with its document.
-    const ::estimate::CutSettings& cutSettings() const { return cutSettings_; }
+    const ::estimate::CutSettings& cutSettings() const { return document_.cutSettings(); }
     // The "Раскрой" window, made when first asked for.
     CutWindow& cutWindow();
 
@@ -96,7 +97,6 @@ private:
     void updateActions();
 
     void updateTitle();
-    void adoptDocument(const QString& path);
     // Whether the list may be replaced: asks first when it has changes that
     // its file does not hold, and saves them when the user says so.
     bool askToReplace();
@@ -144,8 +144,6 @@ private:
     // estimate_window_cut.cpp
     void createCutActions();
     void showCutWindow();
-    // One change on the undo stack, where the settings differ.
-    void changeCutSettings(const ::estimate::CutSettings& settings);
     // The plan for the sheet and the workbook, when they are to have it.
     std::optional<::estimate::CutPlan> sheetCutPlan();
     std::optional<::estimate::CutPlanView> sheetCut();
@@ -153,25 +151,16 @@ private:
     // estimate_window_files.cpp
     bool loadingSucceeded(const QString& path, const storage::ListReading& reading);
 
-    void save();
-    void takeSaveResults();
     void tell(const QString& message);
     std::vector<std::size_t> selectedRows() const;
     void selectRows(std::size_t first, std::size_t count);
 
     CalculatorLink& calculator_;
-    QString documentPath_;
-    QString documentFile_;
+    EstimateDocument document_;
     int sortedAt_ = -1; // the undo index after the last sort by a header
-    bool saveAllowed_ = true;
-    QString saveError_;
-    BackgroundSave saver_;
-    QUndoStack undoStack_;
-    PositionModel model_;
     QTableView* table_ = nullptr;
     QDockWidget* sectionDock_ = nullptr;
     QLabel* offerTotals_ = nullptr;
-    ::estimate::CutSettings cutSettings_;
     CutWindow* cutWindow_ = nullptr;
     QAction* cutAction_ = nullptr;
     QAction* sheetCutAction_ = nullptr;

@@ -8,28 +8,11 @@
 #include "ui/estimate/list_loading.h"
 
 #include <QSettings>
-#include <QUndoCommand>
 
 namespace ui::estimate {
 namespace {
 
 const QString SheetCutKey = QStringLiteral("EstimateWindow/sheetWithCut");
-
-// A change of the plan's settings, which the window applies both ways.
-class ChangeCutSettings : public QUndoCommand {
-public:
-    ChangeCutSettings(std::function<void(const ::estimate::CutSettings&)> apply,
-                      ::estimate::CutSettings from, ::estimate::CutSettings to)
-        : QUndoCommand(QStringLiteral("настройки раскроя")), apply_(std::move(apply)),
-          from_(std::move(from)), to_(std::move(to)) {}
-    void redo() override { apply_(to_); }
-    void undo() override { apply_(from_); }
-
-private:
-    std::function<void(const ::estimate::CutSettings&)> apply_;
-    ::estimate::CutSettings from_;
-    ::estimate::CutSettings to_;
-};
 
 } // namespace
 
@@ -50,11 +33,14 @@ void EstimateWindow::createCutActions() {
 
 CutWindow& EstimateWindow::cutWindow() {
     if (!cutWindow_) {
-        cutWindow_ = new CutWindow([this] { return model_.list(); }, this);
-        cutWindow_->setSettings(cutSettings_);
-        connect(cutWindow_, &CutWindow::settingsChosen, this, &EstimateWindow::changeCutSettings);
+        cutWindow_ = new CutWindow([this] { return document_.model().list(); }, this);
+        cutWindow_->setSettings(document_.cutSettings());
+        connect(cutWindow_, &CutWindow::settingsChosen, &document_,
+                &EstimateDocument::setCutSettings);
         connect(cutWindow_, &QDialog::finished, this,
-                [this] { changeCutSettings(cutWindow_->settings()); });
+                [this] { document_.setCutSettings(cutWindow_->settings()); });
+        connect(&document_, &EstimateDocument::cutSettingsChanged, cutWindow_,
+                &CutWindow::setSettings);
     }
     return *cutWindow_;
 }
@@ -66,36 +52,24 @@ void EstimateWindow::showCutWindow() {
     window.activateWindow();
 }
 
-void EstimateWindow::changeCutSettings(const ::estimate::CutSettings& settings) {
-    if (settings == cutSettings_)
-        return;
-    undoStack_.push(new ChangeCutSettings(
-        [this](const ::estimate::CutSettings& to) {
-            cutSettings_ = to;
-            if (cutWindow_)
-                cutWindow_->setSettings(to);
-        },
-        cutSettings_, settings));
-}
-
 std::optional<::estimate::CutPlanView> EstimateWindow::sheetCut() {
     const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
     if (!plan)
         return std::nullopt;
     // The sheet is the customer's: no cost at the list's prices under a markup.
-    return ::estimate::CutPlanViewOf(*plan, cutSettings_,
-                                     ::estimate::CutCostsForCustomer(model_.offer()));
+    return ::estimate::CutPlanViewOf(*plan, document_.cutSettings(),
+                                     ::estimate::CutCostsForCustomer(document_.model().offer()));
 }
 
 std::optional<::estimate::CutPlan> EstimateWindow::sheetCutPlan() {
     if (!sheetCutAction_->isChecked())
         return std::nullopt;
-    const ::estimate::PositionList list = model_.list();
+    const ::estimate::PositionList list = document_.model().list();
     ::estimate::CutPlan plan;
     ReadWithProgress(
         this, QStringLiteral("Рассчитывается раскрой…"),
         [&](toolkit::Progress& progress) {
-            plan = ::estimate::PlanListCuts(list, cutSettings_,
+            plan = ::estimate::PlanListCuts(list, document_.cutSettings(),
                                             [&](double done) { return progress.reachShare(done); });
         },
         QStringLiteral("Раскрой"));

@@ -17,7 +17,7 @@ namespace ui::estimate {
 // The rows with a selected cell.
 std::vector<std::size_t> EstimateWindow::selectedRows() const {
     std::vector<std::size_t> rows;
-    const auto positions = static_cast<int>(model_.list().size());
+    const auto positions = static_cast<int>(document_.model().list().size());
     for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
         for (int row = range.top(); row <= std::min(range.bottom(), positions - 1); ++row)
             rows.push_back(static_cast<std::size_t>(row));
@@ -32,18 +32,20 @@ void EstimateWindow::selectRows(std::size_t first, std::size_t count) {
         return;
     const int top = static_cast<int>(first);
     const int bottom = static_cast<int>(first + count - 1);
-    table_->setCurrentIndex(model_.index(top, 0));
+    table_->setCurrentIndex(document_.model().index(top, 0));
     table_->selectionModel()->select(
-        QItemSelection(model_.index(top, 0), model_.index(bottom, ListColumnCount - 1)),
+        QItemSelection(document_.model().index(top, 0),
+                       document_.model().index(bottom, ListColumnCount - 1)),
         QItemSelectionModel::ClearAndSelect);
-    table_->scrollTo(model_.index(bottom, 0));
+    table_->scrollTo(document_.model().index(bottom, 0));
 }
 
 std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
-    const std::size_t at = model_.list().size();
+    const std::size_t at = document_.model().list().size();
     ::estimate::ListRow row;
     row.position = position;
-    undoStack_.push(new InsertPositions(model_, at, {row}, Insertion::Addition));
+    document_.undoStack().push(
+        new InsertPositions(document_.model(), at, {row}, Insertion::Addition));
     selectRows(at, 1);
     return at;
 }
@@ -63,10 +65,11 @@ void EstimateWindow::duplicate() {
         return;
     std::vector<::estimate::ListRow> copies;
     for (const std::size_t row : selected)
-        copies.push_back(model_.list().row(row));
+        copies.push_back(document_.model().list().row(row));
     const std::size_t at = selected.back() + 1;
     const std::size_t count = copies.size();
-    undoStack_.push(new InsertPositions(model_, at, std::move(copies), Insertion::Duplication));
+    document_.undoStack().push(
+        new InsertPositions(document_.model(), at, std::move(copies), Insertion::Duplication));
     selectRows(at, count);
 }
 
@@ -74,22 +77,22 @@ void EstimateWindow::removeSelected() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
         return;
-    undoStack_.push(new RemovePositions(model_, selected));
+    document_.undoStack().push(new RemovePositions(document_.model(), selected));
     // The row that took the first one's place, or the new last row.
-    if (model_.list().size() > 0)
-        selectRows(std::min(selected.front(), model_.list().size() - 1), 1);
+    if (document_.model().list().size() > 0)
+        selectRows(std::min(selected.front(), document_.model().list().size() - 1), 1);
 }
 
 // Empties the selected cells, as a spreadsheet's Delete does; the rows stay.
 void EstimateWindow::clearSelected() {
-    model_.setEach(table_->selectionModel()->selectedIndexes(), QVariant(),
-                   QStringLiteral("очистку"));
+    document_.model().setEach(table_->selectionModel()->selectedIndexes(), QVariant(),
+                              QStringLiteral("очистку"));
 }
 
 void EstimateWindow::paste() {
     const std::string text = encoding::ToUtf8(QApplication::clipboard()->text());
-    if (!model_.paste(table_->selectionModel()->selectedIndexes(),
-                      ::estimate::ReadPastedTable(text)))
+    if (!document_.model().paste(table_->selectionModel()->selectedIndexes(),
+                                 ::estimate::ReadPastedTable(text)))
         tell(QStringLiteral("Ничего не вставлено: в буфере обмена нет значений для этих столбцов"));
 }
 
@@ -97,41 +100,43 @@ void EstimateWindow::paste() {
 void EstimateWindow::moveSelected(int step) {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty() || (step < 0 && selected.front() == 0) ||
-        (step > 0 && selected.back() + 1 >= model_.list().size()))
+        (step > 0 && selected.back() + 1 >= document_.model().list().size()))
         return;
-    undoStack_.push(new MovePositions(model_, selected, step));
+    document_.undoStack().push(new MovePositions(document_.model(), selected, step));
 
     QItemSelection moved;
     for (const std::size_t row : selected) {
         const int at = static_cast<int>(step < 0 ? row - 1 : row + 1);
-        moved.select(model_.index(at, 0), model_.index(at, ListColumnCount - 1));
+        moved.select(document_.model().index(at, 0),
+                     document_.model().index(at, ListColumnCount - 1));
     }
     table_->selectionModel()->select(moved, QItemSelectionModel::ClearAndSelect);
 }
 
 void EstimateWindow::toCalculator() {
     const QModelIndex current = table_->currentIndex();
-    if (!model_.isPosition(current))
+    if (!document_.model().isPosition(current))
         return;
     calculator_.showInCalculator(
-        model_.list().row(static_cast<std::size_t>(current.row())).position);
+        document_.model().list().row(static_cast<std::size_t>(current.row())).position);
 }
 
 // The row keeps its place, name and prices: the dialog asks the count of the
 // position the user stands on, which a new row beside it would only repeat.
 void EstimateWindow::orderByMass() {
     const QModelIndex current = table_->currentIndex();
-    if (!model_.isPosition(current))
+    if (!document_.model().isPosition(current))
         return;
     const auto at = static_cast<std::size_t>(current.row());
-    ::estimate::ListRow row = model_.list().row(at);
+    ::estimate::ListRow row = document_.model().list().row(at);
     MassOrderDialog dialog(row.position, encoding::FromUtf8(::estimate::MassOrderApplyText), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     row.position = dialog.order().position;
     row.wantedMass.clear();
-    undoStack_.push(new ReplacePositions(model_, {at}, {std::move(row)},
-                                         encoding::FromUtf8(::estimate::MassOrderCommandName)));
+    document_.undoStack().push(
+        new ReplacePositions(document_.model(), {at}, {std::move(row)},
+                             encoding::FromUtf8(::estimate::MassOrderCommandName)));
 }
 
 // The selected rows with the columns' titles, as the table shows them; the
@@ -148,13 +153,13 @@ void EstimateWindow::copy() {
         ::estimate::ClipboardRow& cells = rows.emplace_back();
         for (int column = 0; column < ListColumnCount; ++column) {
             const auto listColumn = static_cast<ListColumn>(column);
-            cells.push_back({::estimate::CellText(model_.list(), row, listColumn),
+            cells.push_back({::estimate::CellText(document_.model().list(), row, listColumn),
                              ::estimate::IsNumberColumn(listColumn)});
         }
     }
-    if (selected.size() == model_.list().size()) {
+    if (selected.size() == document_.model().list().size()) {
         for (const ::estimate::OfferLine& line :
-             ::estimate::OfferLines(model_.list(), model_.offer())) {
+             ::estimate::OfferLines(document_.model().list(), document_.model().offer())) {
             ::estimate::ClipboardRow& cells = rows.emplace_back(ListColumnCount);
             cells[static_cast<std::size_t>(ListColumn::Name)] = {line.label, false};
             cells[static_cast<std::size_t>(ListColumn::Cost)] = {line.amount, true};

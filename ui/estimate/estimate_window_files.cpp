@@ -1,7 +1,7 @@
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "estimate/list_csv.h"
-#include "storage/kept_document.h"
+#include "estimate/list_limits.h"
 #include "storage/list_reading.h"
 #include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
@@ -43,42 +43,38 @@ bool EstimateWindow::openDocument(const QString& path) {
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
-    const QString name = QStringLiteral("открытие ") + FileName(path);
-    undoStack_.beginMacro(name);
-    undoStack_.push(new ReplaceList(model_, std::move(loaded.list), name));
-    undoStack_.push(new SetOffer(model_, std::move(loaded.reading.offer)));
-    changeCutSettings(loaded.reading.cut);
-    undoStack_.endMacro();
-    adoptDocument(path);
+    document_.replace({.rows = std::move(loaded.list),
+                       .offer = std::move(loaded.reading.document.offer),
+                       .cut = std::move(loaded.reading.document.cut)},
+                      QStringLiteral("открытие ") + FileName(path));
+    document_.adopt(path);
     tell(QStringLiteral("Открыт файл ") + FileName(path));
     return true;
 }
 
 bool EstimateWindow::saveDocumentAs(const QString& path) {
-    if (const auto error =
-            storage::SaveDocument(path, model_.list(), model_.offer(), cutSettings_)) {
+    if (const auto error = document_.saveAs(path)) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
-    adoptDocument(path);
     tell(QStringLiteral("Смета сохранена в ") + FileName(path));
     return true;
 }
 
 bool EstimateWindow::saveDocument() {
-    if (documentFile_.isEmpty()) {
+    if (document_.file().isEmpty()) {
         const QString path = chooseFile(QStringLiteral("Сохранить смету"), DocumentFilter,
                                         proposedName(QStringLiteral(".json")), true);
         return !path.isEmpty() && saveDocumentAs(path);
     }
-    return saveDocumentAs(documentFile_);
+    return saveDocumentAs(document_.file());
 }
 
 bool EstimateWindow::askToReplace() {
-    if (!isWindowModified())
+    if (!document_.isModified())
         return true;
     const QString name =
-        documentFile_.isEmpty() ? QStringLiteral("Без имени") : FileName(documentFile_);
+        document_.file().isEmpty() ? QStringLiteral("Без имени") : FileName(document_.file());
     QMessageBox question(QMessageBox::Question, QStringLiteral("Смета изменена"),
                          QStringLiteral("Сохранить изменения в смете «") + name +
                              QStringLiteral("»?"),
@@ -102,19 +98,14 @@ bool EstimateWindow::askToReplace() {
 void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
-    ::estimate::Offer offer = ::estimate::NewListOffer(model_.offer());
-    const QString name = QStringLiteral("новая смета");
-    undoStack_.beginMacro(name);
-    undoStack_.push(new ReplaceList(model_, {}, name));
-    undoStack_.push(new SetOffer(model_, std::move(offer)));
-    changeCutSettings({});
-    undoStack_.endMacro();
-    adoptDocument({});
+    document_.replace({.offer = ::estimate::NewListOffer(document_.model().offer())},
+                      QStringLiteral("новая смета"));
+    document_.adopt({});
 }
 
 QString EstimateWindow::proposedName(const QString& suffix) const {
-    return (documentFile_.isEmpty() ? QStringLiteral("Смета")
-                                    : QFileInfo(documentFile_).completeBaseName()) +
+    return (document_.file().isEmpty() ? QStringLiteral("Смета")
+                                       : QFileInfo(document_.file()).completeBaseName()) +
            suffix;
 }
 
@@ -134,7 +125,7 @@ QString EstimateWindow::chooseFile(const QString& title, const QString& filter,
 }
 
 bool EstimateWindow::importCsv(const QString& path) {
-    const std::size_t room = ::estimate::MaxListRows - model_.list().size();
+    const std::size_t room = ::estimate::MaxListRows - document_.model().list().size();
     LoadedList loaded =
         LoadList(this, QStringLiteral("Импортируется ") + FileName(path) + QStringLiteral("…"),
                  [&](const storage::ReadingProgress& progress) {
@@ -142,10 +133,11 @@ bool EstimateWindow::importCsv(const QString& path) {
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
-    const std::size_t at = model_.list().size();
+    const std::size_t at = document_.model().list().size();
     const std::size_t count = loaded.list.size();
     const QString summary = encoding::FromUtf8(loaded.reading.summary);
-    undoStack_.push(new ImportPositions(model_, std::move(loaded.list), FileName(path)));
+    document_.undoStack().push(
+        new ImportPositions(document_.model(), std::move(loaded.list), FileName(path)));
     selectRows(at, count);
     tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(": ") + summary);
     return true;
@@ -163,8 +155,8 @@ bool EstimateWindow::loadingSucceeded(const QString& path, const storage::ListRe
 }
 
 bool EstimateWindow::exportCsv(const QString& path) {
-    if (const auto error =
-            storage::SaveFile(path, ::estimate::ExportCsv(model_.list(), &model_.offer()))) {
+    if (const auto error = storage::SaveFile(
+            path, ::estimate::ExportCsv(document_.model().list(), &document_.model().offer()))) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }
@@ -174,9 +166,9 @@ bool EstimateWindow::exportCsv(const QString& path) {
 
 bool EstimateWindow::keepUnsaved() {
     finishSaving();
-    while (!saveError_.isEmpty()) {
+    while (!saveError().isEmpty()) {
         QMessageBox question(QMessageBox::Warning, QStringLiteral("Смета не сохранена"),
-                             QStringLiteral("Изменения сметы не сохранены: ") + saveError_ +
+                             QStringLiteral("Изменения сметы не сохранены: ") + saveError() +
                                  QStringLiteral("\n\nСохранить смету в другой файл?"),
                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
         question.setObjectName("unsavedQuestion");

@@ -32,14 +32,14 @@ void EstimateWindow::createSectionPreview() {
     addDockWidget(Qt::RightDockWidgetArea, sectionDock_);
     const auto show = [this, preview] {
         const QModelIndex current = table_->currentIndex();
-        if (model_.isPosition(current))
+        if (document_.model().isPosition(current))
             preview->showPosition(
-                model_.list().row(static_cast<std::size_t>(current.row())).position);
+                document_.model().list().row(static_cast<std::size_t>(current.row())).position);
         else
             preview->clear();
     };
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, preview, show);
-    connect(&model_, &PositionModel::listChanged, preview, show);
+    connect(&document_.model(), &PositionModel::listChanged, preview, show);
 }
 
 // The amounts the customer pays, with the markup, under the table: a line
@@ -57,24 +57,24 @@ void EstimateWindow::createOfferTotals() {
     layout->addWidget(offerTotals_);
     setCentralWidget(central);
     const auto show = [this] {
-        const std::string text =
-            ::estimate::OfferLinesText(::estimate::OfferLines(model_.list(), model_.offer()), "\n");
+        const std::string text = ::estimate::OfferLinesText(
+            ::estimate::OfferLines(document_.model().list(), document_.model().offer()), "\n");
         offerTotals_->setText(encoding::FromUtf8(text));
         offerTotals_->setVisible(!text.empty());
     };
-    connect(&model_, &PositionModel::listChanged, offerTotals_, show);
-    connect(&model_, &PositionModel::offerChanged, offerTotals_, show);
+    connect(&document_.model(), &PositionModel::listChanged, offerTotals_, show);
+    connect(&document_.model(), &PositionModel::offerChanged, offerTotals_, show);
     show();
 }
 
 void EstimateWindow::editOffer() {
-    OfferDialog dialog(model_.offer(), this);
-    if (dialog.exec() == QDialog::Accepted && !(dialog.offer() == model_.offer()))
-        undoStack_.push(new SetOffer(model_, dialog.offer()));
+    OfferDialog dialog(document_.model().offer(), this);
+    if (dialog.exec() == QDialog::Accepted && !(dialog.offer() == document_.model().offer()))
+        document_.undoStack().push(new SetOffer(document_.model(), dialog.offer()));
 }
 
 bool EstimateWindow::sheetHasPositions() {
-    if (model_.list().size() > 0)
+    if (document_.model().list().size() > 0)
         return true;
     tell(QStringLiteral("В смете нет позиций: расчётный лист составлять не из чего"));
     return false;
@@ -89,16 +89,18 @@ void EstimateWindow::printSheet() {
     if (!sheetHasPositions())
         return;
     const std::optional<::estimate::CutPlanView> cut = sheetCut();
-    sheet::PrintSheet(this, model_.list(), model_.offer(), sheetParts(), cut ? &*cut : nullptr);
+    sheet::PrintSheet(this, document_.model().list(), document_.model().offer(), sheetParts(),
+                      cut ? &*cut : nullptr);
 }
 
 void EstimateWindow::exportSheetPdf() {
     if (!sheetHasPositions())
         return;
     const std::optional<::estimate::CutPlanView> cut = sheetCut();
-    const sheet::SavedSheet saved = sheet::SaveSheetPdf(
-        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
-        model_.offer(), sheetParts(), cut ? &*cut : nullptr);
+    const sheet::SavedSheet saved =
+        sheet::SaveSheetPdf(this, document_.model().list(),
+                            QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
+                            document_.model().offer(), sheetParts(), cut ? &*cut : nullptr);
     if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
@@ -109,15 +111,16 @@ void EstimateWindow::exportSheetPdf() {
 
 void EstimateWindow::printOffer() {
     if (sheetHasPositions())
-        sheet::PrintOffer(this, model_.list(), model_.offer());
+        sheet::PrintOffer(this, document_.model().list(), document_.model().offer());
 }
 
 void EstimateWindow::exportOfferPdf() {
     if (!sheetHasPositions())
         return;
-    const sheet::SavedSheet saved = sheet::SaveOfferPdf(
-        this, model_.list(), QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
-        model_.offer());
+    const sheet::SavedSheet saved =
+        sheet::SaveOfferPdf(this, document_.model().list(),
+                            QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
+                            document_.model().offer());
     if (saved.outcome != sheet::SavedSheet::Outcome::Cancelled)
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
@@ -131,11 +134,12 @@ bool EstimateWindow::exportXlsx(const QString& path) {
     const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
     std::optional<::estimate::ListWorkbookCut> cut;
     if (plan)
-        cut.emplace(::estimate::ListWorkbookCut{*plan, cutSettings_});
+        cut.emplace(::estimate::ListWorkbookCut{*plan, document_.cutSettings()});
     const QDateTime now = QDateTime::currentDateTime();
-    const xlsx::WorkbookFile file = xlsx::WorkbookFileOf(::estimate::ListWorkbook(
-        model_.list(), model_.offer(), {now.date().year(), now.date().month(), now.date().day()},
-        now.toSecsSinceEpoch(), cut ? &*cut : nullptr));
+    const xlsx::WorkbookFile file = xlsx::WorkbookFileOf(
+        ::estimate::ListWorkbook(document_.model().list(), document_.model().offer(),
+                                 {now.date().year(), now.date().month(), now.date().day()},
+                                 now.toSecsSinceEpoch(), cut ? &*cut : nullptr));
     if (!file.ok()) {
         tell(QStringLiteral("Книга ") + QFileInfo(path).fileName() +
              QStringLiteral(" не записана: ") + encoding::FromUtf8(file.error));

@@ -68,7 +68,7 @@ LoadList(QWidget* parent, const QString& label,
     LoadedList loaded;
     ReadWithProgress(parent, label, [&](toolkit::Progress& progress) {
         loaded.reading = read(ReadingProgressOf(progress));
-        loaded.list.assign(std::move(loaded.reading.rows));
+        loaded.list.assign(std::move(loaded.reading.document.rows));
         // "Отмена" pressed after the last byte was read still cancels.
         if (progress.cancelled()) {
             loaded.reading.cancelled = true;

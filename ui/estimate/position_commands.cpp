@@ -136,17 +136,6 @@ void MovePositions::undo() {
     moveAll(moved, -step_);
 }
 
-ReplaceList::ReplaceList(PositionModel& model, ::estimate::PositionList list, const QString& name)
-    : QUndoCommand(name), model_(model), other_(std::move(list)) {}
-
-void ReplaceList::redo() {
-    model_.swapList(other_);
-}
-
-void ReplaceList::undo() {
-    model_.swapList(other_);
-}
-
 SetOffer::SetOffer(PositionModel& model, ::estimate::Offer offer)
     : QUndoCommand(QStringLiteral("реквизиты")), model_(model), other_(std::move(offer)) {}
 

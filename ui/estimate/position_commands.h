@@ -120,19 +120,6 @@ private:
     int step_;
 };
 
-// Puts another list in place of the whole list: an opened document, or a new
-// empty list; `name` says which. The two lists change places, never copied.
-class ReplaceList : public QUndoCommand {
-public:
-    ReplaceList(PositionModel& model, ::estimate::PositionList list, const QString& name);
-    void redo() override;
-    void undo() override;
-
-private:
-    PositionModel& model_;
-    ::estimate::PositionList other_; // the list that is not shown
-};
-
 // Sets the offer's header, its НДС rate and markup.
 class SetOffer : public QUndoCommand {
 public:
