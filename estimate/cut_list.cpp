@@ -246,14 +246,13 @@ std::vector<std::string> KerfNotes(const CutGroup& group) {
     const cutting::Settings& settings = group.problem.settings;
     std::vector<std::string> notes;
     for (const auto& [length, count] : counts) {
+        // A structured binding is no variable a lambda may capture.
+        const auto pieces = static_cast<Length>(count);
+        const auto bars = [pieces](Length perBar) { return (pieces + perBar - 1) / perBar; };
         for (const cutting::Stock& stock : group.problem.stock) {
             const Length room = stock.length - settings.trim;
             if (length <= 0 || length > room)
                 continue;
-            const auto bars = [count](Length perBar) {
-                const auto pieces = static_cast<Length>(count);
-                return (pieces + perBar - 1) / perBar;
-            };
             // A piece or two more to a bar that no count of them needs fewer
             // bars for is no note.
             if (bars((room + settings.kerf) / (length + settings.kerf)) == bars(room / length))
