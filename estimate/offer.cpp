@@ -213,6 +213,13 @@ void OfferSum::add(const OfferSum& other) {
 
 OfferTotals OfferTotalsOf(const PositionList& list, const Offer& offer) {
     OfferSum sum;
+    // Without a markup or the lines' НДС each line pays its own amount, which
+    // the list has summed already: the window asks at every change, and a
+    // long list is not walked again for it.
+    if (MarkupFactor(offer) == 1.0 && !OfferVatByLines(offer)) {
+        sum.amounts = list.totals().cost;
+        return OfferTotalsOf(sum, offer);
+    }
     for (std::size_t row = 0; row < list.size(); ++row)
         sum.add(OfferChargeOf(list, row, offer));
     return OfferTotalsOf(sum, offer);
