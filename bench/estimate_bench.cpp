@@ -2,9 +2,9 @@
 // exporting it to CSV and importing that back must each stay under 100 ms.
 
 #include "bench/long_list.h"
-#include "estimate/document.h"
-#include "estimate/list_csv.h"
-#include "estimate/position_list.h"
+#include "estimate/formats/document.h"
+#include "estimate/formats/list_csv.h"
+#include "estimate/list/position_list.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -8,8 +8,8 @@
 #include "bench/long_list.h"
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "estimate/document.h"
-#include "estimate/list_csv.h"
+#include "estimate/formats/document.h"
+#include "estimate/formats/list_csv.h"
 #include "ui/estimate/estimate_window.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // alloys, decimals and prices that change from row to row.
 
 #include "calc/number_text.h"
-#include "estimate/list_row.h"
+#include "estimate/list/list_row.h"
 
 #include <cstddef>
 #include <string>

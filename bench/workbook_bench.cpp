@@ -1,7 +1,7 @@
 // The list as a workbook: the core's content of a 10 000-row list with an
 // offer, and its XLSX file, which should take well under a second.
 
-#include "estimate/list_workbook.h"
+#include "estimate/formats/list_workbook.h"
 #include "long_list.h"
 #include "xlsx/workbook_file.h"
 

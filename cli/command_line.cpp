@@ -6,8 +6,8 @@
 #include "calc/shape_names.h"
 #include "cli/exit_status.h"
 #include "cli/help_format.h"
-#include "estimate/csv_columns.h"
-#include "estimate/shape_names.h"
+#include "estimate/formats/csv_columns.h"
+#include "estimate/list/shape_names.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -287,8 +287,8 @@ private:
         for (const auto& [field, text] :
              {std::pair{estimate::OfferField::VatRate, &offer_.vatRate},
               std::pair{estimate::OfferField::Markup, &offer_.markup}}) {
-            if (const std::string why = estimate::OfferRefusal(field, *text); !why.empty())
-                return UsageError(why);
+            if (const std::optional<std::string> why = estimate::OfferRefusal(field, *text))
+                return UsageError(*why);
         }
         command_.offer = offer_;
         return std::nullopt;

@@ -5,9 +5,9 @@
 // cut plan of a list, and the list of alloys. Every value is kept as the text the user wrote, since
 // the calculation takes texts exactly as the window's boxes hold them.
 
-#include "estimate/cut_list.h"
-#include "estimate/offer.h"
-#include "estimate/position.h"
+#include "estimate/cut/cut_list.h"
+#include "estimate/list/position.h"
+#include "estimate/offer/offer.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cli/cut_answer.h"
 
-#include "estimate/csv_columns.h"
-#include "estimate/json_writer.h"
+#include "estimate/formats/csv_columns.h"
+#include "estimate/formats/json_writer.h"
 
 namespace cli {
 namespace {

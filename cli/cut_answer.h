@@ -4,9 +4,9 @@
 // list's format (UTF-8 with a byte-order mark, ";", CRLF) or as one JSON
 // object. The list is read whole, since every group needs all its pieces.
 
-#include "estimate/csv.h"
-#include "estimate/cut_list.h"
-#include "estimate/list_row.h"
+#include "estimate/cut/cut_list.h"
+#include "estimate/formats/csv.h"
+#include "estimate/list/list_row.h"
 
 #include <string>
 #include <vector>

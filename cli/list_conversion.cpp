@@ -2,9 +2,9 @@
 
 #include "cli/list_layout.h"
 #include "cli/row_batches.h"
-#include "estimate/csv.h"
-#include "estimate/csv_columns.h"
-#include "estimate/position.h"
+#include "estimate/formats/csv.h"
+#include "estimate/formats/csv_columns.h"
+#include "estimate/list/position.h"
 
 namespace cli {
 namespace {

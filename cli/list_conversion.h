@@ -5,8 +5,8 @@
 // as the list's export fills them.
 
 #include "cli/list_output.h"
-#include "estimate/csv.h"
-#include "estimate/offer.h"
+#include "estimate/formats/csv.h"
+#include "estimate/offer/offer.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "cli/list_input.h"
 
 #include "calc/count_text.h"
-#include "estimate/file_reason.h"
+#include "estimate/formats/file_reason.h"
 
 #include <algorithm>
 #include <cerrno>

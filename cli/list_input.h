@@ -6,7 +6,7 @@
 // does not grow with the file. Standard input that cannot be read again (a
 // pipe, a terminal) is copied into a temporary file during the first reading.
 
-#include "estimate/csv.h"
+#include "estimate/formats/csv.h"
 
 #include <cstdio>
 #include <memory>

@@ -4,8 +4,8 @@
 // the file's own columns stay where they stand, known or not, and the output
 // columns that the file lacks follow them, in the export's order.
 
-#include "estimate/csv.h"
-#include "estimate/csv_columns.h"
+#include "estimate/formats/csv.h"
+#include "estimate/formats/csv_columns.h"
 
 #include <cstddef>
 

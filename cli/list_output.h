@@ -7,7 +7,7 @@
 // too, and go out before each write: where both streams reach one file, a
 // row's message still stands before the row.
 
-#include "estimate/csv.h"
+#include "estimate/formats/csv.h"
 
 #include <cstdio>
 #include <span>

@@ -1,6 +1,6 @@
 #include "cli/output_file.h"
 
-#include "estimate/file_reason.h"
+#include "estimate/formats/file_reason.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "calc/count_text.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
-#include "estimate/csv_columns.h"
-#include "estimate/json_writer.h"
-#include "estimate/mass_order.h"
+#include "estimate/formats/csv_columns.h"
+#include "estimate/formats/json_writer.h"
+#include "estimate/list/mass_order.h"
 
 namespace cli {
 namespace {

@@ -3,7 +3,7 @@
 // The answer for one pipe: what the calculator window's two result boxes show
 // for the same inputs, with their captions, or as one JSON object.
 
-#include "estimate/position.h"
+#include "estimate/list/position.h"
 
 #include <optional>
 #include <string>

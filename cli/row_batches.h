@@ -8,8 +8,8 @@
 // from its reading to its writing, and memory stays flat however long the
 // list: a batch a thread.
 
-#include "estimate/csv.h"
-#include "estimate/offer.h"
+#include "estimate/formats/csv.h"
+#include "estimate/offer/offer.h"
 
 #include <condition_variable>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "cli/totals_answer.h"
 
-#include "estimate/csv_columns.h"
-#include "estimate/json_writer.h"
-#include "estimate/value_texts.h"
+#include "estimate/formats/csv_columns.h"
+#include "estimate/formats/json_writer.h"
+#include "estimate/list/value_texts.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 // vemlo-calc's list as an offer: its totals as the records that follow the
 // rows, or as one JSON object.
 
-#include "estimate/csv.h"
-#include "estimate/offer.h"
+#include "estimate/formats/csv.h"
+#include "estimate/offer/offer.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "calc/count_text.h"
 #include "cli/cut_answer.h"
-#include "estimate/list_workbook.h"
+#include "estimate/formats/list_workbook.h"
 #include "xlsx/workbook_file.h"
 
 #include <ctime>

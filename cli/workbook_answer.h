@@ -4,9 +4,9 @@
 // XLSX workbook, the one the list window exports; written to its file in one
 // write.
 
-#include "estimate/cut_list.h"
-#include "estimate/list_row.h"
-#include "estimate/offer.h"
+#include "estimate/cut/cut_list.h"
+#include "estimate/list/list_row.h"
+#include "estimate/offer/offer.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 // Cutting stock bars into pieces (раскрой): which bars to take and how to cut
 // each, so that as few bars as possible are bought. Standard C++ alone; the
-// list core (estimate/cut_list.h) turns a list of pipes into its problems and
+// list core (estimate/cut/cut_list.h) turns a list of pipes into its problems and
 // words the answers.
 //
 // Lengths are whole hundredths of a millimetre. Sums and comparisons are then

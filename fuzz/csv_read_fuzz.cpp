@@ -3,7 +3,7 @@
 // change what is read. Whatever rows it reads, exporting them and importing
 // the export must give the same rows back.
 
-#include "estimate/list_csv.h"
+#include "estimate/formats/list_csv.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // nor hang, and a document it reads must come back the same when written
 // and read again, or a kept list would change under the user between runs.
 
-#include "estimate/document.h"
+#include "estimate/formats/document.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "storage/file_reason.h"
 
-#include "estimate/file_reason.h"
+#include "estimate/formats/file_reason.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 // is never overwritten by an empty list; a document the user opens by name is
 // only read.
 
-#include "estimate/document.h"
-#include "estimate/list_limits.h"
+#include "estimate/formats/document.h"
+#include "estimate/list/list_limits.h"
 #include "storage/list_reading.h"
 
 #include <QDateTime>

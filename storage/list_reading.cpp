@@ -2,9 +2,9 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "estimate/document.h"
-#include "estimate/list_csv.h"
-#include "estimate/list_limits.h"
+#include "estimate/formats/document.h"
+#include "estimate/formats/list_csv.h"
+#include "estimate/list/list_limits.h"
 #include "storage/file_reason.h"
 #include "storage/read_file.h"
 

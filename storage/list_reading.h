@@ -3,9 +3,9 @@
 // Reading a list's file in a thread of its own while the window goes on
 // answering: the reading says how far it is and stops when asked, through a
 // ReadingProgress the window gives it. A file past the list's limits
-// (estimate/list_limits.h) is refused by its size before it is read.
+// (estimate/list/list_limits.h) is refused by its size before it is read.
 
-#include "estimate/list_document.h"
+#include "estimate/formats/list_document.h"
 
 #include <QString>
 #include <cstdint>

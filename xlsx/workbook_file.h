@@ -6,7 +6,7 @@
 // spreadsheet reads as 0), and number formats in the file format's own
 // syntax, which a viewer shows in its language: "20 898,60" in a Russian one.
 
-#include "estimate/workbook.h"
+#include "estimate/formats/workbook.h"
 
 #include <string>
 

@@ -9,9 +9,9 @@
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 #include "command_runner.h"
-#include "estimate/csv.h"
-#include "estimate/position.h"
-#include "estimate/value_texts.h"
+#include "estimate/formats/csv.h"
+#include "estimate/list/position.h"
+#include "estimate/list/value_texts.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "estimate/amount_words.h"
-#include "estimate/position.h"
+#include "estimate/list/position.h"
+#include "estimate/offer/amount_words.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

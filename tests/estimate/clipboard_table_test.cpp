@@ -1,4 +1,4 @@
-#include "estimate/clipboard_table.h"
+#include "estimate/formats/clipboard_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the bytes that matter check them against their plain definitions, at every
 // length and position within a word.
 
-#include "estimate/csv.h"
-#include "estimate/csv_bytes.h"
+#include "estimate/formats/csv.h"
+#include "estimate/formats/csv_bytes.h"
 #include "text/utf8.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "estimate/csv_columns.h"
+#include "estimate/formats/csv_columns.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "estimate/csv.h"
+#include "estimate/formats/csv.h"
 #include "tests/support/utf16_bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "estimate/cut_list.h"
+#include "estimate/cut/cut_list.h"
 #include "pipe_row.h"
 
 #include <cmath>

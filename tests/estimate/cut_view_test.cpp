@@ -2,8 +2,8 @@
 // its pieces labelled by position and length, its caption, the group's
 // figures and the purchase; and the plan's CSV file.
 
-#include "estimate/csv.h"
-#include "estimate/cut_view.h"
+#include "estimate/cut/cut_view.h"
+#include "estimate/formats/csv.h"
 #include "tests/estimate/pipe_row.h"
 
 #include <algorithm>

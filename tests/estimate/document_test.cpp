@@ -1,8 +1,8 @@
 #include "alloys/alloy_lookup.h"
-#include "estimate/charge.h"
-#include "estimate/document.h"
-#include "estimate/position.h"
-#include "estimate/value_texts.h"
+#include "estimate/formats/document.h"
+#include "estimate/list/position.h"
+#include "estimate/list/value_texts.h"
+#include "estimate/offer/charge.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // each object and array, never after a key, never at the top; a line break
 // stands in a separator's space, or before a closing bracket.
 
-#include "estimate/json_writer.h"
+#include "estimate/formats/json_writer.h"
 
 #include <functional>
 #include <gtest/gtest.h>

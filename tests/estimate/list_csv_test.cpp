@@ -1,5 +1,5 @@
-#include "estimate/list_csv.h"
-#include "estimate/section_text.h"
+#include "estimate/formats/list_csv.h"
+#include "estimate/list/section_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "estimate/list_table.h"
+#include "estimate/list/list_table.h"
 #include "tests/estimate/pipe_row.h"
 
 #include <gtest/gtest.h>

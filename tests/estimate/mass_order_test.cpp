@@ -1,4 +1,4 @@
-#include "estimate/mass_order.h"
+#include "estimate/list/mass_order.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,5 +1,5 @@
-#include "estimate/offer_sheet.h"
-#include "estimate/value_texts.h"
+#include "estimate/list/value_texts.h"
+#include "estimate/paper/offer_sheet.h"
 #include "pipe_row.h"
 
 #include <algorithm>

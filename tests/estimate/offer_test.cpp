@@ -1,5 +1,5 @@
-#include "estimate/offer.h"
-#include "estimate/value_texts.h"
+#include "estimate/list/value_texts.h"
+#include "estimate/offer/offer.h"
 #include "pipe_row.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +179,7 @@ struct RefusalCase {
     const char* name;
     estimate::OfferField field;
     std::string text;
-    std::string refusal;
+    std::optional<std::string> refusal; // nothing when the text is taken
 
     friend void PrintTo(const RefusalCase& row, std::ostream* os) { *os << row.name; }
 };
@@ -195,22 +195,22 @@ using Field = estimate::OfferField;
 INSTANTIATE_TEST_SUITE_P(
     Fields, OfferRefusalTest,
     testing::Values(
-        RefusalCase{"RateTwenty", Field::VatRate, "20", ""},
-        RefusalCase{"RateZero", Field::VatRate, "0", ""},
-        RefusalCase{"RateWithPoint", Field::VatRate, "7.5", ""},
+        RefusalCase{"RateTwenty", Field::VatRate, "20", std::nullopt},
+        RefusalCase{"RateZero", Field::VatRate, "0", std::nullopt},
+        RefusalCase{"RateWithPoint", Field::VatRate, "7.5", std::nullopt},
         RefusalCase{"RateEmpty", Field::VatRate, "", "Ставка НДС «» — не число"},
         RefusalCase{"RateNegative", Field::VatRate, "-1", "Ставка НДС — от 0 до 100 %"},
         RefusalCase{"RateOverAHundred", Field::VatRate, "101", "Ставка НДС — от 0 до 100 %"},
         RefusalCase{"RateBeyondDoubles", Field::VatRate, "1e400", "Ставка НДС «1e400» — не число"},
-        RefusalCase{"MarkupEmpty", Field::Markup, "", ""},
-        RefusalCase{"DiscountUnderAHundred", Field::Markup, "-99,9", ""},
+        RefusalCase{"MarkupEmpty", Field::Markup, "", std::nullopt},
+        RefusalCase{"DiscountUnderAHundred", Field::Markup, "-99,9", std::nullopt},
         RefusalCase{"DiscountOfAHundred", Field::Markup, "-100", "Скидка должна быть меньше 100 %"},
         RefusalCase{"MarkupNoNumber", Field::Markup, "5%", "Наценка или скидка «5%» — не число"},
-        RefusalCase{"MarkupOfAThousand", Field::Markup, "1000", ""},
+        RefusalCase{"MarkupOfAThousand", Field::Markup, "1000", std::nullopt},
         RefusalCase{"MarkupOverAThousand", Field::Markup, "1000,01", "Наценка — не больше 1000 %"},
         RefusalCase{"MarkupNearTheDoubleLimit", Field::Markup, "1,5E308",
                     "Наценка — не больше 1000 %"},
-        RefusalCase{"CustomerAnyText", Field::Customer, "5%", ""}),
+        RefusalCase{"CustomerAnyText", Field::Customer, "5%", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One pipe a line at a price per piece: the line's amount is the price.

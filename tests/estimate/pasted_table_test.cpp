@@ -1,4 +1,4 @@
-#include "estimate/pasted_table.h"
+#include "estimate/formats/pasted_table.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -3,7 +3,7 @@
 // A list's row for a pipe, as the tests of the list build them.
 
 #include "calc/pipe.h"
-#include "estimate/csv_columns.h"
+#include "estimate/formats/csv_columns.h"
 
 #include <array>
 #include <cstddef>

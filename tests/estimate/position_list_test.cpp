@@ -1,9 +1,9 @@
 #include "alloys/alloy_lookup.h"
 #include "calc/count_text.h"
 #include "calc/number_text.h"
-#include "estimate/list_table.h"
-#include "estimate/position_list.h"
-#include "estimate/value_texts.h"
+#include "estimate/list/list_table.h"
+#include "estimate/list/position_list.h"
+#include "estimate/list/value_texts.h"
 #include "pipe_row.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "alloys/alloy_lookup.h"
 #include "calc/pipe.h"
-#include "estimate/position.h"
+#include "estimate/list/position.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "estimate/section_text.h"
+#include "estimate/list/section_text.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -3,8 +3,8 @@
 
 #include "calc/number_text.h"
 #include "calc/pipe.h"
-#include "estimate/list_table.h"
-#include "estimate/sheet_content.h"
+#include "estimate/list/list_table.h"
+#include "estimate/paper/sheet_content.h"
 #include "tests/estimate/sheet_positions.h"
 
 #include <gtest/gtest.h>

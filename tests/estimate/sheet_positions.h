@@ -2,7 +2,7 @@
 
 // Positions as the calculator window would take them, for the sheet's tests.
 
-#include "estimate/position_list.h"
+#include "estimate/list/position_list.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "estimate/list_workbook.h"
-#include "estimate/offer.h"
-#include "estimate/workbook.h"
+#include "estimate/formats/list_workbook.h"
+#include "estimate/formats/workbook.h"
+#include "estimate/offer/offer.h"
 #include "pipe_row.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // with the system's reason, never the end of the list, whatever the reader
 // made of the bytes before it.
 
-#include "estimate/document.h"
-#include "estimate/list_csv.h"
+#include "estimate/formats/document.h"
+#include "estimate/formats/list_csv.h"
 #include "storage/list_reading.h"
 #include "tests/estimate/pipe_row.h"
 

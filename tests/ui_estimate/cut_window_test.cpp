@@ -4,9 +4,9 @@
 // document as one undoable change. The window and its bars are saved as
 // pictures to look at.
 
-#include "estimate/csv.h"
-#include "estimate/cut_view.h"
-#include "estimate/document.h"
+#include "estimate/cut/cut_view.h"
+#include "estimate/formats/csv.h"
+#include "estimate/formats/document.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/estimate/cut_diagrams.h"
 #include "ui/estimate/cut_window.h"

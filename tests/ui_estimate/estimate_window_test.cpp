@@ -2,8 +2,8 @@
 // the clipboard, editing in place through real keys, and the link back to
 // the calculator.
 
-#include "estimate/document.h"
-#include "estimate/list_csv.h"
+#include "estimate/formats/document.h"
+#include "estimate/formats/list_csv.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/offer_dialog.h"

@@ -2,8 +2,8 @@
 // place and their undo and redo.
 
 #include "calc/pipe.h"
-#include "estimate/pasted_table.h"
-#include "estimate/position_list.h"
+#include "estimate/formats/pasted_table.h"
+#include "estimate/list/position_list.h"
 #include "ui/estimate/estimate_document.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/position_model.h"

@@ -1,7 +1,7 @@
 // Printing the pipe on screen: the sheet's one position is what the window
 // shows, and the keys reach the actions from the text boxes and the list.
 
-#include "estimate/position.h"
+#include "estimate/list/position.h"
 #include "form_fixture.h"
 #include "tests/support/modal_dialog.h"
 

@@ -10,7 +10,7 @@
 // figure, each text the same text.
 
 #include "calc/number_text.h"
-#include "estimate/list_workbook.h"
+#include "estimate/formats/list_workbook.h"
 #include "pipe_row.h"
 #include "tests/support/flat_spreadsheet.h"
 #include "xlsx/workbook_file.h"

@@ -1,4 +1,4 @@
-#include "estimate/workbook.h"
+#include "estimate/formats/workbook.h"
 #include "xlsx/workbook_file.h"
 
 #include <clocale>

@@ -46,7 +46,7 @@ BackgroundSave::~BackgroundSave() {
     std::erase(Live().writers, this);
 }
 
-void BackgroundSave::save(::estimate::HeldDocument document) {
+void BackgroundSave::save(core::HeldDocument document) {
     writer_.run(
         [this, document = std::move(document)](toolkit::Progress&) {
             // Never over the rows of another program that holds the folder.

@@ -7,7 +7,8 @@
 // not one each. Every write is one QSaveFile commit: the file holds the old
 // list or the new one.
 
-#include "estimate/list_document.h"
+#include "estimate/formats/list_document.h"
+#include "ui/sheet/list_core.h"
 #include "ui/toolkit/background.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ public:
 
     // A copy of a held document costs little and stays as it was
     // (position_list.h).
-    void save(::estimate::HeldDocument document);
+    void save(core::HeldDocument document);
     // Waits until every list handed over is written.
     void finish();
 

@@ -4,14 +4,15 @@
 // above the list in the libraries' layers, so it hands the list window this
 // link instead of the list window reaching up to it.
 
-#include "estimate/position.h"
+#include "estimate/list/position.h"
+#include "ui/sheet/list_core.h"
 
 #include <string>
 
 namespace ui::estimate {
 
 struct CalculatorPipe {
-    ::estimate::Position position;
+    core::Position position;
     std::string fault; // why the calculator shows no results; empty when it does
 };
 
@@ -24,7 +25,7 @@ public:
 
     // Brings the calculator window up with the position in its controls,
     // which then computes and shows it.
-    virtual void showInCalculator(const ::estimate::Position& position) = 0;
+    virtual void showInCalculator(const core::Position& position) = 0;
 };
 
 } // namespace ui::estimate

@@ -24,7 +24,7 @@ CutDiagrams::CutDiagrams(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
 
-void CutDiagrams::setPlan(::estimate::CutPlanView view) {
+void CutDiagrams::setPlan(core::CutPlanView view) {
     view_ = std::move(view);
     fitHeight();
     update();
@@ -97,12 +97,12 @@ int CutDiagrams::layOut(int width, QPainter* painter) {
     for (const std::string& text : {view_.fault, view_.settings})
         if (!text.empty())
             line(text, text == view_.fault ? bold : plain);
-    for (const ::estimate::CutGroupView& group : view_.groups) {
+    for (const core::CutGroupView& group : view_.groups) {
         top += GroupGap;
         line(group.title, bold);
         for (const std::string& text : group.lines)
             line(text, plain);
-        for (const ::estimate::CutBarView& bar : group.bars) {
+        for (const core::CutBarView& bar : group.bars) {
             top += Margin / 2;
             line(bar.caption, plain);
             const QRectF area(Margin, top + 2, inner, BarHeight);

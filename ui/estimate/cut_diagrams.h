@@ -5,7 +5,8 @@
 // reasons and the kerf's notes, and the purchase of the whole list. The bars are painted by the
 // sheet's DrawCutBar; a piece's tool-tip names its position and length.
 
-#include "estimate/cut_view.h"
+#include "estimate/cut/cut_view.h"
+#include "ui/sheet/list_core.h"
 
 #include <QRectF>
 #include <QString>
@@ -20,8 +21,8 @@ class CutDiagrams : public QWidget {
 public:
     explicit CutDiagrams(QWidget* parent = nullptr);
 
-    void setPlan(::estimate::CutPlanView view);
-    const ::estimate::CutPlanView& view() const { return view_; }
+    void setPlan(core::CutPlanView view);
+    const core::CutPlanView& view() const { return view_; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -39,7 +40,7 @@ private:
     // A scroll area asks no height for a width: the plan's height is its least.
     void fitHeight();
 
-    ::estimate::CutPlanView view_;
+    core::CutPlanView view_;
     struct Tip {
         QRectF area;
         QString text;

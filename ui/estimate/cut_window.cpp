@@ -1,7 +1,7 @@
 #include "ui/estimate/cut_window.h"
 
 #include "encoding/utf8.h"
-#include "estimate/cut_view.h"
+#include "estimate/cut/cut_view.h"
 #include "storage/save_file.h"
 #include "ui/estimate/cut_diagrams.h"
 
@@ -36,10 +36,10 @@ QString Text(const QTableWidget& table, int row, int column) {
 
 } // namespace
 
-CutWindow::CutWindow(std::function<::estimate::PositionList()> list, QWidget* parent)
+CutWindow::CutWindow(std::function<core::PositionList()> list, QWidget* parent)
     : QDialog(parent), list_(std::move(list)) {
     setObjectName("cutWindow");
-    setWindowTitle(FromUtf8(::estimate::CutHeading));
+    setWindowTitle(FromUtf8(core::CutHeading));
 
     stock_ = new QTableWidget(0, 2, this);
     stock_->setObjectName("stock");
@@ -184,8 +184,8 @@ CutWindow::~CutWindow() {
     planner_.cancel();
 }
 
-::estimate::CutSettings CutWindow::settings() const {
-    ::estimate::CutSettings settings;
+core::CutSettings CutWindow::settings() const {
+    core::CutSettings settings;
     settings.stock.clear();
     for (int row = 0; row < stock_->rowCount(); ++row) {
         const QString length = Text(*stock_, row, 0);
@@ -199,12 +199,12 @@ CutWindow::~CutWindow() {
     return settings;
 }
 
-void CutWindow::setSettings(const ::estimate::CutSettings& settings) {
+void CutWindow::setSettings(const core::CutSettings& settings) {
     if (settings == this->settings() && stock_->rowCount() > 0)
         return;
     const QSignalBlocker blocker(stock_);
     stock_->setRowCount(0);
-    for (const ::estimate::CutStockText& stock : settings.stock)
+    for (const core::CutStockText& stock : settings.stock)
         addStockRow(stock);
     kerf_->setText(FromUtf8(settings.kerf));
     trim_->setText(FromUtf8(settings.trim));
@@ -212,7 +212,7 @@ void CutWindow::setSettings(const ::estimate::CutSettings& settings) {
     showFault();
 }
 
-void CutWindow::addStockRow(const ::estimate::CutStockText& stock) {
+void CutWindow::addStockRow(const core::CutStockText& stock) {
     const int row = stock_->rowCount();
     stock_->insertRow(row);
     stock_->setItem(row, 0, new QTableWidgetItem(FromUtf8(stock.length)));
@@ -220,7 +220,7 @@ void CutWindow::addStockRow(const ::estimate::CutStockText& stock) {
 }
 
 void CutWindow::showFault() {
-    fault_->setText(FromUtf8(::estimate::ReadCutSettings(settings()).fault));
+    fault_->setText(FromUtf8(core::ReadCutSettings(settings()).fault));
     fault_->setVisible(!fault_->text().isEmpty());
 }
 
@@ -242,10 +242,10 @@ void CutWindow::startPlan() {
     status_->clear();
     planner_.run(
         [list = list_(), settings = planning_](toolkit::Progress& progress) {
-            return ::estimate::PlanListCuts(
+            return core::PlanListCuts(
                 list, settings, [&progress](double done) { return progress.reachShare(done); });
         },
-        [this](::estimate::CutPlan plan) { finishPlan(std::move(plan)); });
+        [this](core::CutPlan plan) { finishPlan(std::move(plan)); });
 }
 
 void CutWindow::cancelPlan() {
@@ -256,7 +256,7 @@ void CutWindow::cancelPlan() {
     status_->setText(QStringLiteral("Расчёт останавливается…"));
 }
 
-void CutWindow::finishPlan(::estimate::CutPlan plan) {
+void CutWindow::finishPlan(core::CutPlan plan) {
     busy_ = false;
     plan_ = std::move(plan);
     planButton_->setEnabled(true);
@@ -267,12 +267,12 @@ void CutWindow::finishPlan(::estimate::CutPlan plan) {
 }
 
 void CutWindow::showPlan() {
-    ::estimate::CutPlanView view = ::estimate::CutPlanViewOf(*plan_, planning_);
+    core::CutPlanView view = core::CutPlanViewOf(*plan_, planning_);
     purchase_->setText(FromUtf8(view.purchase));
     purchase_->setVisible(!view.purchase.empty());
     diagrams_->setPlan(std::move(view));
     records_->clear();
-    const std::vector<::estimate::csv::Record> records = ::estimate::CutPlanRecords(*plan_);
+    const std::vector<core::csv::Record> records = core::CutPlanRecords(*plan_);
     for (std::size_t i = 0; i < records.size(); ++i) {
         QStringList texts;
         for (const std::string& field : records[i])
@@ -294,7 +294,7 @@ void CutWindow::showPlan() {
 bool CutWindow::exportCsv(const QString& path) {
     if (!plan_)
         return false;
-    if (const auto error = storage::SaveFile(path, ::estimate::CutPlanCsv(*plan_))) {
+    if (const auto error = storage::SaveFile(path, core::CutPlanCsv(*plan_))) {
         status_->setText(FromUtf8(*error));
         return false;
     }

@@ -5,8 +5,9 @@
 // readers and for copying, as a table with the same figures as its CSV export. The plan is made in
 // a thread of its own, with a progress bar and "Отмена"; the window goes on answering.
 
-#include "estimate/cut_list.h"
-#include "estimate/position_list.h"
+#include "estimate/cut/cut_list.h"
+#include "estimate/list/position_list.h"
+#include "ui/sheet/list_core.h"
 #include "ui/toolkit/background.h"
 
 #include <QDialog>
@@ -30,12 +31,12 @@ class CutWindow : public QDialog {
 
 public:
     // `list` gives the list to plan when asked.
-    CutWindow(std::function<::estimate::PositionList()> list, QWidget* parent = nullptr);
+    CutWindow(std::function<core::PositionList()> list, QWidget* parent = nullptr);
     ~CutWindow() override;
 
     // The settings in the fields, as typed.
-    ::estimate::CutSettings settings() const;
-    void setSettings(const ::estimate::CutSettings& settings);
+    core::CutSettings settings() const;
+    void setSettings(const core::CutSettings& settings);
 
     // Plans the list with the settings in the fields, unless they cannot be
     // read (the window then says why) or a plan is being made.
@@ -44,7 +45,7 @@ public:
     // Asks the plan being made to stop; the groups planned by then show.
     void cancelPlan();
     // The plan shown last.
-    const std::optional<::estimate::CutPlan>& plan() const { return plan_; }
+    const std::optional<core::CutPlan>& plan() const { return plan_; }
 
     // Writes the plan shown as CSV; false when it could not be, and the
     // window says why.
@@ -52,18 +53,18 @@ public:
 
 signals:
     // The user asked for a plan with these settings.
-    void settingsChosen(const ::estimate::CutSettings& settings);
+    void settingsChosen(const core::CutSettings& settings);
     // A plan has been shown.
     void planned();
 
 private:
-    void addStockRow(const ::estimate::CutStockText& stock);
+    void addStockRow(const core::CutStockText& stock);
     void showFault();
-    void finishPlan(::estimate::CutPlan plan);
+    void finishPlan(core::CutPlan plan);
     void showPlan();
     void chooseAndExport();
 
-    std::function<::estimate::PositionList()> list_;
+    std::function<core::PositionList()> list_;
     QTableWidget* stock_ = nullptr;
     QLineEdit* kerf_ = nullptr;
     QLineEdit* trim_ = nullptr;
@@ -80,9 +81,9 @@ private:
     QTableView* table_ = nullptr;
 
     // The settings of the plan being made, or of the plan shown last.
-    ::estimate::CutSettings planning_;
+    core::CutSettings planning_;
     bool busy_ = false; // until the plan made is shown
-    std::optional<::estimate::CutPlan> plan_;
+    std::optional<core::CutPlan> plan_;
     toolkit::Background planner_; // last: it ends first, stopped by the destructor
 };
 

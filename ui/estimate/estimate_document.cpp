@@ -24,19 +24,19 @@ QSettings Remembered() {
 // that no row is copied either way.
 class ReplaceDocument : public QUndoCommand {
 public:
-    ReplaceDocument(EstimateDocument& document, ::estimate::HeldDocument other, const QString& name)
+    ReplaceDocument(EstimateDocument& document, core::HeldDocument other, const QString& name)
         : QUndoCommand(name), document_(document), other_(std::move(other)) {}
     void redo() override { document_.swap(other_); }
     void undo() override { document_.swap(other_); }
 
 private:
     EstimateDocument& document_;
-    ::estimate::HeldDocument other_; // the document that is not shown
+    core::HeldDocument other_; // the document that is not shown
 };
 
 class SetCutSettings : public QUndoCommand {
 public:
-    SetCutSettings(EstimateDocument& document, ::estimate::CutSettings settings)
+    SetCutSettings(EstimateDocument& document, core::CutSettings settings)
         : QUndoCommand(QStringLiteral("настройки раскроя")), document_(document),
           other_(std::move(settings)) {}
     void redo() override { other_ = document_.replaceCutSettings(std::move(other_)); }
@@ -44,7 +44,7 @@ public:
 
 private:
     EstimateDocument& document_;
-    ::estimate::CutSettings other_; // the settings that are not the document's
+    core::CutSettings other_; // the settings that are not the document's
 };
 
 } // namespace
@@ -58,7 +58,7 @@ EstimateDocument::~EstimateDocument() {
 
 QString EstimateDocument::keep(const QString& keptPath) {
     storage::KeptDocument kept;
-    ::estimate::HeldDocument document;
+    core::HeldDocument document;
     ReadWithProgress(nullptr, QStringLiteral("Читается смета…"), [&](toolkit::Progress& progress) {
         kept = storage::LoadKeptDocument(keptPath, ReadingProgressOf(progress));
         document.rows.assign(std::move(kept.document.rows));
@@ -87,20 +87,20 @@ QString EstimateDocument::keep(const QString& keptPath) {
     return encoding::FromUtf8(kept.message);
 }
 
-::estimate::ListDocument EstimateDocument::value() const {
-    ::estimate::ListDocument document{.offer = model_.offer(), .cut = cut_};
-    const ::estimate::PositionList& list = model_.list();
+core::ListDocument EstimateDocument::value() const {
+    core::ListDocument document{.offer = model_.offer(), .cut = cut_};
+    const core::PositionList& list = model_.list();
     document.rows.reserve(list.size());
     for (std::size_t row = 0; row < list.size(); ++row)
         document.rows.push_back(list.row(row));
     return document;
 }
 
-void EstimateDocument::replace(::estimate::HeldDocument document, const QString& name) {
+void EstimateDocument::replace(core::HeldDocument document, const QString& name) {
     undoStack_.push(new ReplaceDocument(*this, std::move(document), name));
 }
 
-void EstimateDocument::setCutSettings(const ::estimate::CutSettings& settings) {
+void EstimateDocument::setCutSettings(const core::CutSettings& settings) {
     if (!(settings == cut_))
         undoStack_.push(new SetCutSettings(*this, settings));
 }
@@ -121,20 +121,20 @@ std::optional<std::string> EstimateDocument::saveAs(const QString& path) {
     return error;
 }
 
-void EstimateDocument::swap(::estimate::HeldDocument& other) {
+void EstimateDocument::swap(core::HeldDocument& other) {
     model_.swapList(other.rows);
     other.offer = model_.replaceOffer(std::move(other.offer));
     other.cut = replaceCutSettings(std::move(other.cut));
 }
 
-::estimate::CutSettings EstimateDocument::replaceCutSettings(::estimate::CutSettings settings) {
+core::CutSettings EstimateDocument::replaceCutSettings(core::CutSettings settings) {
     std::swap(cut_, settings);
     if (!(cut_ == settings))
         emit cutSettingsChanged(cut_);
     return settings;
 }
 
-::estimate::HeldDocument EstimateDocument::held() const {
+core::HeldDocument EstimateDocument::held() const {
     return {.rows = model_.list(), .offer = model_.offer(), .cut = cut_};
 }
 

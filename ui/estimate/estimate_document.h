@@ -6,9 +6,10 @@
 // shows a document and never puts one together: New and Open are each one
 // command here, and every command is saved where the list is kept.
 
-#include "estimate/list_document.h"
+#include "estimate/formats/list_document.h"
 #include "ui/estimate/background_save.h"
 #include "ui/estimate/position_model.h"
+#include "ui/sheet/list_core.h"
 
 #include <QObject>
 #include <QString>
@@ -36,9 +37,9 @@ public:
     QUndoStack& undoStack() { return undoStack_; }
     PositionModel& model() { return model_; }
     const PositionModel& model() const { return model_; }
-    const ::estimate::CutSettings& cutSettings() const { return cut_; }
+    const core::CutSettings& cutSettings() const { return cut_; }
     // A copy of the whole document, its rows as typed.
-    ::estimate::ListDocument value() const;
+    core::ListDocument value() const;
     // The user's file of the list; empty while it has none.
     const QString& file() const { return file_; }
     bool isModified() const { return !undoStack_.isClean(); }
@@ -46,9 +47,9 @@ public:
     // Puts `document` in place of the whole list as one command named `name`:
     // an opened file, or a new list. Its rows are computed already, so that
     // they move in and out, never copied.
-    void replace(::estimate::HeldDocument document, const QString& name);
+    void replace(core::HeldDocument document, const QString& name);
     // One command, where the settings differ.
-    void setCutSettings(const ::estimate::CutSettings& settings);
+    void setCutSettings(const core::CutSettings& settings);
     // The list now is the file's: "Сохранить" writes there, and the next run
     // remembers it.
     void adopt(const QString& file);
@@ -65,11 +66,11 @@ public:
 
     // For the commands: `other` changes places with the document; the
     // settings given change places with the document's.
-    void swap(::estimate::HeldDocument& other);
-    ::estimate::CutSettings replaceCutSettings(::estimate::CutSettings settings);
+    void swap(core::HeldDocument& other);
+    core::CutSettings replaceCutSettings(core::CutSettings settings);
 
 signals:
-    void cutSettingsChanged(const ::estimate::CutSettings& settings);
+    void cutSettingsChanged(const core::CutSettings& settings);
     // The user's file, or whether the list differs from it.
     void fileChanged();
     // A change could not be saved where the list is kept; `afterSaves` for
@@ -77,13 +78,13 @@ signals:
     void saveFailed(const QString& why, bool afterSaves);
 
 private:
-    ::estimate::HeldDocument held() const;
+    core::HeldDocument held() const;
     void save();
     void takeSaveResults();
 
     QUndoStack undoStack_;
     PositionModel model_;
-    ::estimate::CutSettings cut_;
+    core::CutSettings cut_;
     QString file_;
     bool saveAllowed_ = true;
     QString saveError_;

@@ -1,8 +1,8 @@
 #include "ui/estimate/estimate_window.h"
 
 #include "encoding/utf8.h"
-#include "estimate/mass_order.h"
-#include "estimate/offer_sheet.h"
+#include "estimate/list/mass_order.h"
+#include "estimate/paper/offer_sheet.h"
 #include "ui/estimate/position_delegate.h"
 #include "ui/estimate/position_table.h"
 #include "ui/toolkit/picture.h"
@@ -155,7 +155,7 @@ void EstimateWindow::createActions() {
         {toCalculatorAction_, "toCalculator", "В &калькулятор",
          QKeySequence(Qt::CTRL | Qt::Key_Return), QStyle::SP_ArrowBack,
          &EstimateWindow::toCalculator},
-        {orderByMassAction_, "orderByMass", encoding::FromUtf8(::estimate::MassOrderMenuText),
+        {orderByMassAction_, "orderByMass", encoding::FromUtf8(core::MassOrderMenuText),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), QStyle::SP_FileDialogContentsView,
          &EstimateWindow::orderByMass},
         {newAction_, "new", "&Новая смета", QKeySequence(Qt::CTRL | Qt::Key_N), QStyle::SP_FileIcon,
@@ -181,9 +181,9 @@ void EstimateWindow::createActions() {
          &EstimateWindow::exportSheetPdf},
         {offerAction_, "offer", "&Реквизиты…", QKeySequence(), QStyle::SP_FileDialogInfoView,
          &EstimateWindow::editOffer},
-        {printOfferAction_, "printOffer", encoding::FromUtf8(::estimate::OfferPrintMenuText),
+        {printOfferAction_, "printOffer", encoding::FromUtf8(core::OfferPrintMenuText),
          QKeySequence(), QStyle::SP_FileDialogContentsView, &EstimateWindow::printOffer},
-        {exportOfferPdfAction_, "exportOfferPdf", encoding::FromUtf8(::estimate::OfferPdfMenuText),
+        {exportOfferPdfAction_, "exportOfferPdf", encoding::FromUtf8(core::OfferPdfMenuText),
          QKeySequence(), QStyle::SP_DialogSaveButton, &EstimateWindow::exportOfferPdf},
     };
     for (const ActionRow& row : rows) {

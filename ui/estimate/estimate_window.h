@@ -10,14 +10,15 @@
 // names, with a mark while the list differs from it. Work that no file of the
 // user's holds is not replaced (Новая смета, Открыть) without a question.
 
-#include "estimate/cut_list.h"
-#include "estimate/cut_view.h"
-#include "estimate/position.h"
-#include "estimate/sheet_content.h"
+#include "estimate/cut/cut_list.h"
+#include "estimate/cut/cut_view.h"
+#include "estimate/list/position.h"
+#include "estimate/paper/sheet_content.h"
 #include "storage/list_reading.h"
 #include "ui/estimate/background_save.h"
 #include "ui/estimate/calculator_link.h"
 #include "ui/estimate/estimate_document.h"
+#include "ui/sheet/list_core.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -47,7 +48,7 @@ public:
     void showAndRaise();
 
     // Adds a position at the end of the list and selects it; gives its row.
-    std::size_t addPosition(const ::estimate::Position& position);
+    std::size_t addPosition(const core::Position& position);
 
     // What the menu's dialogs do once a file is chosen; false when the file
     // could not be used, and the status bar says why.
@@ -77,7 +78,7 @@ public:
     QTableView& table() const { return *table_; }
     QUndoStack& undoStack() { return document_.undoStack(); }
     // The settings of the list's cut plan, kept with its document.
-    const ::estimate::CutSettings& cutSettings() const { return document_.cutSettings(); }
+    const core::CutSettings& cutSettings() const { return document_.cutSettings(); }
     // The "Раскрой" window, made when first asked for.
     CutWindow& cutWindow();
 
@@ -134,7 +135,7 @@ private:
     void editOffer();
     // A sheet of no positions is refused, and the status bar says so.
     bool sheetHasPositions();
-    ::estimate::SheetParts sheetParts() const;
+    core::SheetParts sheetParts() const;
     void printSheet();
     void exportSheetPdf();
     void printOffer();
@@ -145,8 +146,8 @@ private:
     void createCutActions();
     void showCutWindow();
     // The plan for the sheet and the workbook, when they are to have it.
-    std::optional<::estimate::CutPlan> sheetCutPlan();
-    std::optional<::estimate::CutPlanView> sheetCut();
+    std::optional<core::CutPlan> sheetCutPlan();
+    std::optional<core::CutPlanView> sheetCut();
 
     // estimate_window_files.cpp
     bool loadingSucceeded(const QString& path, const storage::ListReading& reading);

@@ -2,10 +2,11 @@
 // the document as one undoable change, and the plan on the calculation sheet
 // when the user asks for it there.
 
-#include "estimate/cut_view.h"
+#include "estimate/cut/cut_view.h"
 #include "ui/estimate/cut_window.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/list_loading.h"
+#include "ui/sheet/list_core.h"
 
 #include <QSettings>
 
@@ -52,25 +53,25 @@ void EstimateWindow::showCutWindow() {
     window.activateWindow();
 }
 
-std::optional<::estimate::CutPlanView> EstimateWindow::sheetCut() {
-    const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
+std::optional<core::CutPlanView> EstimateWindow::sheetCut() {
+    const std::optional<core::CutPlan> plan = sheetCutPlan();
     if (!plan)
         return std::nullopt;
     // The sheet is the customer's: no cost at the list's prices under a markup.
-    return ::estimate::CutPlanViewOf(*plan, document_.cutSettings(),
-                                     ::estimate::CutCostsForCustomer(document_.model().offer()));
+    return core::CutPlanViewOf(*plan, document_.cutSettings(),
+                               core::CutCostsForCustomer(document_.model().offer()));
 }
 
-std::optional<::estimate::CutPlan> EstimateWindow::sheetCutPlan() {
+std::optional<core::CutPlan> EstimateWindow::sheetCutPlan() {
     if (!sheetCutAction_->isChecked())
         return std::nullopt;
-    const ::estimate::PositionList list = document_.model().list();
-    ::estimate::CutPlan plan;
+    const core::PositionList list = document_.model().list();
+    core::CutPlan plan;
     ReadWithProgress(
         this, QStringLiteral("Рассчитывается раскрой…"),
         [&](toolkit::Progress& progress) {
-            plan = ::estimate::PlanListCuts(list, document_.cutSettings(),
-                                            [&](double done) { return progress.reachShare(done); });
+            plan = core::PlanListCuts(list, document_.cutSettings(),
+                                      [&](double done) { return progress.reachShare(done); });
         },
         QStringLiteral("Раскрой"));
     return plan;

@@ -1,11 +1,12 @@
 #include "encoding/utf8.h"
-#include "estimate/list_table.h"
-#include "estimate/mass_order.h"
-#include "estimate/pasted_table.h"
+#include "estimate/formats/pasted_table.h"
+#include "estimate/list/list_table.h"
+#include "estimate/list/mass_order.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/mass_order_dialog.h"
 #include "ui/estimate/position_commands.h"
 #include "ui/estimate/table_mime_data.h"
+#include "ui/sheet/list_core.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,9 +41,9 @@ void EstimateWindow::selectRows(std::size_t first, std::size_t count) {
     table_->scrollTo(document_.model().index(bottom, 0));
 }
 
-std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
+std::size_t EstimateWindow::addPosition(const core::Position& position) {
     const std::size_t at = document_.model().list().size();
-    ::estimate::ListRow row;
+    core::ListRow row;
     row.position = position;
     document_.undoStack().push(
         new InsertPositions(document_.model(), at, {row}, Insertion::Addition));
@@ -63,7 +64,7 @@ void EstimateWindow::duplicate() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
         return;
-    std::vector<::estimate::ListRow> copies;
+    std::vector<core::ListRow> copies;
     for (const std::size_t row : selected)
         copies.push_back(document_.model().list().row(row));
     const std::size_t at = selected.back() + 1;
@@ -92,7 +93,7 @@ void EstimateWindow::clearSelected() {
 void EstimateWindow::paste() {
     const std::string text = encoding::ToUtf8(QApplication::clipboard()->text());
     if (!document_.model().paste(table_->selectionModel()->selectedIndexes(),
-                                 ::estimate::ReadPastedTable(text)))
+                                 core::ReadPastedTable(text)))
         tell(QStringLiteral("Ничего не вставлено: в буфере обмена нет значений для этих столбцов"));
 }
 
@@ -128,15 +129,14 @@ void EstimateWindow::orderByMass() {
     if (!document_.model().isPosition(current))
         return;
     const auto at = static_cast<std::size_t>(current.row());
-    ::estimate::ListRow row = document_.model().list().row(at);
-    MassOrderDialog dialog(row.position, encoding::FromUtf8(::estimate::MassOrderApplyText), this);
+    core::ListRow row = document_.model().list().row(at);
+    MassOrderDialog dialog(row.position, encoding::FromUtf8(core::MassOrderApplyText), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     row.position = dialog.order().position;
     row.wantedMass.clear();
-    document_.undoStack().push(
-        new ReplacePositions(document_.model(), {at}, {std::move(row)},
-                             encoding::FromUtf8(::estimate::MassOrderCommandName)));
+    document_.undoStack().push(new ReplacePositions(
+        document_.model(), {at}, {std::move(row)}, encoding::FromUtf8(core::MassOrderCommandName)));
 }
 
 // The selected rows with the columns' titles, as the table shows them; the
@@ -145,22 +145,21 @@ void EstimateWindow::copy() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
         return;
-    std::vector<::estimate::ClipboardRow> rows(1);
+    std::vector<core::ClipboardRow> rows(1);
     for (int column = 0; column < ListColumnCount; ++column)
-        rows[0].push_back(
-            {std::string(::estimate::ColumnTitle(static_cast<ListColumn>(column))), false});
+        rows[0].push_back({std::string(core::ColumnTitle(static_cast<ListColumn>(column))), false});
     for (const std::size_t row : selected) {
-        ::estimate::ClipboardRow& cells = rows.emplace_back();
+        core::ClipboardRow& cells = rows.emplace_back();
         for (int column = 0; column < ListColumnCount; ++column) {
             const auto listColumn = static_cast<ListColumn>(column);
-            cells.push_back({::estimate::CellText(document_.model().list(), row, listColumn),
-                             ::estimate::IsNumberColumn(listColumn)});
+            cells.push_back({core::CellText(document_.model().list(), row, listColumn),
+                             core::IsNumberColumn(listColumn)});
         }
     }
     if (selected.size() == document_.model().list().size()) {
-        for (const ::estimate::OfferLine& line :
-             ::estimate::OfferLines(document_.model().list(), document_.model().offer())) {
-            ::estimate::ClipboardRow& cells = rows.emplace_back(ListColumnCount);
+        for (const core::OfferLine& line :
+             core::OfferLines(document_.model().list(), document_.model().offer())) {
+            core::ClipboardRow& cells = rows.emplace_back(ListColumnCount);
             cells[static_cast<std::size_t>(ListColumn::Name)] = {line.label, false};
             cells[static_cast<std::size_t>(ListColumn::Cost)] = {line.amount, true};
         }

@@ -1,12 +1,13 @@
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "estimate/list_csv.h"
-#include "estimate/list_limits.h"
+#include "estimate/formats/list_csv.h"
+#include "estimate/list/list_limits.h"
 #include "storage/list_reading.h"
 #include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/list_loading.h"
 #include "ui/estimate/position_commands.h"
+#include "ui/sheet/list_core.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -39,7 +40,7 @@ bool EstimateWindow::openDocument(const QString& path) {
     LoadedList loaded =
         LoadList(this, QStringLiteral("Открывается ") + FileName(path) + QStringLiteral("…"),
                  [&](const storage::ReadingProgress& progress) {
-                     return storage::ReadDocumentFile(path, ::estimate::MaxListRows, progress);
+                     return storage::ReadDocumentFile(path, core::MaxListRows, progress);
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
@@ -98,7 +99,7 @@ bool EstimateWindow::askToReplace() {
 void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
-    document_.replace({.offer = ::estimate::NewListOffer(document_.model().offer())},
+    document_.replace({.offer = core::NewListOffer(document_.model().offer())},
                       QStringLiteral("новая смета"));
     document_.adopt({});
 }
@@ -125,7 +126,7 @@ QString EstimateWindow::chooseFile(const QString& title, const QString& filter,
 }
 
 bool EstimateWindow::importCsv(const QString& path) {
-    const std::size_t room = ::estimate::MaxListRows - document_.model().list().size();
+    const std::size_t room = core::MaxListRows - document_.model().list().size();
     LoadedList loaded =
         LoadList(this, QStringLiteral("Импортируется ") + FileName(path) + QStringLiteral("…"),
                  [&](const storage::ReadingProgress& progress) {
@@ -156,7 +157,7 @@ bool EstimateWindow::loadingSucceeded(const QString& path, const storage::ListRe
 
 bool EstimateWindow::exportCsv(const QString& path) {
     if (const auto error = storage::SaveFile(
-            path, ::estimate::ExportCsv(document_.model().list(), &document_.model().offer()))) {
+            path, core::ExportCsv(document_.model().list(), &document_.model().offer()))) {
         statusBar()->showMessage(encoding::FromUtf8(*error));
         return false;
     }

@@ -3,12 +3,13 @@
 // row's section drawn beside the table as the sheet draws it.
 
 #include "encoding/utf8.h"
-#include "estimate/list_workbook.h"
-#include "estimate/offer_sheet.h"
+#include "estimate/formats/list_workbook.h"
+#include "estimate/paper/offer_sheet.h"
 #include "storage/save_file.h"
 #include "ui/estimate/estimate_window.h"
 #include "ui/estimate/offer_dialog.h"
 #include "ui/estimate/position_commands.h"
+#include "ui/sheet/list_core.h"
 #include "ui/sheet/section_preview.h"
 #include "ui/sheet/sheet_dialogs.h"
 #include "xlsx/workbook_file.h"
@@ -57,8 +58,8 @@ void EstimateWindow::createOfferTotals() {
     layout->addWidget(offerTotals_);
     setCentralWidget(central);
     const auto show = [this] {
-        const std::string text = ::estimate::OfferLinesText(
-            ::estimate::OfferLines(document_.model().list(), document_.model().offer()), "\n");
+        const std::string text = core::OfferLinesText(
+            core::OfferLines(document_.model().list(), document_.model().offer()), "\n");
         offerTotals_->setText(encoding::FromUtf8(text));
         offerTotals_->setVisible(!text.empty());
     };
@@ -80,15 +81,15 @@ bool EstimateWindow::sheetHasPositions() {
     return false;
 }
 
-::estimate::SheetParts EstimateWindow::sheetParts() const {
-    return tableOnlyAction_->isChecked() ? ::estimate::SheetParts::TableOnly
-                                         : ::estimate::SheetParts::TableAndDrawings;
+core::SheetParts EstimateWindow::sheetParts() const {
+    return tableOnlyAction_->isChecked() ? core::SheetParts::TableOnly
+                                         : core::SheetParts::TableAndDrawings;
 }
 
 void EstimateWindow::printSheet() {
     if (!sheetHasPositions())
         return;
-    const std::optional<::estimate::CutPlanView> cut = sheetCut();
+    const std::optional<core::CutPlanView> cut = sheetCut();
     sheet::PrintSheet(this, document_.model().list(), document_.model().offer(), sheetParts(),
                       cut ? &*cut : nullptr);
 }
@@ -96,7 +97,7 @@ void EstimateWindow::printSheet() {
 void EstimateWindow::exportSheetPdf() {
     if (!sheetHasPositions())
         return;
-    const std::optional<::estimate::CutPlanView> cut = sheetCut();
+    const std::optional<core::CutPlanView> cut = sheetCut();
     const sheet::SavedSheet saved =
         sheet::SaveSheetPdf(this, document_.model().list(),
                             QDir(lastFolder()).filePath(proposedName(QStringLiteral(".pdf"))),
@@ -125,21 +126,21 @@ void EstimateWindow::exportOfferPdf() {
         rememberFolder(saved.fileName);
     if (saved.outcome == sheet::SavedSheet::Outcome::Saved)
         tell(encoding::FromUtf8(
-            ::estimate::OfferSavedText(encoding::ToUtf8(QFileInfo(saved.fileName).fileName()))));
+            core::OfferSavedText(encoding::ToUtf8(QFileInfo(saved.fileName).fileName()))));
     else if (saved.outcome == sheet::SavedSheet::Outcome::Failed)
         tell(saved.error);
 }
 
 bool EstimateWindow::exportXlsx(const QString& path) {
-    const std::optional<::estimate::CutPlan> plan = sheetCutPlan();
-    std::optional<::estimate::ListWorkbookCut> cut;
+    const std::optional<core::CutPlan> plan = sheetCutPlan();
+    std::optional<core::ListWorkbookCut> cut;
     if (plan)
-        cut.emplace(::estimate::ListWorkbookCut{*plan, document_.cutSettings()});
+        cut.emplace(core::ListWorkbookCut{*plan, document_.cutSettings()});
     const QDateTime now = QDateTime::currentDateTime();
     const xlsx::WorkbookFile file = xlsx::WorkbookFileOf(
-        ::estimate::ListWorkbook(document_.model().list(), document_.model().offer(),
-                                 {now.date().year(), now.date().month(), now.date().day()},
-                                 now.toSecsSinceEpoch(), cut ? &*cut : nullptr));
+        core::ListWorkbook(document_.model().list(), document_.model().offer(),
+                           {now.date().year(), now.date().month(), now.date().day()},
+                           now.toSecsSinceEpoch(), cut ? &*cut : nullptr));
     if (!file.ok()) {
         tell(QStringLiteral("Книга ") + QFileInfo(path).fileName() +
              QStringLiteral(" не записана: ") + encoding::FromUtf8(file.error));

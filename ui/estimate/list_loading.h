@@ -6,8 +6,9 @@
 // stop. Nothing of the reading reaches the list until it has ended: the
 // caller hands its rows over in one change.
 
-#include "estimate/position_list.h"
+#include "estimate/list/position_list.h"
 #include "storage/list_reading.h"
+#include "ui/sheet/list_core.h"
 #include "ui/toolkit/background.h"
 
 #include <QString>
@@ -35,8 +36,8 @@ void ReadWithProgress(QWidget* parent, const QString& label,
 storage::ReadingProgress ReadingProgressOf(toolkit::Progress& progress);
 
 struct LoadedList {
-    ::estimate::PositionList list; // the rows read, computed
-    storage::ListReading reading;  // why there are none, or that it was cancelled
+    core::PositionList list;      // the rows read, computed
+    storage::ListReading reading; // why there are none, or that it was cancelled
 };
 
 // Reads with `read` and computes the rows, both in another thread, as

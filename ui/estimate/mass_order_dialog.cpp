@@ -35,18 +35,18 @@ QLineEdit* ResultBox(const char* name, std::string_view title, QWidget* parent) 
 
 } // namespace
 
-MassOrderDialog::MassOrderDialog(const ::estimate::Position& position, const QString& acceptText,
+MassOrderDialog::MassOrderDialog(const core::Position& position, const QString& acceptText,
                                  QWidget* parent)
     : QDialog(parent), position_(position),
-      mass_(InputBox("wantedMass", ::estimate::WantedMassTitle, this)),
-      length_(InputBox("pieceLength", ::estimate::PieceLengthTitle, this)),
-      pieces_(ResultBox("pieces", ::estimate::PiecesTitle, this)),
-      metres_(ResultBox("totalMetres", ::estimate::TotalMetresTitle, this)),
-      orderMass_(ResultBox("orderMass", ::estimate::OrderMassTitle, this)),
-      reason_(new QLabel(this)), accept_(new QPushButton(acceptText, this)) {
+      mass_(InputBox("wantedMass", core::WantedMassTitle, this)),
+      length_(InputBox("pieceLength", core::PieceLengthTitle, this)),
+      pieces_(ResultBox("pieces", core::PiecesTitle, this)),
+      metres_(ResultBox("totalMetres", core::TotalMetresTitle, this)),
+      orderMass_(ResultBox("orderMass", core::OrderMassTitle, this)), reason_(new QLabel(this)),
+      accept_(new QPushButton(acceptText, this)) {
     setObjectName("massOrderDialog");
-    setWindowTitle(Text(::estimate::MassOrderTitle));
-    mass_->setPlaceholderText(Text(::estimate::WantedMassHint));
+    setWindowTitle(Text(core::MassOrderTitle));
+    mass_->setPlaceholderText(Text(core::WantedMassHint));
     length_->setText(Text(position.input(calc::PipeInput::Length)));
     reason_->setObjectName("reason");
     reason_->setWordWrap(true);
@@ -55,18 +55,18 @@ MassOrderDialog::MassOrderDialog(const ::estimate::Position& position, const QSt
     const auto caption = [](std::string_view title) {
         return QStringLiteral("&") + Text(title) + QStringLiteral(":");
     };
-    form->addRow(caption(::estimate::WantedMassTitle), mass_);
-    form->addRow(caption(::estimate::PieceLengthTitle), length_);
-    form->addRow(Text(::estimate::PiecesTitle) + QStringLiteral(":"), pieces_);
-    form->addRow(Text(::estimate::TotalMetresTitle) + QStringLiteral(":"), metres_);
-    form->addRow(Text(::estimate::OrderMassTitle) + QStringLiteral(":"), orderMass_);
+    form->addRow(caption(core::WantedMassTitle), mass_);
+    form->addRow(caption(core::PieceLengthTitle), length_);
+    form->addRow(Text(core::PiecesTitle) + QStringLiteral(":"), pieces_);
+    form->addRow(Text(core::TotalMetresTitle) + QStringLiteral(":"), metres_);
+    form->addRow(Text(core::OrderMassTitle) + QStringLiteral(":"), orderMass_);
 
     auto* buttons = new QDialogButtonBox(this);
     accept_->setObjectName("acceptOrder");
     accept_->setDefault(true);
     buttons->addButton(accept_, QDialogButtonBox::AcceptRole);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
-    cancel->setText(Text(::estimate::MassOrderCancelText));
+    cancel->setText(Text(core::MassOrderCancelText));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -85,18 +85,18 @@ MassOrderDialog::MassOrderDialog(const ::estimate::Position& position, const QSt
 // An empty mass box asks for nothing yet: no reason until the user types.
 void MassOrderDialog::recompute() {
     const std::string wanted = encoding::ToUtf8(mass_->text());
-    ::estimate::Position position = position_;
+    core::Position position = position_;
     std::string& length = position.input(calc::PipeInput::Length);
     length = encoding::ToUtf8(length_->text());
     calc::MakeDecimalComma(length); // as the list's cells take a decimal point
-    order_ = ::estimate::OrderByMass(std::move(position), wanted);
-    const bool found = order_.fault == ::estimate::MassOrderFault::None;
+    order_ = core::OrderByMass(std::move(position), wanted);
+    const bool found = order_.fault == core::MassOrderFault::None;
     pieces_->setText(found ? Text(calc::TextFromCount(order_.pieces)) : QString());
     metres_->setText(found ? Text(order_.metresText) : QString());
     orderMass_->setText(found ? Text(order_.values.massText) : QString());
     const bool asked =
-        !mass_->text().trimmed().isEmpty() || order_.fault == ::estimate::MassOrderFault::Pipe;
-    reason_->setText(asked ? Text(::estimate::MassOrderFaultText(order_, wanted)) : QString());
+        !mass_->text().trimmed().isEmpty() || order_.fault == core::MassOrderFault::Pipe;
+    reason_->setText(asked ? Text(core::MassOrderFaultText(order_, wanted)) : QString());
     accept_->setEnabled(found);
 }
 

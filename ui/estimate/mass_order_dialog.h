@@ -7,8 +7,9 @@
 // ("Добавить в смету", "Применить к позиции"), is there only while there is
 // a count to take.
 
-#include "estimate/mass_order.h"
-#include "estimate/position.h"
+#include "estimate/list/mass_order.h"
+#include "estimate/list/position.h"
+#include "ui/sheet/list_core.h"
 
 #include <QDialog>
 
@@ -22,18 +23,18 @@ class MassOrderDialog : public QDialog {
     Q_OBJECT
 
 public:
-    MassOrderDialog(const ::estimate::Position& position, const QString& acceptText,
+    MassOrderDialog(const core::Position& position, const QString& acceptText,
                     QWidget* parent = nullptr);
 
     // The position with the length given and the count found; its fault
     // says why it has none.
-    const ::estimate::MassOrder& order() const { return order_; }
+    const core::MassOrder& order() const { return order_; }
 
 private:
     void recompute();
 
-    ::estimate::Position position_;
-    ::estimate::MassOrder order_;
+    core::Position position_;
+    core::MassOrder order_;
     QLineEdit* mass_;
     QLineEdit* length_;
     QLineEdit* pieces_;

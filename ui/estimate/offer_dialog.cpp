@@ -18,8 +18,8 @@
 namespace ui::estimate {
 namespace {
 
-using ::estimate::OfferFields;
-using ::estimate::OfferGroup;
+using core::OfferFields;
+using core::OfferGroup;
 
 // Which of the two columns a group stands in: the supplier's long block on
 // the right with the money, the rest on the left.
@@ -27,7 +27,7 @@ struct GroupPlace {
     OfferGroup group;
     int column;
 };
-constexpr std::array<GroupPlace, ::estimate::OfferGroupCount> GroupPlaces = {{
+constexpr std::array<GroupPlace, core::OfferGroupCount> GroupPlaces = {{
     {OfferGroup::Offer, 0},
     {OfferGroup::Buyer, 0},
     {OfferGroup::Terms, 0},
@@ -40,30 +40,30 @@ QString Text(std::string_view text) {
     return encoding::FromUtf8(text);
 }
 
-const ::estimate::OfferSwitchTraits& SwitchOf(bool ::estimate::Offer::*member) {
-    for (const ::estimate::OfferSwitchTraits& traits : ::estimate::OfferSwitches) {
+const core::OfferSwitchTraits& SwitchOf(bool core::Offer::*member) {
+    for (const core::OfferSwitchTraits& traits : core::OfferSwitches) {
         if (traits.member == member)
             return traits;
     }
-    return ::estimate::OfferSwitches.front();
+    return core::OfferSwitches.front();
 }
 
 } // namespace
 
-OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDialog(parent) {
+OfferDialog::OfferDialog(const core::Offer& offer, QWidget* parent) : QDialog(parent) {
     setObjectName("offerDialog");
     setWindowTitle(QStringLiteral("Реквизиты сметы"));
 
-    std::array<QFormLayout*, ::estimate::OfferGroupCount> forms{};
+    std::array<QFormLayout*, core::OfferGroupCount> forms{};
     std::array<QVBoxLayout*, 2> columns{new QVBoxLayout, new QVBoxLayout};
     for (const GroupPlace& place : GroupPlaces) {
         const auto at = static_cast<std::size_t>(place.group);
-        auto* box = new QGroupBox(Text(::estimate::OfferGroups[at].title));
+        auto* box = new QGroupBox(Text(core::OfferGroups[at].title));
         forms[at] = new QFormLayout(box);
         columns[static_cast<std::size_t>(place.column)]->addWidget(box);
     }
     for (std::size_t i = 0; i < OfferFields.size(); ++i) {
-        const ::estimate::OfferFieldTraits& field = OfferFields[i];
+        const core::OfferFieldTraits& field = OfferFields[i];
         boxes_[i] = new QLineEdit(encoding::FromUtf8(offer.*field.member), this);
         boxes_[i]->setObjectName(Text(field.key));
         boxes_[i]->setMinimumWidth(boxes_[i]->fontMetrics().averageCharWidth() * 32);
@@ -73,15 +73,15 @@ OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDia
 
     // The switches under the rate and the markup.
     QFormLayout* money = forms[static_cast<std::size_t>(OfferGroup::Money)];
-    const ::estimate::OfferSwitchTraits& included = SwitchOf(&::estimate::Offer::vatIncluded);
+    const core::OfferSwitchTraits& included = SwitchOf(&core::Offer::vatIncluded);
     vatIncluded_ = new QCheckBox(Text(included.label), this);
     vatIncluded_->setObjectName(Text(included.key));
     vatIncluded_->setChecked(offer.vatIncluded);
     money->addRow(vatIncluded_);
-    auto* onTotal = new QRadioButton(Text(::estimate::OfferVatOnTotal), this);
+    auto* onTotal = new QRadioButton(Text(core::OfferVatOnTotal), this);
     onTotal->setObjectName("vatOnTotal");
-    vatByLines_ = new QRadioButton(Text(::estimate::OfferVatOnLines), this);
-    vatByLines_->setObjectName(Text(SwitchOf(&::estimate::Offer::vatByLines).key));
+    vatByLines_ = new QRadioButton(Text(core::OfferVatOnLines), this);
+    vatByLines_->setObjectName(Text(SwitchOf(&core::Offer::vatByLines).key));
     auto* way = new QButtonGroup(this);
     way->addButton(onTotal);
     way->addButton(vatByLines_);
@@ -90,7 +90,7 @@ OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDia
     ways->addWidget(onTotal);
     ways->addWidget(vatByLines_);
     ways->addStretch();
-    money->addRow(Text(::estimate::OfferVatWayLabel), ways);
+    money->addRow(Text(core::OfferVatWayLabel), ways);
 
     auto* fields = new QWidget;
     auto* grid = new QHBoxLayout(fields);
@@ -121,8 +121,8 @@ OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDia
     layout->addWidget(buttons);
 }
 
-::estimate::Offer OfferDialog::offer() const {
-    ::estimate::Offer offer;
+core::Offer OfferDialog::offer() const {
+    core::Offer offer;
     for (std::size_t i = 0; i < OfferFields.size(); ++i)
         offer.*OfferFields[i].member = encoding::ToUtf8(boxes_[i]->text().trimmed());
     offer.vatIncluded = vatIncluded_->isChecked();
@@ -131,12 +131,12 @@ OfferDialog::OfferDialog(const ::estimate::Offer& offer, QWidget* parent) : QDia
 }
 
 void OfferDialog::accept() {
-    const ::estimate::Offer typed = offer();
+    const core::Offer typed = offer();
     for (std::size_t i = 0; i < OfferFields.size(); ++i) {
-        const std::string why =
-            ::estimate::OfferRefusal(OfferFields[i].field, typed.*OfferFields[i].member);
-        if (!why.empty()) {
-            refusal_->setText(encoding::FromUtf8(why));
+        const std::optional<std::string> why =
+            core::OfferRefusal(OfferFields[i].field, typed.*OfferFields[i].member);
+        if (why) {
+            refusal_->setText(encoding::FromUtf8(*why));
             refusal_->show();
             boxes_[i]->setFocus();
             boxes_[i]->selectAll();

@@ -6,7 +6,8 @@
 // charged on the total or by lines. A text the core refuses keeps the dialog
 // open, its reason under the boxes.
 
-#include "estimate/offer.h"
+#include "estimate/offer/offer.h"
+#include "ui/sheet/list_core.h"
 
 #include <QDialog>
 #include <array>
@@ -22,15 +23,15 @@ class OfferDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit OfferDialog(const ::estimate::Offer& offer, QWidget* parent = nullptr);
+    explicit OfferDialog(const core::Offer& offer, QWidget* parent = nullptr);
 
     // The texts as the boxes hold them.
-    ::estimate::Offer offer() const;
+    core::Offer offer() const;
 
     void accept() override;
 
 private:
-    std::array<QLineEdit*, ::estimate::OfferFieldCount> boxes_{};
+    std::array<QLineEdit*, core::OfferFieldCount> boxes_{};
     QCheckBox* vatIncluded_ = nullptr;
     QRadioButton* vatByLines_ = nullptr;
     QLabel* refusal_ = nullptr;

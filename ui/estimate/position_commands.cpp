@@ -24,7 +24,7 @@ QString NameOf(Insertion insertion) {
 } // namespace
 
 InsertPositions::InsertPositions(PositionModel& model, std::size_t at,
-                                 std::vector<::estimate::ListRow> rows, Insertion insertion)
+                                 std::vector<core::ListRow> rows, Insertion insertion)
     : QUndoCommand(NameOf(insertion)), model_(model), at_(at), rows_(std::move(rows)) {}
 
 void InsertPositions::redo() {
@@ -35,7 +35,7 @@ void InsertPositions::undo() {
     model_.removePositions(at_, rows_.size());
 }
 
-ImportPositions::ImportPositions(PositionModel& model, ::estimate::PositionList rows,
+ImportPositions::ImportPositions(PositionModel& model, core::PositionList rows,
                                  const QString& fileName)
     : QUndoCommand(QStringLiteral("импорт ") + fileName), model_(model), at_(model.list().size()),
       rows_(std::move(rows)) {}
@@ -63,8 +63,8 @@ void RemovePositions::undo() {
     removed_.clear();
 }
 
-EditPosition::EditPosition(PositionModel& model, std::size_t at, ::estimate::ListRow after,
-                           ::estimate::ListColumn column)
+EditPosition::EditPosition(PositionModel& model, std::size_t at, core::ListRow after,
+                           core::ListColumn column)
     : QUndoCommand(QStringLiteral("изменение: ") + HeaderText(column)), model_(model), at_(at),
       before_(model.list().row(at)), after_(std::move(after)) {}
 
@@ -77,7 +77,7 @@ void EditPosition::undo() {
 }
 
 ReplacePositions::ReplacePositions(PositionModel& model, std::vector<std::size_t> at,
-                                   std::vector<::estimate::ListRow> after, const QString& name)
+                                   std::vector<core::ListRow> after, const QString& name)
     : QUndoCommand(name), model_(model), at_(std::move(at)), after_(std::move(after)) {
     before_.reserve(at_.size());
     for (const std::size_t row : at_)
@@ -136,7 +136,7 @@ void MovePositions::undo() {
     moveAll(moved, -step_);
 }
 
-SetOffer::SetOffer(PositionModel& model, ::estimate::Offer offer)
+SetOffer::SetOffer(PositionModel& model, core::Offer offer)
     : QUndoCommand(QStringLiteral("реквизиты")), model_(model), other_(std::move(offer)) {}
 
 void SetOffer::redo() {

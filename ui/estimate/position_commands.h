@@ -3,10 +3,11 @@
 // Every change of the list is one of these commands on the window's undo
 // stack, so that "Отменить" and "Повторить" take back and redo each of them.
 
-#include "estimate/list_row.h"
-#include "estimate/list_table.h"
-#include "estimate/offer.h"
-#include "estimate/position_list.h"
+#include "estimate/list/list_row.h"
+#include "estimate/list/list_table.h"
+#include "estimate/list/position_list.h"
+#include "estimate/offer/offer.h"
+#include "ui/sheet/list_core.h"
 
 #include <QUndoCommand>
 #include <cstdint>
@@ -21,7 +22,7 @@ enum class Insertion : std::uint8_t { Addition, Duplication, Paste };
 
 class InsertPositions : public QUndoCommand {
 public:
-    InsertPositions(PositionModel& model, std::size_t at, std::vector<::estimate::ListRow> rows,
+    InsertPositions(PositionModel& model, std::size_t at, std::vector<core::ListRow> rows,
                     Insertion insertion);
     void redo() override;
     void undo() override;
@@ -29,21 +30,21 @@ public:
 private:
     PositionModel& model_;
     std::size_t at_;
-    std::vector<::estimate::ListRow> rows_;
+    std::vector<core::ListRow> rows_;
 };
 
 // Adds the rows of a CSV file, read and computed in another thread, after
 // the last row; they move between the list and the command, never copied.
 class ImportPositions : public QUndoCommand {
 public:
-    ImportPositions(PositionModel& model, ::estimate::PositionList rows, const QString& fileName);
+    ImportPositions(PositionModel& model, core::PositionList rows, const QString& fileName);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
     std::size_t at_;
-    ::estimate::PositionList rows_; // while they are not in the list
+    core::PositionList rows_; // while they are not in the list
 };
 
 // Removes rows that need not stand together.
@@ -56,21 +57,21 @@ public:
 private:
     PositionModel& model_;
     std::vector<std::size_t> at_; // ascending
-    std::vector<::estimate::ListRow> removed_;
+    std::vector<core::ListRow> removed_;
 };
 
 class EditPosition : public QUndoCommand {
 public:
-    EditPosition(PositionModel& model, std::size_t at, ::estimate::ListRow after,
-                 ::estimate::ListColumn column);
+    EditPosition(PositionModel& model, std::size_t at, core::ListRow after,
+                 core::ListColumn column);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
     std::size_t at_;
-    ::estimate::ListRow before_;
-    ::estimate::ListRow after_;
+    core::ListRow before_;
+    core::ListRow after_;
 };
 
 // Changes rows anywhere in the list at once: emptied cells, one value typed
@@ -78,15 +79,15 @@ private:
 class ReplacePositions : public QUndoCommand {
 public:
     ReplacePositions(PositionModel& model, std::vector<std::size_t> at,
-                     std::vector<::estimate::ListRow> after, const QString& name);
+                     std::vector<core::ListRow> after, const QString& name);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
     std::vector<std::size_t> at_;
-    std::vector<::estimate::ListRow> before_;
-    std::vector<::estimate::ListRow> after_;
+    std::vector<core::ListRow> before_;
+    std::vector<core::ListRow> after_;
 };
 
 // Puts the rows in another order: a sort by the column `columnTitle`.
@@ -123,13 +124,13 @@ private:
 // Sets the offer's header, its НДС rate and markup.
 class SetOffer : public QUndoCommand {
 public:
-    SetOffer(PositionModel& model, ::estimate::Offer offer);
+    SetOffer(PositionModel& model, core::Offer offer);
     void redo() override;
     void undo() override;
 
 private:
     PositionModel& model_;
-    ::estimate::Offer other_; // the offer that is not in the model
+    core::Offer other_; // the offer that is not in the model
 };
 
 } // namespace ui::estimate

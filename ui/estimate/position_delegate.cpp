@@ -2,8 +2,9 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "encoding/utf8.h"
-#include "estimate/price_basis.h"
+#include "estimate/list/price_basis.h"
 #include "ui/estimate/position_model.h"
+#include "ui/sheet/list_core.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -51,9 +52,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         const QString typed = event->text().toLower();
-        for (std::size_t at = 0; typed.size() == 1 && at < ::estimate::AllPriceBases.size(); ++at) {
-            const QString unit =
-                encoding::FromUtf8(::estimate::PriceBasisUnit(::estimate::AllPriceBases[at]));
+        for (std::size_t at = 0; typed.size() == 1 && at < core::AllPriceBases.size(); ++at) {
+            const QString unit = encoding::FromUtf8(core::PriceBasisUnit(core::AllPriceBases[at]));
             if (unit.startsWith(typed)) {
                 setCurrentIndex(static_cast<int>(at));
                 event->accept();
@@ -72,8 +72,8 @@ QStringList Choices(ListColumn column) {
         for (const alloys::Alloy& alloy : alloys::AlloyCatalogue)
             choices.append(encoding::FromUtf8(alloy.listText));
     } else if (column == ListColumn::PriceBasis) {
-        for (const ::estimate::PriceBasis basis : ::estimate::AllPriceBases)
-            choices.append(encoding::FromUtf8(::estimate::PriceBasisText(basis)));
+        for (const core::PriceBasis basis : core::AllPriceBases)
+            choices.append(encoding::FromUtf8(core::PriceBasisText(basis)));
     }
     return choices;
 }

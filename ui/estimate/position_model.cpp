@@ -4,8 +4,8 @@
 #include "alloys/alloy_lookup.h"
 #include "calc/number_text.h"
 #include "encoding/utf8.h"
-#include "estimate/pasted_table.h"
-#include "estimate/section_text.h"
+#include "estimate/formats/pasted_table.h"
+#include "estimate/list/section_text.h"
 #include "ui/estimate/position_commands.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ namespace ui::estimate {
 namespace {
 
 using calc::PipeInput;
-using ::estimate::ListRow;
+using core::ListRow;
 
 // Up to this many separate blocks of rows come and go with a signal each,
 // so that the view keeps its selection and scrolling; more are one reset,
@@ -70,7 +70,7 @@ bool IsEditable(ListColumn column) {
 
 // The row with the edited value; nothing where the value fits no column.
 std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& value) {
-    ::estimate::Position& position = row.position;
+    core::Position& position = row.position;
     const std::string text = encoding::ToUtf8(value.toString());
     // A number's decimal point is its comma.
     const auto number = [&](std::string& into) {
@@ -79,13 +79,13 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
     };
     // A length, count or amount reads as a pasted one, and keeps the number
     // as read: "385 000" is 385000, and "1,200" shows as 1,2.
-    const auto typedNumber = [&](std::string& into) { into = ::estimate::PastedNumberText(text); };
+    const auto typedNumber = [&](std::string& into) { into = core::PastedNumberText(text); };
     switch (column) {
     case ListColumn::Name:
         position.name = text;
         break;
     case ListColumn::Section:
-        ::estimate::SetSectionFromEditText(position, text);
+        core::SetSectionFromEditText(position, text);
         break;
     case ListColumn::Alloy: {
         row.unknownAlloy.clear();
@@ -116,14 +116,14 @@ std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& va
     case ListColumn::PriceBasis: {
         row.unknownPriceBasis.clear();
         if (value.isNull()) { // emptied: a price per kg, as a file without the basis
-            position.priceBasis = ::estimate::PriceBasis::Kilogram;
+            position.priceBasis = core::PriceBasis::Kilogram;
             break;
         }
         bool ok = false;
         const int basis = value.toInt(&ok);
-        if (!ok || basis < 0 || basis >= static_cast<int>(::estimate::PriceBasisCount))
+        if (!ok || basis < 0 || basis >= static_cast<int>(core::PriceBasisCount))
             return std::nullopt;
-        position.priceBasis = static_cast<::estimate::PriceBasis>(basis);
+        position.priceBasis = static_cast<core::PriceBasis>(basis);
         break;
     }
     case ListColumn::Coating:
@@ -144,7 +144,7 @@ std::optional<QVariant> PastedValue(ListColumn column, const std::string& text) 
     case ListColumn::Count:
     case ListColumn::Price:
     case ListColumn::Coating:
-        return QVariant(encoding::FromUtf8(::estimate::PastedNumberText(text)));
+        return QVariant(encoding::FromUtf8(core::PastedNumberText(text)));
     case ListColumn::Alloy: {
         if (text.empty())
             return QVariant();
@@ -156,7 +156,7 @@ std::optional<QVariant> PastedValue(ListColumn column, const std::string& text) 
     case ListColumn::PriceBasis: {
         if (text.empty())
             return QVariant();
-        const std::optional<::estimate::PriceBasis> basis = ::estimate::PriceBasisFromText(text);
+        const std::optional<core::PriceBasis> basis = core::PriceBasisFromText(text);
         if (!basis)
             return std::nullopt;
         return QVariant(static_cast<int>(*basis));
@@ -173,7 +173,7 @@ TitledColumns(const std::vector<std::string>& header) {
     for (const std::string& title : header) {
         std::optional<ListColumn> found;
         for (int column = 0; column < ListColumnCount; ++column) {
-            if (::estimate::ColumnTitle(static_cast<ListColumn>(column)) == title)
+            if (core::ColumnTitle(static_cast<ListColumn>(column)) == title)
                 found = static_cast<ListColumn>(column);
         }
         if (!found)
@@ -186,7 +186,7 @@ TitledColumns(const std::vector<std::string>& header) {
 } // namespace
 
 QString HeaderText(ListColumn column) {
-    return encoding::FromUtf8(::estimate::ColumnTitle(column));
+    return encoding::FromUtf8(core::ColumnTitle(column));
 }
 
 PositionModel::PositionModel(QUndoStack& undoStack, QObject* parent)
@@ -201,18 +201,18 @@ int PositionModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant PositionModel::display(int row, ListColumn column) const {
-    return encoding::FromUtf8(::estimate::CellText(list_, static_cast<std::size_t>(row), column));
+    return encoding::FromUtf8(core::CellText(list_, static_cast<std::size_t>(row), column));
 }
 
 QVariant PositionModel::totalsDisplay(ListColumn column) const {
-    return encoding::FromUtf8(::estimate::TotalsCellText(list_, column));
+    return encoding::FromUtf8(core::TotalsCellText(list_, column));
 }
 
 QVariant PositionModel::edit(int row, ListColumn column) const {
-    const ::estimate::Position& position = list_.row(static_cast<std::size_t>(row)).position;
+    const core::Position& position = list_.row(static_cast<std::size_t>(row)).position;
     switch (column) {
     case ListColumn::Section:
-        return encoding::FromUtf8(::estimate::SectionEditText(position));
+        return encoding::FromUtf8(core::SectionEditText(position));
     case ListColumn::Alloy:
         return position.alloy ? static_cast<int>(*position.alloy) : -1;
     case ListColumn::PriceBasis:
@@ -233,8 +233,8 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return totals ? QVariant() : edit(index.row(), column);
     case Qt::TextAlignmentRole:
-        return ::estimate::IsNumberColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-                                                  : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return core::IsNumberColumn(column) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
         if (totals) {
             QFont bold;
@@ -244,7 +244,7 @@ QVariant PositionModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::ToolTipRole: {
         if (totals)
-            return encoding::FromUtf8(::estimate::TotalsRuleText(list_));
+            return encoding::FromUtf8(core::TotalsRuleText(list_));
         // A name too long for its column is read in full here.
         const std::string fault = list_.faultText(static_cast<std::size_t>(index.row()));
         if (column != ListColumn::Name)
@@ -273,7 +273,7 @@ QVariant PositionModel::headerData(int section, Qt::Orientation orientation, int
     if (role == Qt::DisplayRole)
         return HeaderText(static_cast<ListColumn>(section));
     if (role == Qt::ToolTipRole)
-        return encoding::FromUtf8(::estimate::ColumnDescription(static_cast<ListColumn>(section)));
+        return encoding::FromUtf8(core::ColumnDescription(static_cast<ListColumn>(section)));
     return {};
 }
 
@@ -411,8 +411,7 @@ bool PositionModel::paste(const QModelIndexList& selected,
 }
 
 void PositionModel::sortRows(ListColumn column, Qt::SortOrder order) {
-    std::vector<std::size_t> sorted =
-        ::estimate::SortedRows(list_, column, order == Qt::DescendingOrder);
+    std::vector<std::size_t> sorted = core::SortedRows(list_, column, order == Qt::DescendingOrder);
     if (std::is_sorted(sorted.begin(), sorted.end()))
         return;
     undoStack_.push(new ReorderPositions(*this, std::move(sorted), HeaderText(column)));
@@ -421,16 +420,15 @@ void PositionModel::sortRows(ListColumn column, Qt::SortOrder order) {
 QString PositionModel::decimalCommaNote(const QModelIndex& index, const QString& text) const {
     if (!isPosition(index))
         return {};
-    return encoding::FromUtf8(
-        ::estimate::DecimalCommaNote(ColumnOf(index), encoding::ToUtf8(text)));
+    return encoding::FromUtf8(core::DecimalCommaNote(ColumnOf(index), encoding::ToUtf8(text)));
 }
 
 QString PositionModel::editRefusal(const QModelIndex& index, const QString& text) const {
     if (!isPosition(index))
         return {};
     return encoding::FromUtf8(
-        ::estimate::EditRefusal(list_.row(static_cast<std::size_t>(index.row())).position,
-                                ColumnOf(index), encoding::ToUtf8(text))
+        core::EditRefusal(list_.row(static_cast<std::size_t>(index.row())).position,
+                          ColumnOf(index), encoding::ToUtf8(text))
             .value_or(std::string()));
 }
 
@@ -557,7 +555,7 @@ void PositionModel::movePosition(std::size_t from, std::size_t to) {
     totalsChanged();
 }
 
-void PositionModel::appendList(::estimate::PositionList&& rows) {
+void PositionModel::appendList(core::PositionList&& rows) {
     if (rows.size() == 0)
         return;
     const int first = totalsRow();
@@ -567,24 +565,24 @@ void PositionModel::appendList(::estimate::PositionList&& rows) {
     totalsChanged();
 }
 
-::estimate::PositionList PositionModel::takeTail(std::size_t from) {
+core::PositionList PositionModel::takeTail(std::size_t from) {
     if (from >= list_.size())
         return {};
     beginRemoveRows({}, static_cast<int>(from), totalsRow() - 1);
-    ::estimate::PositionList tail = list_.takeTail(from);
+    core::PositionList tail = list_.takeTail(from);
     endRemoveRows();
     totalsChanged();
     return tail;
 }
 
-void PositionModel::swapList(::estimate::PositionList& other) {
+void PositionModel::swapList(core::PositionList& other) {
     beginResetModel();
     std::swap(list_, other);
     endResetModel();
     emit listChanged();
 }
 
-::estimate::Offer PositionModel::replaceOffer(::estimate::Offer offer) {
+core::Offer PositionModel::replaceOffer(core::Offer offer) {
     std::swap(offer_, offer);
     emit offerChanged();
     return offer;

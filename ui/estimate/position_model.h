@@ -6,9 +6,10 @@
 // reaches the list through the commands (position_commands.h), which call the
 // change functions below.
 
-#include "estimate/list_table.h"
-#include "estimate/offer.h"
-#include "estimate/position_list.h"
+#include "estimate/list/list_table.h"
+#include "estimate/list/position_list.h"
+#include "estimate/offer/offer.h"
+#include "ui/sheet/list_core.h"
 
 #include <QAbstractTableModel>
 #include <cstdint>
@@ -19,7 +20,7 @@ class QUndoStack;
 namespace ui::estimate {
 
 // The window shows the list's columns from № to the cost, in their order.
-using ListColumn = ::estimate::ListColumn;
+using ListColumn = core::ListColumn;
 inline constexpr int ListColumnCount = static_cast<int>(ListColumn::Cost) + 1;
 
 class PositionModel : public QAbstractTableModel {
@@ -28,9 +29,9 @@ class PositionModel : public QAbstractTableModel {
 public:
     PositionModel(QUndoStack& undoStack, QObject* parent = nullptr);
 
-    const ::estimate::PositionList& list() const { return list_; }
+    const core::PositionList& list() const { return list_; }
     // The list as an offer: its header, НДС rate and markup.
-    const ::estimate::Offer& offer() const { return offer_; }
+    const core::Offer& offer() const { return offer_; }
     // The row of the totals, after the positions.
     int totalsRow() const { return static_cast<int>(list_.size()); }
     bool isPosition(const QModelIndex& index) const {
@@ -65,26 +66,26 @@ public:
     QString decimalCommaNote(const QModelIndex& index, const QString& text) const;
 
     // The changes, for the commands.
-    void insertPositions(std::size_t at, std::span<const ::estimate::ListRow> rows);
-    std::vector<::estimate::ListRow> removePositions(std::size_t at, std::size_t count);
+    void insertPositions(std::size_t at, std::span<const core::ListRow> rows);
+    std::vector<core::ListRow> removePositions(std::size_t at, std::size_t count);
     // Rows that need not stand together (`at` ascending, without repeats),
     // as one change of the list however many they are.
-    std::vector<::estimate::ListRow> removeEach(std::span<const std::size_t> at);
-    void insertEach(std::span<const std::size_t> at, std::span<const ::estimate::ListRow> rows);
-    void replacePosition(std::size_t at, ::estimate::ListRow row);
+    std::vector<core::ListRow> removeEach(std::span<const std::size_t> at);
+    void insertEach(std::span<const std::size_t> at, std::span<const core::ListRow> rows);
+    void replacePosition(std::size_t at, core::ListRow row);
     // Rows anywhere in the list as one change (`at` without repeats).
-    void replaceEach(std::span<const std::size_t> at, std::span<const ::estimate::ListRow> rows);
+    void replaceEach(std::span<const std::size_t> at, std::span<const core::ListRow> rows);
     // `order[i]` is the row that comes to stand at i.
     void reorder(std::span<const std::size_t> order);
     void movePosition(std::size_t from, std::size_t to);
     // A list read and computed elsewhere: moved in, as the rows after the
     // last, and out again; or put in place of the whole list, which `other`
     // then holds.
-    void appendList(::estimate::PositionList&& rows);
-    ::estimate::PositionList takeTail(std::size_t from);
-    void swapList(::estimate::PositionList& other);
+    void appendList(core::PositionList&& rows);
+    core::PositionList takeTail(std::size_t from);
+    void swapList(core::PositionList& other);
     // Gives the offer it replaces back.
-    ::estimate::Offer replaceOffer(::estimate::Offer offer);
+    core::Offer replaceOffer(core::Offer offer);
 
 signals:
     // Once after every change of the list, however many rows it touched.
@@ -99,8 +100,8 @@ private:
     void totalsChanged();
 
     QUndoStack& undoStack_;
-    ::estimate::PositionList list_;
-    ::estimate::Offer offer_;
+    core::PositionList list_;
+    core::Offer offer_;
 };
 
 // The column's header, as the list's other faces title it.

@@ -4,12 +4,12 @@
 
 namespace ui::estimate {
 
-std::unique_ptr<QMimeData> TableMimeData(const std::vector<::estimate::ClipboardRow>& rows,
+std::unique_ptr<QMimeData> TableMimeData(const std::vector<core::ClipboardRow>& rows,
                                          std::size_t headerRows,
                                          std::optional<std::string> plainText) {
     auto data = std::make_unique<QMimeData>();
-    data->setHtml(encoding::FromUtf8(::estimate::HtmlTable(rows, headerRows)));
-    data->setText(encoding::FromUtf8(plainText ? *plainText : ::estimate::TabSeparatedText(rows)));
+    data->setHtml(encoding::FromUtf8(core::HtmlTable(rows, headerRows)));
+    data->setText(encoding::FromUtf8(plainText ? *plainText : core::TabSeparatedText(rows)));
     return data;
 }
 

@@ -6,7 +6,8 @@
 // gives the boxes, and the mass exactly as shown.
 
 #include "calc/pipe.h"
-#include "estimate/position.h"
+#include "estimate/list/position.h"
+#include "ui/sheet/list_core.h"
 
 #include <array>
 #include <string>
@@ -14,7 +15,7 @@
 namespace ui::main {
 
 struct CalculatorSnapshot {
-    ::estimate::Position position;
+    core::Position position;
     // The caption of each box, empty for the boxes the shape does not read.
     std::array<std::string, calc::PipeInputCount> captions;
     std::string mass; // Текст8

@@ -15,10 +15,11 @@
 // by Load before the window is first shown, and written once, when it closes.
 
 #include "calc/pipe.h"
-#include "estimate/position.h"
+#include "estimate/list/position.h"
 #include "settings/settings_store.h"
 #include "ui/about/about_window.h"
 #include "ui/main/calculator_snapshot.h"
+#include "ui/sheet/list_core.h"
 #include "ui/toolkit/combo_box.h"
 #include "ui/toolkit/containers.h"
 #include "ui/toolkit/image_control.h"
@@ -57,7 +58,7 @@ public:
     // The list's view of the window (form1_estimate.cpp): what it shows now,
     // and a position brought into its controls through their own events.
     CalculatorSnapshot Snapshot() const;
-    void ShowPosition(const ::estimate::Position& position);
+    void ShowPosition(const core::Position& position);
 
     std::uint8_t ShapeKind = 0;       // 0 round, 1 square, 2 rectangular, 3 given area
     double Density = 0.0;             // g/cm³ of the selected alloy

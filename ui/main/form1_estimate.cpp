@@ -5,6 +5,7 @@
 #include "encoding/utf8.h"
 #include "ui/main/form1.h"
 #include "ui/main/form1_menu.h"
+#include "ui/sheet/list_core.h"
 
 namespace ui::main {
 namespace {
@@ -34,9 +35,9 @@ QLabel* InputCaption(const Форма1& form, calc::PipeInput input) {
 } // namespace
 
 std::string CalculatorSnapshot::fault() const {
-    const ::estimate::PositionValues values = ::estimate::EvaluatePosition(position);
+    const core::PositionValues values = core::EvaluatePosition(position);
     if (!values.valid())
-        return ::estimate::PositionFaultText(position, values);
+        return core::PositionFaultText(position, values);
     if (mass.empty())
         return "Нет результатов расчёта";
     return {};
@@ -45,7 +46,7 @@ std::string CalculatorSnapshot::fault() const {
 CalculatorSnapshot Форма1::Snapshot() const {
     CalculatorSnapshot snapshot;
     const auto shape = static_cast<calc::ShapeKind>(ShapeKind);
-    ::estimate::Position& position = snapshot.position;
+    core::Position& position = snapshot.position;
     position.shape = shape;
     for (const calc::PipeInput input : calc::AllPipeInputs) {
         if (!calc::UsesInput(shape, input))
@@ -64,7 +65,7 @@ CalculatorSnapshot Форма1::Snapshot() const {
 // Through the controls' own events, in the order a user would go: the shape
 // picture's click, the boxes, the alloy list, the decimals. Boxes the shape
 // does not read keep their texts, as they do when the user picks a shape.
-void Форма1::ShowPosition(const ::estimate::Position& position) {
+void Форма1::ShowPosition(const core::Position& position) {
     const calc::ShapeKind shape = position.shape.value_or(calc::ShapeKind::Round);
     SelectShape(static_cast<int>(shape), *Текст2);
     for (const calc::PipeInput input : calc::AllPipeInputs) {

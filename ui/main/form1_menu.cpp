@@ -2,7 +2,7 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "estimate/mass_order.h"
+#include "estimate/list/mass_order.h"
 #include "storage/kept_document.h"
 #include "ui/estimate/mass_order_dialog.h"
 #include "ui/main/calculation_clipboard.h"
@@ -34,8 +34,8 @@ struct MenuItem {
 const MenuItem MenuItems[] = {
     {"addToEstimate", "Добавить в смету", QKeySequence(Qt::CTRL | Qt::Key_D),
      &EstimateMenu::addToEstimate},
-    {"orderByMass", ::estimate::MassOrderMenuText.data(),
-     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), &EstimateMenu::orderByMass},
+    {"orderByMass", core::MassOrderMenuText.data(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+     &EstimateMenu::orderByMass},
     {"showEstimate", "Смета…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
      &EstimateMenu::showEstimate},
     {"copyCalculation", "Копировать расчёт", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
@@ -169,17 +169,17 @@ void EstimateMenu::addToEstimate() {
 void EstimateMenu::orderByMass() {
     const estimate::CalculatorPipe pipe = currentPipe();
     if (!pipe.fault.empty()) {
-        notify(encoding::FromUtf8(::estimate::MassOrderRefusal) + encoding::FromUtf8(pipe.fault));
+        notify(encoding::FromUtf8(core::MassOrderRefusal) + encoding::FromUtf8(pipe.fault));
         return;
     }
-    estimate::MassOrderDialog dialog(pipe.position,
-                                     encoding::FromUtf8(::estimate::MassOrderAddText), &form_);
+    estimate::MassOrderDialog dialog(pipe.position, encoding::FromUtf8(core::MassOrderAddText),
+                                     &form_);
     if (dialog.exec() == QDialog::Accepted)
         addPosition(dialog.order().position);
 }
 
 // At the end of the list, told over the results.
-void EstimateMenu::addPosition(const ::estimate::Position& position) {
+void EstimateMenu::addPosition(const core::Position& position) {
     const std::size_t row = window().addPosition(position);
     const QString added = QStringLiteral("Добавлено в смету: позиция ") +
                           encoding::FromUtf8(calc::TextFromCount(row + 1));
@@ -212,7 +212,7 @@ void EstimateMenu::saveCalculationPdf() {
 
 // The calculator may have been closed while the list stayed open: it comes
 // back first, since its controls take the focus only while shown.
-void EstimateMenu::showInCalculator(const ::estimate::Position& position) {
+void EstimateMenu::showInCalculator(const core::Position& position) {
     form_.show();
     form_.raise();
     form_.activateWindow();

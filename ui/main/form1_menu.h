@@ -10,6 +10,7 @@
 
 #include "ui/estimate/calculator_link.h"
 #include "ui/estimate/estimate_window.h"
+#include "ui/sheet/list_core.h"
 
 #include <QLabel>
 #include <QObject>
@@ -43,14 +44,14 @@ public:
     estimate::EstimateWindow& window();
 
     estimate::CalculatorPipe currentPipe() override;
-    void showInCalculator(const ::estimate::Position& position) override;
+    void showInCalculator(const core::Position& position) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addResultBoxMenu(QLineEdit& box);
-    void addPosition(const ::estimate::Position& position);
+    void addPosition(const core::Position& position);
     void notify(const QString& text);
     void warnUnsaved(const QString& why);
 

@@ -1,7 +1,8 @@
 #include "ui/main/form1_print.h"
 
-#include "estimate/position_list.h"
+#include "estimate/list/position_list.h"
 #include "ui/main/form1.h"
+#include "ui/sheet/list_core.h"
 #include "ui/sheet/sheet_dialogs.h"
 
 #include <QMessageBox>
@@ -10,10 +11,10 @@ namespace ui::main {
 namespace {
 
 // A sheet of one position: the pipe as the window takes it.
-::estimate::PositionList OnScreen(const Форма1& form) {
-    ::estimate::ListRow row;
+core::PositionList OnScreen(const Форма1& form) {
+    core::ListRow row;
     row.position = form.Snapshot().position;
-    ::estimate::PositionList list;
+    core::PositionList list;
     list.assign({row});
     return list;
 }

@@ -44,7 +44,7 @@ bool Label(QPainter& painter, const QRectF& area, const QString& text,
 
 } // namespace
 
-DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const ::estimate::CutBarView& bar,
+DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const core::CutBarView& bar,
                        const QFont& font, double line) {
     DrawnCutBar drawn;
     if (bar.stock <= 0)
@@ -69,7 +69,7 @@ DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const ::estimate
                 painter.fillRect(kerf, KerfColour);
             x = kerf.right();
         }
-        const ::estimate::CutPieceView& piece = bar.pieces[i];
+        const core::CutPieceView& piece = bar.pieces[i];
         const QRectF area(x, bounds.top(), width(piece.length), bounds.height());
         painter.setPen(QPen(PieceEdge, line));
         painter.setBrush(PieceFill);
@@ -78,8 +78,7 @@ DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const ::estimate
         // Where the whole label is too long, the length alone; the tool-tip
         // still names the position.
         if (!Label(painter, area, encoding::FromUtf8(piece.label), metrics))
-            Label(painter, area, encoding::FromUtf8(::estimate::MillimetresText(piece.length)),
-                  metrics);
+            Label(painter, area, encoding::FromUtf8(core::MillimetresText(piece.length)), metrics);
         drawn.pieces.push_back(area);
         x = area.right();
     }
@@ -93,7 +92,7 @@ DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const ::estimate
         Hatch(painter, offcut, bar.usableOffcut ? UsableHatch : ScrapHatch, !bar.usableOffcut,
               line);
         painter.setPen(Qt::black);
-        const QString length = encoding::FromUtf8(::estimate::MillimetresText(bar.offcut));
+        const QString length = encoding::FromUtf8(core::MillimetresText(bar.offcut));
         const QRectF inside = metrics.boundingRect(length).adjusted(-line, 0, line, 0);
         if (inside.width() + metrics.averageCharWidth() <= offcut.width()) {
             const QRectF plate(offcut.center() - QPointF(inside.width() / 2, inside.height() / 2),

@@ -6,7 +6,8 @@
 // least a line wide. The list window's plan and the sheet's "Раскрой"
 // section both paint their bars through DrawCutBar.
 
-#include "estimate/cut_view.h"
+#include "estimate/cut/cut_view.h"
+#include "ui/sheet/list_core.h"
 
 #include <QRectF>
 #include <vector>
@@ -23,7 +24,7 @@ struct DrawnCutBar {
 
 // Paints `bar` across `bounds`, its stock length the whole width; `line` is
 // the width of a thin line in the device's units.
-DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const ::estimate::CutBarView& bar,
+DrawnCutBar DrawCutBar(QPainter& painter, const QRectF& bounds, const core::CutBarView& bar,
                        const QFont& font, double line);
 
 } // namespace ui::sheet

@@ -21,7 +21,7 @@ constexpr double LineWidth = 0.15; // mm
 
 } // namespace
 
-CutSection::CutSection(const ::estimate::CutPlanView& view, const QPaintDevice& device, Paper paper,
+CutSection::CutSection(const core::CutPlanView& view, const QPaintDevice& device, Paper paper,
                        double width)
     : device_(device), paper_(paper), width_(width) {
     const auto lines = [](const std::vector<std::string>& texts) {
@@ -30,19 +30,19 @@ CutSection::CutSection(const ::estimate::CutPlanView& view, const QPaintDevice& 
             out.push_back({FromUtf8(text)});
         return out;
     };
-    Block heading{{{FromUtf8(::estimate::CutHeading), true}}};
+    Block heading{{{FromUtf8(core::CutHeading), true}}};
     if (!view.purchase.empty())
         heading.lines.push_back({FromUtf8(view.purchase), true});
     for (const std::string& text : {view.settings, view.fault})
         if (!text.empty())
             heading.lines.push_back({FromUtf8(text)});
     blocks_.push_back(std::move(heading));
-    for (const ::estimate::CutGroupView& group : view.groups) {
+    for (const core::CutGroupView& group : view.groups) {
         Block figures{{{FromUtf8(group.title), true}}};
         for (Line& line : lines(group.lines))
             figures.lines.push_back(std::move(line));
         blocks_.push_back(std::move(figures));
-        for (const ::estimate::CutBarView& bar : group.bars)
+        for (const core::CutBarView& bar : group.bars)
             blocks_.push_back({{{FromUtf8(bar.caption)}}, &bar});
         if (!group.reasons.empty())
             blocks_.push_back({lines(group.reasons)});

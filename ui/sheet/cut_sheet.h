@@ -5,7 +5,8 @@
 // reasons and the kerf's notes, and the purchase of the whole list. It comes as blocks that the
 // sheet's pages place (sheet_pages.h) and this class paints.
 
-#include "estimate/cut_view.h"
+#include "estimate/cut/cut_view.h"
+#include "ui/sheet/list_core.h"
 #include "ui/sheet/paper.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ namespace ui::sheet {
 
 class CutSection {
 public:
-    CutSection(const ::estimate::CutPlanView& view, const QPaintDevice& device, Paper paper,
+    CutSection(const core::CutPlanView& view, const QPaintDevice& device, Paper paper,
                double width);
 
     // The heights of the blocks in mm, in the order they are placed.
@@ -33,7 +34,7 @@ private:
     };
     struct Block {
         std::vector<Line> lines;
-        const ::estimate::CutBarView* bar = nullptr; // drawn under the lines
+        const core::CutBarView* bar = nullptr; // drawn under the lines
     };
 
     double lineHeight(bool bold) const;

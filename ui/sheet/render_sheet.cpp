@@ -2,8 +2,8 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
-#include "estimate/offer_sheet.h"
-#include "estimate/sheet_content.h"
+#include "estimate/paper/offer_sheet.h"
+#include "estimate/paper/sheet_content.h"
 #include "ui/sheet/cut_sheet.h"
 #include "ui/sheet/paper.h"
 #include "ui/sheet/section_drawing.h"
@@ -23,11 +23,11 @@
 namespace ui::sheet {
 namespace {
 
+using core::PaperRow;
+using core::PaperTexts;
+using core::SheetContent;
+using core::SheetSection;
 using encoding::FromUtf8;
-using ::estimate::PaperRow;
-using ::estimate::PaperTexts;
-using ::estimate::SheetContent;
-using ::estimate::SheetSection;
 
 constexpr double TitlePoints = 16.0;
 constexpr double TextPoints = 9.0;
@@ -50,7 +50,7 @@ class SheetPainter {
 public:
     // `drawings`, where given, has the sections to draw after the notes.
     SheetPainter(QPainter& painter, QPagedPaintDevice& device, const PaperTexts& texts,
-                 const SheetContent* drawings, const ::estimate::CutPlanView* cut)
+                 const SheetContent* drawings, const core::CutPlanView* cut)
         : painter_(painter), device_(device), paper_(Paper::Of(device)), texts_(texts),
           drawings_(drawings), width_(paper_.millimetres(device.width())),
           height_(paper_.millimetres(device.height())), table_(device, paper_, texts.table, width_),
@@ -126,7 +126,7 @@ private:
             break;
         case Piece::DrawingsHeading:
             paintLine(top + paper_.dots(Gap), SheetFont(HeadingPoints, true),
-                      FromUtf8(::estimate::SheetDrawingsHeading), Qt::AlignLeft);
+                      FromUtf8(core::SheetDrawingsHeading), Qt::AlignLeft);
             break;
         case Piece::DrawingRow:
             paintDrawingRow(top, placed.index);
@@ -211,7 +211,7 @@ private:
         const QFont numbersFont = SheetFont(CaptionPoints, true);
         const QFontMetricsF numbers(numbersFont, &device_);
         const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-        const QString caption = FromUtf8(::estimate::SheetDrawingCaption(*drawings_, section));
+        const QString caption = FromUtf8(core::SheetDrawingCaption(*drawings_, section));
         const QRectF room(inside.left(), top, inside.width(), CaptionLines * numbers.lineSpacing());
         // The last line of a text has no leading under it.
         const double lines = std::clamp(
@@ -226,10 +226,9 @@ private:
         top += lines * numbers.lineSpacing();
         const QFontMetricsF name(SheetFont(NamePoints), &device_);
         painter_.setFont(SheetFont(NamePoints));
-        painter_.drawText(
-            QPointF(inside.left(), top + name.ascent()),
-            name.elidedText(FromUtf8(::estimate::SheetDrawingName(*drawings_, section)),
-                            Qt::ElideRight, inside.width()));
+        painter_.drawText(QPointF(inside.left(), top + name.ascent()),
+                          name.elidedText(FromUtf8(core::SheetDrawingName(*drawings_, section)),
+                                          Qt::ElideRight, inside.width()));
         top += name.height();
         DrawSection(painter_, QRectF(inside.left(), top, inside.width(), inside.bottom() - top),
                     section.geometry, section.shape, paper_);
@@ -242,7 +241,7 @@ private:
         painter_.drawLine(QPointF(0, top - paper_.dots(Gap / 2)),
                           QPointF(paper_.dots(width_), top - paper_.dots(Gap / 2)));
         paintLine(top, font, FromUtf8(texts_.footer), Qt::AlignLeft);
-        paintLine(top, font, FromUtf8(::estimate::SheetPageNumber(page, pages)), Qt::AlignRight);
+        paintLine(top, font, FromUtf8(core::SheetPageNumber(page, pages)), Qt::AlignRight);
     }
 
     QPainter& painter_;
@@ -259,7 +258,7 @@ private:
 };
 
 std::optional<int> Render(QPagedPaintDevice& device, const PaperTexts& texts,
-                          const SheetContent* drawings, const ::estimate::CutPlanView* cut) {
+                          const SheetContent* drawings, const core::CutPlanView* cut) {
     QPainter painter;
     if (!painter.begin(&device))
         return std::nullopt;
@@ -279,18 +278,17 @@ QPageLayout SheetPageLayout() {
         QPageLayout::Millimeter);
 }
 
-std::optional<int> RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date, const ::estimate::Offer& offer,
-                               ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
+std::optional<int> RenderSheet(QPagedPaintDevice& device, const core::PositionList& list,
+                               const QDate& date, const core::Offer& offer, core::SheetParts parts,
+                               const core::CutPlanView* cut) {
     const SheetContent content =
-        ::estimate::SheetContentOf(list, {date.year(), date.month(), date.day()}, offer, parts);
-    return Render(device, ::estimate::SheetPaperOf(content), &content, cut);
+        core::SheetContentOf(list, {date.year(), date.month(), date.day()}, offer, parts);
+    return Render(device, core::SheetPaperOf(content), &content, cut);
 }
 
-std::optional<int> RenderOffer(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date, const ::estimate::Offer& offer) {
-    return Render(device,
-                  ::estimate::OfferPaperOf(list, {date.year(), date.month(), date.day()}, offer),
+std::optional<int> RenderOffer(QPagedPaintDevice& device, const core::PositionList& list,
+                               const QDate& date, const core::Offer& offer) {
+    return Render(device, core::OfferPaperOf(list, {date.year(), date.month(), date.day()}, offer),
                   nullptr, nullptr);
 }
 

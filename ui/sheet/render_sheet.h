@@ -9,8 +9,9 @@
 // millimetres converted once from the device's resolution; the page's size,
 // orientation and margins are the device's.
 
-#include "estimate/cut_view.h"
-#include "estimate/sheet_content.h"
+#include "estimate/cut/cut_view.h"
+#include "estimate/paper/sheet_content.h"
+#include "ui/sheet/list_core.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -27,15 +28,14 @@ QPageLayout SheetPageLayout();
 // Draws the sheet from the device's current page on, with the "Раскрой"
 // section of `cut` after the drawings where it is given. The number of pages,
 // or nothing where the device cannot be painted on.
-std::optional<int>
-RenderSheet(QPagedPaintDevice& device, const ::estimate::PositionList& list, const QDate& date,
-            const ::estimate::Offer& offer = {},
-            ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
-            const ::estimate::CutPlanView* cut = nullptr);
+std::optional<int> RenderSheet(QPagedPaintDevice& device, const core::PositionList& list,
+                               const QDate& date, const core::Offer& offer = {},
+                               core::SheetParts parts = core::SheetParts::TableAndDrawings,
+                               const core::CutPlanView* cut = nullptr);
 
-// Draws the offer for the customer (estimate/offer_sheet.h) from the device's
+// Draws the offer for the customer (estimate/paper/offer_sheet.h) from the device's
 // current page on, on the same pages as the sheet: no drawings, no cut plan.
-std::optional<int> RenderOffer(QPagedPaintDevice& device, const ::estimate::PositionList& list,
-                               const QDate& date, const ::estimate::Offer& offer);
+std::optional<int> RenderOffer(QPagedPaintDevice& device, const core::PositionList& list,
+                               const QDate& date, const core::Offer& offer);
 
 } // namespace ui::sheet

@@ -19,15 +19,15 @@ SectionPreview::SectionPreview(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("sectionPreview"));
 }
 
-void SectionPreview::showPosition(const ::estimate::Position& position) {
-    const ::estimate::PositionValues values = ::estimate::EvaluatePosition(position);
+void SectionPreview::showPosition(const core::Position& position) {
+    const core::PositionValues values = core::EvaluatePosition(position);
     if (values.valid()) {
         shape_ = *position.shape;
         geometry_ = values.pipe.geometry;
         fault_.clear();
     } else {
         geometry_.reset();
-        fault_ = encoding::FromUtf8(::estimate::PositionFaultText(position, values));
+        fault_ = encoding::FromUtf8(core::PositionFaultText(position, values));
     }
     update();
 }

@@ -6,7 +6,8 @@
 
 #include "calc/pipe.h"
 #include "calc/pipe_evaluation.h"
-#include "estimate/position.h"
+#include "estimate/list/position.h"
+#include "ui/sheet/list_core.h"
 
 #include <QString>
 #include <QWidget>
@@ -20,7 +21,7 @@ class SectionPreview : public QWidget {
 public:
     explicit SectionPreview(QWidget* parent = nullptr);
 
-    void showPosition(const ::estimate::Position& position);
+    void showPosition(const core::Position& position);
     void clear(); // shows nothing
 
     QSize sizeHint() const override;

@@ -1,8 +1,8 @@
 #include "ui/sheet/sheet_dialogs.h"
 
 #include "encoding/utf8.h"
-#include "estimate/offer_sheet.h"
-#include "estimate/sheet_content.h"
+#include "estimate/paper/offer_sheet.h"
+#include "estimate/paper/sheet_content.h"
 #include "ui/sheet/render_sheet.h"
 #include "ui/sheet/sheet_pdf.h"
 
@@ -16,10 +16,9 @@
 namespace ui::sheet {
 namespace {
 
-QString DateTitle(const ::estimate::Offer& offer) {
+QString DateTitle(const core::Offer& offer) {
     const QDate date = QDate::currentDate();
-    return encoding::FromUtf8(
-        ::estimate::OfferTitleLine(offer, {date.year(), date.month(), date.day()}));
+    return encoding::FromUtf8(core::OfferTitleLine(offer, {date.year(), date.month(), date.day()}));
 }
 
 // A document in a modal print preview that draws it with `render`.
@@ -67,37 +66,35 @@ SavedSheet SavePdf(QWidget* parent, const QString& caption, const QString& propo
 
 } // namespace
 
-bool PrintSheet(QWidget* parent, const ::estimate::PositionList& list,
-                const ::estimate::Offer& offer, ::estimate::SheetParts parts,
-                const ::estimate::CutPlanView* cut) {
+bool PrintSheet(QWidget* parent, const core::PositionList& list, const core::Offer& offer,
+                core::SheetParts parts, const core::CutPlanView* cut) {
     const QDate date = QDate::currentDate();
-    return Preview(parent, encoding::FromUtf8(::estimate::SheetTitle),
+    return Preview(parent, encoding::FromUtf8(core::SheetTitle),
                    QStringLiteral("sheetPrintPreview"),
                    [&](QPrinter& device) { RenderSheet(device, list, date, offer, parts, cut); });
 }
 
-SavedSheet SaveSheetPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath, const ::estimate::Offer& offer,
-                        ::estimate::SheetParts parts, const ::estimate::CutPlanView* cut) {
+SavedSheet SaveSheetPdf(QWidget* parent, const core::PositionList& list,
+                        const QString& proposedPath, const core::Offer& offer,
+                        core::SheetParts parts, const core::CutPlanView* cut) {
     return SavePdf(parent, QStringLiteral("Сохранить расчёт в PDF"), proposedPath,
-                   encoding::FromUtf8(::estimate::SheetTitle), QStringLiteral("sheetPdfFileDialog"),
+                   encoding::FromUtf8(core::SheetTitle), QStringLiteral("sheetPdfFileDialog"),
                    [&](const QString& file) {
                        return SaveSheetPdfFile(file, list, QDate::currentDate(), offer, parts, cut);
                    });
 }
 
-bool PrintOffer(QWidget* parent, const ::estimate::PositionList& list,
-                const ::estimate::Offer& offer) {
+bool PrintOffer(QWidget* parent, const core::PositionList& list, const core::Offer& offer) {
     const QDate date = QDate::currentDate();
     return Preview(parent, DateTitle(offer), QStringLiteral("offerPrintPreview"),
                    [&](QPrinter& device) { RenderOffer(device, list, date, offer); });
 }
 
-SavedSheet SaveOfferPdf(QWidget* parent, const ::estimate::PositionList& list,
-                        const QString& proposedPath, const ::estimate::Offer& offer) {
-    return SavePdf(parent, encoding::FromUtf8(::estimate::OfferPdfMenuText).chopped(1),
-                   proposedPath, encoding::FromUtf8(::estimate::OfferTitle),
-                   QStringLiteral("offerPdfFileDialog"), [&](const QString& file) {
+SavedSheet SaveOfferPdf(QWidget* parent, const core::PositionList& list,
+                        const QString& proposedPath, const core::Offer& offer) {
+    return SavePdf(parent, encoding::FromUtf8(core::OfferPdfMenuText).chopped(1), proposedPath,
+                   encoding::FromUtf8(core::OfferTitle), QStringLiteral("offerPdfFileDialog"),
+                   [&](const QString& file) {
                        return SaveOfferPdfFile(file, list, QDate::currentDate(), offer);
                    });
 }

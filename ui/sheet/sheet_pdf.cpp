@@ -1,8 +1,8 @@
 #include "ui/sheet/sheet_pdf.h"
 
 #include "encoding/utf8.h"
-#include "estimate/offer_sheet.h"
-#include "estimate/sheet_content.h"
+#include "estimate/paper/offer_sheet.h"
+#include "estimate/paper/sheet_content.h"
 #include "storage/save_file.h"
 #include "ui/sheet/pdf_author.h"
 #include "ui/sheet/render_sheet.h"
@@ -61,35 +61,31 @@ std::optional<QString> SaveWhole(const QString& fileName,
 
 } // namespace
 
-bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-                   const ::estimate::Offer& offer, ::estimate::SheetParts parts,
-                   const ::estimate::CutPlanView* cut) {
-    return WritePdf(out, encoding::FromUtf8(::estimate::SheetTitle), [&](QPdfWriter& writer) {
+bool WriteSheetPdf(QIODevice& out, const core::PositionList& list, const QDate& date,
+                   const core::Offer& offer, core::SheetParts parts, const core::CutPlanView* cut) {
+    return WritePdf(out, encoding::FromUtf8(core::SheetTitle), [&](QPdfWriter& writer) {
         return RenderSheet(writer, list, date, offer, parts, cut);
     });
 }
 
-std::optional<QString> SaveSheetPdfFile(const QString& fileName,
-                                        const ::estimate::PositionList& list, const QDate& date,
-                                        const ::estimate::Offer& offer,
-                                        ::estimate::SheetParts parts,
-                                        const ::estimate::CutPlanView* cut) {
+std::optional<QString> SaveSheetPdfFile(const QString& fileName, const core::PositionList& list,
+                                        const QDate& date, const core::Offer& offer,
+                                        core::SheetParts parts, const core::CutPlanView* cut) {
     return SaveWhole(fileName, [&](QIODevice& file) {
         return WriteSheetPdf(file, list, date, offer, parts, cut);
     });
 }
 
-bool WriteOfferPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-                   const ::estimate::Offer& offer) {
-    const QString title = encoding::FromUtf8(
-        ::estimate::OfferTitleLine(offer, {date.year(), date.month(), date.day()}));
+bool WriteOfferPdf(QIODevice& out, const core::PositionList& list, const QDate& date,
+                   const core::Offer& offer) {
+    const QString title =
+        encoding::FromUtf8(core::OfferTitleLine(offer, {date.year(), date.month(), date.day()}));
     return WritePdf(out, title,
                     [&](QPdfWriter& writer) { return RenderOffer(writer, list, date, offer); });
 }
 
-std::optional<QString> SaveOfferPdfFile(const QString& fileName,
-                                        const ::estimate::PositionList& list, const QDate& date,
-                                        const ::estimate::Offer& offer) {
+std::optional<QString> SaveOfferPdfFile(const QString& fileName, const core::PositionList& list,
+                                        const QDate& date, const core::Offer& offer) {
     return SaveWhole(fileName,
                      [&](QIODevice& file) { return WriteOfferPdf(file, list, date, offer); });
 }

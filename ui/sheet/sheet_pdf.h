@@ -4,8 +4,9 @@
 // text with its fonts embedded, the title and the author in the document's
 // metadata.
 
-#include "estimate/cut_view.h"
-#include "estimate/sheet_content.h"
+#include "estimate/cut/cut_view.h"
+#include "estimate/paper/sheet_content.h"
+#include "ui/sheet/list_core.h"
 
 #include <QDate>
 #include <QString>
@@ -20,23 +21,21 @@ inline constexpr std::string_view SheetAuthor = "Vemlo";
 
 // Writes into `out`, with the "Раскрой" section of `cut` where it is given;
 // false where nothing could be written.
-bool WriteSheetPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-                   const ::estimate::Offer& offer = {},
-                   ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
-                   const ::estimate::CutPlanView* cut = nullptr);
+bool WriteSheetPdf(QIODevice& out, const core::PositionList& list, const QDate& date,
+                   const core::Offer& offer = {},
+                   core::SheetParts parts = core::SheetParts::TableAndDrawings,
+                   const core::CutPlanView* cut = nullptr);
 
 // Writes a file whole or not at all. Nothing on success, else why, in Russian.
-std::optional<QString>
-SaveSheetPdfFile(const QString& fileName, const ::estimate::PositionList& list, const QDate& date,
-                 const ::estimate::Offer& offer = {},
-                 ::estimate::SheetParts parts = ::estimate::SheetParts::TableAndDrawings,
-                 const ::estimate::CutPlanView* cut = nullptr);
+std::optional<QString> SaveSheetPdfFile(const QString& fileName, const core::PositionList& list,
+                                        const QDate& date, const core::Offer& offer = {},
+                                        core::SheetParts parts = core::SheetParts::TableAndDrawings,
+                                        const core::CutPlanView* cut = nullptr);
 
-// The offer for the customer (estimate/offer_sheet.h) as PDF, titled as it is.
-bool WriteOfferPdf(QIODevice& out, const ::estimate::PositionList& list, const QDate& date,
-                   const ::estimate::Offer& offer);
-std::optional<QString> SaveOfferPdfFile(const QString& fileName,
-                                        const ::estimate::PositionList& list, const QDate& date,
-                                        const ::estimate::Offer& offer);
+// The offer for the customer (estimate/paper/offer_sheet.h) as PDF, titled as it is.
+bool WriteOfferPdf(QIODevice& out, const core::PositionList& list, const QDate& date,
+                   const core::Offer& offer);
+std::optional<QString> SaveOfferPdfFile(const QString& fileName, const core::PositionList& list,
+                                        const QDate& date, const core::Offer& offer);
 
 } // namespace ui::sheet

@@ -25,8 +25,8 @@ constexpr double HeavyRuleWidth = 0.3;
 const QColor RuleColour(0xb0, 0xb0, 0xb0);
 const QColor FaultColour(0xa0, 0x00, 0x00);
 
-using ::estimate::PaperRow;
-using ::estimate::PaperTable;
+using core::PaperRow;
+using core::PaperTable;
 
 QString Text(const std::string& text) {
     return encoding::FromUtf8(text);
@@ -274,7 +274,7 @@ void SheetTable::paintTotals(QPainter& painter, double top) const {
     rule(painter, top, true);
     const bool amounts = table_.amounts && *table_.amounts < places_.size();
     const double end = amounts ? places_[*table_.amounts].left : width_;
-    for (const ::estimate::OfferLine& line : table_.lines) {
+    for (const core::OfferLine& line : table_.lines) {
         top += paper_.dots(rowHeight_);
         paintText(painter, top, {fault_.left, end - fault_.left}, Text(line.label), true, metrics);
         if (amounts)

@@ -7,7 +7,8 @@
 // wraps onto more lines, other texts are shortened with "…"; where even the
 // numbers do not fit, the table's type gets smaller.
 
-#include "estimate/paper_text.h"
+#include "estimate/paper/paper_text.h"
+#include "ui/sheet/list_core.h"
 #include "ui/sheet/paper.h"
 
 #include <QFont>
@@ -23,17 +24,17 @@ namespace ui::sheet {
 class SheetTable {
 public:
     // Fits `table` into `width` mm on `device`.
-    SheetTable(const QPaintDevice& device, Paper paper, const ::estimate::PaperTable& table,
+    SheetTable(const QPaintDevice& device, Paper paper, const core::PaperTable& table,
                double width);
 
-    double rowHeight() const { return rowHeight_; }          // mm of a line
-    double headerHeight() const;                             // mm, its titles on one or two lines
-    double rowHeight(const ::estimate::PaperRow& row) const; // mm, with its wrapping texts wrapped
-    double totalsHeight() const;                             // mm, with the lines under them
+    double rowHeight() const { return rowHeight_; }    // mm of a line
+    double headerHeight() const;                       // mm, its titles on one or two lines
+    double rowHeight(const core::PaperRow& row) const; // mm, with its wrapping texts wrapped
+    double totalsHeight() const;                       // mm, with the lines under them
 
     // Each paints one line of the table with its top at `top` dots.
     void paintHeader(QPainter& painter, double top) const;
-    void paintRow(QPainter& painter, double top, const ::estimate::PaperRow& row) const;
+    void paintRow(QPainter& painter, double top, const core::PaperRow& row) const;
     void paintTotals(QPainter& painter, double top) const;
 
 private:
@@ -45,8 +46,8 @@ private:
     // Whether the texts stand whole beside the numbers, or only the numbers.
     enum class Fit : std::uint8_t { Texts, Numbers };
     bool fit(double width, Fit wanted);
-    void paintCells(QPainter& painter, double top, const ::estimate::PaperRow& row,
-                    const QFont& font, const QFontMetricsF& metrics) const;
+    void paintCells(QPainter& painter, double top, const core::PaperRow& row, const QFont& font,
+                    const QFontMetricsF& metrics) const;
     void paintText(QPainter& painter, double top, const Place& place, const QString& text,
                    bool right, const QFontMetricsF& metrics) const;
     void rule(QPainter& painter, double y, bool heavy) const;
@@ -54,7 +55,7 @@ private:
 
     const QPaintDevice& device_;
     Paper paper_;
-    const ::estimate::PaperTable& table_;
+    const core::PaperTable& table_;
     bool splitTitles_ = false; // titles may take two lines
     std::vector<Place> places_;
     Place fault_; // the span of an invalid row's reason
