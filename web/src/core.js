@@ -122,7 +122,8 @@ export function computePipe({ shape, size, height, wall, radius, length, count, 
   const alloyText = text(alloy);
   if (shape === undefined || shape === null || text(shape) === '')
     return answer(undefined, '', '', core.noShapeText);
-  const number = shapeNumber(shape);
+  // A shape's number needs no crossing into the core, which a name does.
+  const number = Number.isInteger(shape) && shape >= 0 && shape < shapeNames.length ? shape : shapeNumber(shape);
   if (number === undefined) return answer(undefined, '', '', core.unknownShapeText(text(shape)));
   const listed = Number.isInteger(alloyPosition) && alloyPosition >= 0 && alloyPosition < alloys.length;
   const position = listed ? alloyPosition : alloyText === '' ? null : findAlloy(alloyText);
