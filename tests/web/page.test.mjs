@@ -1,6 +1,8 @@
 // The calculator's page, vemlo.html opened from disk, in a headless browser
-// with real key events: the window's boxes and keystroke rules, the core's
-// digits and reasons, the kept inputs, no network, no console errors and no
+// with real key events: the window's boxes and keystroke rules, pastes and
+// input methods, the core's digits and reasons, the alloy behind a result,
+// what a screen reader hears, a phone's screen, a browser without script or
+// WebAssembly, the kept inputs, no network, no console errors and no
 // accessibility violations; screenshots go to build/screenshots.
 //   node --test page.test.mjs
 //   (VEMLO_WEB_OUT: the built web folder; VEMLO_BROWSER: chromium or firefox;
