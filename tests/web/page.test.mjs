@@ -279,8 +279,9 @@ describe(`the page in ${browserName}`, () => {
     await page.waitForFunction(() => globalThis.announced.length > 0);
     await new Promise((resolve) => setTimeout(resolve, 1000)); // nothing more comes
     assert.deepEqual(await page.evaluate(() => globalThis.announced), ['Масса 0,31 кг, боковая поверхность 62831,85 мм²']);
-    const regions = await page.$$eval('#announcement, output', (elements) => elements.map((e) => e.getAttribute('aria-live')));
-    assert.deepEqual(regions, ['off', 'off', 'polite']);
+    const regions = await page.$$eval('#announcement, #reason, output', (elements) =>
+      elements.map((e) => `${e.id}: ${e.getAttribute('role') ?? ''} ${e.getAttribute('aria-live') ?? ''}`));
+    assert.deepEqual(regions, ['lateral-area:  off', 'mass:  off', 'reason:  ', 'announcement:  polite']);
   });
 
   test('the decimals round the results, and none is a reason', async () => {
