@@ -47,4 +47,17 @@ TEST(TypedCode, ResultBoxesTakeNothingButBackspace) {
     EXPECT_EQ(calc::TypedCode(8, calc::ResultCharacters), 8);
 }
 
+// A refused key says why, or a point typed into a whole number vanishes
+// and leaves "6000.5" as 60005 unnoticed.
+TEST(RefusedKeyText, SaysWhyAKeyDidNothing) {
+    EXPECT_EQ(calc::RefusedKeyText(calc::PipeInput::Length, u'.'),
+              "Длина — целое число миллиметров, без запятой");
+    EXPECT_EQ(calc::RefusedKeyText(calc::PipeInput::Count, u','),
+              "Количество труб — целое число, без запятой");
+    EXPECT_EQ(calc::RefusedKeyText(calc::PipeInput::MainDimension, u'x'),
+              "В размеры вводятся цифры и запятая");
+    EXPECT_EQ(calc::RefusedKeyText(calc::PipeInput::MainDimension, u'.'), "");
+    EXPECT_EQ(calc::RefusedKeyText(calc::PipeInput::Length, u'7'), "");
+}
+
 } // namespace

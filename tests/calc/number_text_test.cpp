@@ -145,6 +145,15 @@ TEST(TypedNumber, DropsGroupingBlanksOnlyWhenAsked) {
     }
 }
 
+// A paste keeps every character that is no point or grouping blank, so that
+// "Ø20×2" is refused with its reason instead of read as 202.
+TEST(TypedNumberText, ChangesOnlyThePointAndTheGroupingBlanks) {
+    EXPECT_EQ(calc::TypedNumberText("Ø20×2"), "Ø20×2");
+    EXPECT_EQ(calc::TypedNumberText("6 000.5", calc::Thousands::Dropped), "6000,5");
+    EXPECT_EQ(calc::TypedNumberText("6 000.5"), "6 000,5");
+    EXPECT_EQ(calc::TypedNumberText("1,5"), "1,5");
+}
+
 TEST(NotANumberText, NamesTheFieldWhereItIsGiven) {
     EXPECT_EQ(calc::NotANumberText("Пропил", "три"), "Пропил «три» — не число");
     EXPECT_EQ(calc::NotANumberText({}, "12,5 rub"), "«12,5 rub» — не число");
