@@ -2,6 +2,7 @@
 
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "estimate/list/list_commands.h"
 #include "estimate/list/mass_order.h"
 #include "storage/kept_document.h"
 #include "ui/estimate/mass_order_dialog.h"
@@ -32,7 +33,8 @@ struct MenuItem {
 
 // Shortcuts that no text box takes for its editing, on X11 as elsewhere.
 const MenuItem MenuItems[] = {
-    {"addToEstimate", "Добавить в смету", QKeySequence(Qt::CTRL | Qt::Key_D),
+    {core::CommandKey(core::ListCommand::AddToList).data(),
+     core::CommandText(core::ListCommand::AddToList).data(), QKeySequence(Qt::CTRL | Qt::Key_D),
      &EstimateMenu::addToEstimate},
     {"orderByMass", core::MassOrderMenuText.data(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
      &EstimateMenu::orderByMass},
