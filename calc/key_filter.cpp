@@ -22,4 +22,21 @@ char16_t TypedCode(char16_t code, std::u16string_view allowed) {
     return KeyFilter(code == u'.' && commaAllowed ? DecimalComma : code, allowed);
 }
 
+std::string_view RefusedKeyText(PipeInput input, char16_t code) {
+    const std::u16string_view allowed = AllowedCharacters(input);
+    if (TypedCode(code, allowed) != 0)
+        return {};
+    const bool fraction = code == u'.' || code == DecimalComma;
+    switch (input) {
+    case PipeInput::Length:
+        return fraction ? "Длина — целое число миллиметров, без запятой"
+                        : "В длину вводятся только цифры";
+    case PipeInput::Count:
+        return fraction ? "Количество труб — целое число, без запятой"
+                        : "В количество труб вводятся только цифры";
+    default:
+        return "В размеры вводятся цифры и запятая";
+    }
+}
+
 } // namespace calc

@@ -30,4 +30,9 @@ char16_t KeyFilter(char16_t code, std::u16string_view allowed);
 // and dropping it would make "113.1" read 1131; then KeyFilter judges it.
 char16_t TypedCode(char16_t code, std::u16string_view allowed);
 
+// Why a box refused a typed character, since a key that does nothing looks
+// like a broken key: a point or comma in a whole number would otherwise
+// vanish and leave "6000.5" as 60005. Empty for a character the box takes.
+std::string_view RefusedKeyText(PipeInput input, char16_t code);
+
 } // namespace calc

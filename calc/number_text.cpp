@@ -420,7 +420,7 @@ void MakeDecimalComma(std::string& text) {
     std::replace(text.begin(), text.end(), '.', ',');
 }
 
-std::optional<double> TypedNumber(std::string_view text, Thousands thousands) {
+std::string TypedNumberText(std::string_view text, Thousands thousands) {
     // UTF-8 of the blanks a spreadsheet groups thousands with.
     constexpr std::array<std::string_view, 4> GroupingBlanks = {" ", "\u00A0", "\u2009", "\u202F"};
     std::string number;
@@ -438,7 +438,11 @@ std::optional<double> TypedNumber(std::string_view text, Thousands thousands) {
         }
     }
     MakeDecimalComma(number);
-    return NumberFromText(number);
+    return number;
+}
+
+std::optional<double> TypedNumber(std::string_view text, Thousands thousands) {
+    return NumberFromText(TypedNumberText(text, thousands));
 }
 
 std::string NotANumberText(std::string_view what, std::string_view text) {

@@ -41,6 +41,10 @@ enum class Thousands : std::uint8_t { Refused, Dropped };
 // so "385 000" is 385000. Nothing when it is no number.
 std::optional<double> TypedNumber(std::string_view text, Thousands thousands = Thousands::Refused);
 
+// The text TypedNumber reads for a typed one: "6 000.5" is "6000,5". Any other
+// character stays, so that a text that is no number keeps saying why.
+std::string TypedNumberText(std::string_view text, Thousands thousands = Thousands::Refused);
+
 // Why a typed text is no number, one wording for every field: "Пропил «три» —
 // не число", or "«три» — не число" where the field goes without saying.
 std::string NotANumberText(std::string_view what, std::string_view text);

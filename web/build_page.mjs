@@ -10,7 +10,7 @@ import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, cpSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const [coreModule, out] = process.argv.slice(2).map((path) => resolve(path));
 if (!coreModule || !out) {
@@ -42,6 +42,15 @@ function bundleScript() {
   return script.replaceAll('</script', '<\\/script');
 }
 
+// The page's message for a browser that cannot run the core is the core's
+// text too, taken from it here, since no core runs where it is shown.
+const { default: createVemloCore } = await import(pathToFileURL(coreModule).href);
+const noWebAssemblyText = (await createVemloCore()).noWebAssemblyText;
+
+function escapeHtml(text) {
+  return text.replaceAll('&', '&amp;').replaceAll('<', '&lt;').replaceAll('>', '&gt;');
+}
+
 function dataUrl(file) {
   return `data:image/svg+xml;base64,${readFileSync(file).toString('base64')}`;
 }
@@ -54,6 +63,8 @@ function inlinePage(script, head) {
     `${attribute}="${dataUrl(join(pageDir, path))}"`);
   html = html.replace('<link rel="stylesheet" href="style.css">', () => `<style>${style}</style>`);
   html = html.replace('<script type="module" src="main.js"></script>', '');
+  if (!html.includes('__NO_WEBASSEMBLY__')) throw new Error('the page has no place for the core\'s message');
+  html = html.replace('__NO_WEBASSEMBLY__', () => escapeHtml(noWebAssemblyText));
   const linked = html.match(/(src|href)="(?!data:|mailto:)[^"]*"/);
   if (linked) throw new Error(`the page still links a file: ${linked[0]}`);
   return html.replace('</head>', () => `${head}</head>`)

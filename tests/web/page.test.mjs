@@ -1,6 +1,8 @@
 // The calculator's page, vemlo.html opened from disk, in a headless browser
-// with real key events: the window's boxes and keystroke rules, the core's
-// digits and reasons, the kept inputs, no network, no console errors and no
+// with real key events: the window's boxes and keystroke rules, pastes and
+// input methods, the core's digits and reasons, the alloy behind a result,
+// what a screen reader hears, a phone's screen, a browser without script or
+// WebAssembly, the kept inputs, no network, no console errors and no
 // accessibility violations; screenshots go to build/screenshots.
 //   node --test page.test.mjs
 //   (VEMLO_WEB_OUT: the built web folder; VEMLO_BROWSER: chromium or firefox;
@@ -41,7 +43,7 @@ after(async () => {
 
 async function open() {
   await page.goto(pageUrl);
-  await page.waitForFunction(() => document.getElementById('alloy').options.length === 82);
+  await page.waitForFunction(() => document.querySelectorAll('#alloy [role="option"]').length === 82);
 }
 
 // A first visit: nothing kept from before.
@@ -66,6 +68,11 @@ async function chooseDecimals(decimals) {
   await page.focus('#decimals');
   await page.keyboard.press('Home');
   for (let step = 0; step <= Number(decimals); ++step) await page.keyboard.press('ArrowDown');
+}
+
+// The position that the alloy list shows selected.
+function selectedAlloy() {
+  return page.$eval('#alloy', (list) => list.querySelector('[aria-selected="true"]')?.dataset.value ?? '');
 }
 
 function shown() {
@@ -120,7 +127,7 @@ describe(`the page in ${browserName}`, () => {
         form.elements.shape.value = String(shape);
         form.elements.shape[shape].dispatchEvent(new Event('change', { bubbles: true }));
         for (const [id, text] of Object.entries(texts)) document.getElementById(id).value = text;
-        document.getElementById('alloy').value = alloy;
+        document.getElementById('alloy-value').value = alloy;
         document.getElementById('decimals').value = decimals;
         document.getElementById('size').dispatchEvent(new Event('input', { bubbles: true }));
         return [document.getElementById('lateral-area').value, document.getElementById('mass').value];
@@ -150,21 +157,73 @@ describe(`the page in ${browserName}`, () => {
     assert.equal(await page.$eval('#wall', (box) => box.value), ',2');
   });
 
-  // Copied from the search box, which takes any text, and pasted with the keys.
-  test('a paste is filtered as typing is', async () => {
+  // Copied from the search box, which takes any text, and pasted with the keys
+  // into a pipe that is otherwise whole: a paste goes in as a typed number
+  // reads, not filtered key by key into another number, and what is still no
+  // number the core explains.
+  test('a paste goes in as a typed number reads it', async () => {
     await openAfresh();
+    const pipe = { size: '20', wall: '2', length: '1000', count: '1' };
+    for (const [id, text] of Object.entries(pipe)) await typeInto(id, text);
+    await typeInto('alloy-search', '1010');
     const shortcut = async (key, command) => {
       await page.keyboard.down('Control');
       await page.keyboard.press(key, { commands: [command] }); // Chromium's editing command
       await page.keyboard.up('Control');
     };
-    for (const [id, pasted, kept] of [['size', '1 234.5 мм', '1234,5'], ['count', '3,5 шт.', '35']]) {
+    const pastes = [
+      ['size', 'Ø20×2', 'Ø20×2', 'Диаметр не задан числом'],
+      ['size', '1 234.5 мм', '1234,5мм', 'Диаметр не задан числом'],
+      ['size', '6 000.5', '6000,5', ''],
+      ['length', '6 000,5', '6000,5', ''],
+      ['count', '3,5 шт.', '3,5шт,', 'Количество труб не задано числом'],
+      ['count', '1,5', '1,5', ''],
+    ];
+    for (const [id, pasted, kept, reason] of pastes) {
       await typeInto('alloy-search', pasted);
       await shortcut('a', 'selectAll');
       await shortcut('c', 'copy');
       await typeInto(id, '');
       await shortcut('v', 'paste');
-      assert.equal(await page.$eval(`#${id}`, (box) => box.value), kept);
+      assert.deepEqual([await page.$eval(`#${id}`, (box) => box.value), (await shown()).reason], [kept, reason], pasted);
+      await typeInto(id, pipe[id]);
+    }
+  });
+
+  // Chromium's protocol composes a text as an input method does; Firefox's
+  // has no such command.
+  test('a text composed by an input method goes in as a paste does', { skip: browserName !== 'chromium' }, async () => {
+    await openAfresh();
+    const session = await page.createCDPSession();
+    try {
+      for (const [id, composed, kept] of [['size', '6 000.5', '6000,5'], ['count', '1.5', '1,5'], ['length', '١٢', '١٢']]) {
+        await typeInto(id, '');
+        await session.send('Input.imeSetComposition', { text: composed, selectionStart: composed.length, selectionEnd: composed.length });
+        await session.send('Input.insertText', { text: composed });
+        assert.equal(await page.$eval(`#${id}`, (box) => box.value), kept, composed);
+      }
+    } finally {
+      await session.detach();
+    }
+  });
+
+  test('a refused key says why beside its box, until a key is taken', async () => {
+    await openAfresh();
+    const hint = (id) => page.$eval(`#${id}`, (box) => {
+      const hint = document.getElementById(box.getAttribute('aria-describedby'));
+      return { value: box.value, hint: hint.textContent, live: hint.getAttribute('aria-live'), shown: hint.getBoundingClientRect().height > 0 };
+    });
+    const refusals = [
+      ['length', '6000', '.', 'Длина — целое число миллиметров, без запятой'],
+      ['count', '1', ',', 'Количество труб — целое число, без запятой'],
+      ['wall', '2', 'x', 'В размеры вводятся цифры и запятая'],
+    ];
+    for (const [id, before, key, why] of refusals) {
+      await typeInto(id, before);
+      await page.keyboard.type(key);
+      assert.deepEqual(await hint(id), { value: before, hint: why, live: 'polite', shown: true }, `${before}${key}`);
+      await page.keyboard.type('0');
+      assert.equal((await hint(id)).hint, '', `${before}${key}0`);
     }
   });
 
@@ -172,12 +231,57 @@ describe(`the page in ${browserName}`, () => {
     await openAfresh();
     for (const [search, listed] of [['1560', '1560 (АМг6)'], ['амг6', 'АМг6 (1560)'], ['Д16', 'Д16 (1160)'], ['амг1', 'AMг1 (1510)']]) {
       await typeInto('alloy-search', search);
-      const selected = await page.$eval('#alloy', (list) => list.selectedOptions[0]?.textContent ?? '');
+      const selected = await page.$eval('#alloy', (list) => list.querySelector('[aria-selected="true"]')?.textContent ?? '');
       assert.ok(selected.startsWith(`${listed} — `), `${search}: ${selected}`);
     }
     await typeInto('alloy-search', 'В95');
-    const visible = await page.$$eval('#alloy option', (options) => options.filter((o) => !o.hidden).map((o) => o.value));
+    const visible = await page.$$eval('#alloy [role="option"]', (options) => options.filter((o) => !o.hidden).map((o) => o.dataset.value));
     assert.deepEqual(visible, ['35', '70', '71', '72', '73', '74']);
+  });
+
+  // A mass means nothing without its alloy: the result names it, and a search
+  // that hides it, or hides every alloy, says so.
+  test('the result names its alloy, also when a search hides it', async () => {
+    await openAfresh();
+    for (const [id, text] of Object.entries({ size: '20', wall: '2', length: '1000' })) await typeInto(id, text);
+    const state = () => page.evaluate(() => ({
+      mass: document.getElementById('mass').value,
+      alloy: document.getElementById('result-alloy').textContent,
+      search: document.getElementById('alloy-search-status').textContent,
+    }));
+    await typeInto('alloy-search', '1560');
+    const alloy = 'Сплав 1560 (АМг6), плотность 2,64 г/см³';
+    assert.deepEqual(await state(), { mass: '0,3', alloy, search: '' });
+    const searches = [
+      ['АК', 'Поиск скрыл выбранный сплав 1560 (АМг6): масса считается по нему'],
+      ['xyz', 'Ни один сплав не подходит к «xyz»; масса считается по сплаву 1560 (АМг6)'],
+      ['', ''],
+    ];
+    for (const [search, said] of searches) {
+      await typeInto('alloy-search', search);
+      assert.deepEqual(await state(), { mass: '0,3', alloy, search: said }, search);
+    }
+    assert.equal(await page.$eval('#alloy-search-status', (status) => status.getAttribute('aria-live')), 'polite');
+  });
+
+  // The boxes are no live regions: a screen reader would read a bare number at
+  // every key. One region says the results with their names once typing pauses.
+  test('the results are announced with their names once typing pauses', async () => {
+    await openAfresh();
+    await typeInto('alloy-search', '1010');
+    for (const [id, text] of Object.entries({ size: '20', wall: '2' })) await typeInto(id, text);
+    await page.$eval('#announcement', (region) => {
+      globalThis.announced = [];
+      new MutationObserver(() => globalThis.announced.push(region.textContent))
+        .observe(region, { childList: true, characterData: true, subtree: true });
+    });
+    await typeInto('length', '1000');
+    await page.waitForFunction(() => globalThis.announced.length > 0);
+    await new Promise((resolve) => setTimeout(resolve, 1000)); // nothing more comes
+    assert.deepEqual(await page.evaluate(() => globalThis.announced), ['Масса 0,31 кг, боковая поверхность 62831,85 мм²']);
+    const regions = await page.$$eval('#announcement, #reason, output', (elements) =>
+      elements.map((e) => `${e.id}: ${e.getAttribute('role') ?? ''} ${e.getAttribute('aria-live') ?? ''}`));
+    assert.deepEqual(regions, ['lateral-area:  off', 'mass:  off', 'reason:  ', 'announcement:  polite']);
   });
 
   test('the decimals round the results, and none is a reason', async () => {
@@ -192,8 +296,13 @@ describe(`the page in ${browserName}`, () => {
     assert.deepEqual(await shown(), { boxes: windowBoxes[0], lateralArea: '', mass: '', reason: 'Число знаков после запятой не задано числом' });
   });
 
-  test('without a pipe the page says why, in the core\'s words', async () => {
+  test('without a pipe the page says why, in the core\'s words, once something is typed', async () => {
     await openAfresh();
+    assert.equal((await shown()).reason, '');
+    await chooseShape(1);
+    await chooseShape(0);
+    assert.equal((await shown()).reason, '');
+    await typeInto('wall', '2');
     assert.equal((await shown()).reason, 'Диаметр не задан числом');
     for (const [id, text] of Object.entries({ size: '20', wall: '2', length: '1000' })) await typeInto(id, text);
     assert.equal((await shown()).reason, 'Не выбран сплав');
@@ -212,13 +321,13 @@ describe(`the page in ${browserName}`, () => {
     assert.equal(before.reason, '');
     await open();
     assert.deepEqual(await shown(), before);
-    assert.equal(await page.$eval('#alloy', (list) => list.value), '46');
+    assert.equal(await selectedAlloy(), '46');
 
     await page.click('#clear');
     const values = await page.$$eval('.inputs input', (boxes) => boxes.map((box) => box.value));
     assert.deepEqual(values, ['', '', '', '', '', '1']);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'size');
-    assert.equal(await page.$eval('#alloy', (list) => list.value), '46');
+    assert.equal(await selectedAlloy(), '46');
     assert.equal(await page.$eval('#decimals', (list) => list.value), '3');
   });
 
@@ -250,6 +359,91 @@ describe(`the page in ${browserName}`, () => {
     assert.deepEqual(networkRequests, []);
   });
 
+  // A tab of its own, so that what it changes in the browser stays there.
+  async function inNewTab(prepare, check) {
+    const tab = await session.browser.newPage();
+    try {
+      await prepare(tab);
+      await tab.goto(pageUrl);
+      return await check(tab);
+    } finally {
+      await tab.close();
+    }
+  }
+
+  const noticeShown = (tab, selector) => tab.$eval(selector, (notice) => ({
+    text: notice.textContent,
+    shown: notice.getBoundingClientRect().height > 0,
+    form: document.getElementById('calculator').getBoundingClientRect().height > 0,
+  }));
+
+  test('without WebAssembly the page says so instead of showing a dead form', async () => {
+    const notice = await inNewTab(
+      (tab) => tab.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; }),
+      async (tab) => {
+        await tab.waitForFunction(() => !document.getElementById('no-core').hidden);
+        return noticeShown(tab, '#no-core');
+      });
+    assert.ok(notice.text.startsWith('Калькулятор не запустился'), notice.text);
+    assert.deepEqual([notice.shown, notice.form], [true, false]);
+  });
+
+  // Puppeteer turns script off only in Chromium.
+  test('without script the page says so', { skip: browserName !== 'chromium' }, async () => {
+    const notice = await inNewTab((tab) => tab.setJavaScriptEnabled(false), (tab) => noticeShown(tab, 'noscript > p'));
+    assert.ok(notice.text.includes('без JavaScript не работает'), notice.text);
+    assert.deepEqual([notice.shown, notice.form], [true, false]);
+  });
+
+  // A phone draws a select as a one-line picker, and its keyboard covers half
+  // the screen: the alloys are a list of their own, and the results stay at
+  // the screen's foot above the box being typed in.
+  test('on a phone the results stay in view while typing, and the alloys stay a list', async () => {
+    const phone = { width: 360, height: 740, ...(browserName === 'chromium' ? { isMobile: true, hasTouch: true, deviceScaleFactor: 2 } : {}) };
+    await inNewTab((tab) => tab.setViewport(phone), async (tab) => {
+      await tab.evaluate(() => localStorage.clear());
+      await tab.reload();
+      await tab.waitForFunction(() => document.querySelectorAll('#alloy [role="option"]').length === 82);
+      const inView = () => tab.evaluate(() => {
+        const box = document.activeElement.getBoundingClientRect();
+        const results = document.querySelector('.results').getBoundingClientRect();
+        const mass = document.getElementById('mass').getBoundingClientRect();
+        return { box: box.top >= 0 && box.bottom <= results.top, mass: mass.top >= 0 && mass.bottom <= innerHeight };
+      });
+      await tab.type('#alloy-search', '1010');
+      for (const [id, text] of Object.entries({ size: '20', wall: '2', length: '1000', count: '3' })) {
+        await tab.$eval(`#${id}`, (box) => { box.focus(); box.select(); });
+        await tab.keyboard.type(text);
+        assert.deepEqual(await inView(), { box: true, mass: true }, id);
+      }
+      assert.equal(await tab.$eval('#mass', (mass) => mass.value), '0,92');
+      mkdirSync(process.env.VEMLO_SCREENSHOTS, { recursive: true });
+      await tab.screenshot({ path: join(process.env.VEMLO_SCREENSHOTS, `${browserName}-360-typing.png`) });
+
+      const list = await tab.$eval('#alloy', (list) => ({ tag: list.tagName, role: list.getAttribute('role'), rows: Math.round(list.clientHeight / list.querySelector('[role="option"]').offsetHeight) }));
+      assert.deepEqual([list.tag, list.role, list.rows >= 5], ['DIV', 'listbox', true]);
+      await tab.$eval('#alloy-search', (search) => { search.value = ''; });
+      await tab.type('#alloy-search', 'АМг');
+      const option = await tab.$('#alloy [role="option"]:not([hidden]) ~ [role="option"]:not([hidden])');
+      await (browserName === 'chromium' ? option.tap() : option.click());
+      const selected = () => tab.$eval('#alloy', (list) => {
+        const option = list.querySelector('[aria-selected="true"]');
+        return { text: option.textContent, active: list.getAttribute('aria-activedescendant') === option.id };
+      });
+      const tapped = await option.evaluate((element) => element.textContent);
+      assert.deepEqual(await selected(), { text: tapped, active: true });
+      assert.ok((await tab.$eval('#result-alloy', (alloy) => alloy.textContent)).includes(tapped.split(' — ')[0]));
+
+      // The keys of a select, over the entries the search left.
+      const shown = await tab.$$eval('#alloy [role="option"]:not([hidden])', (options) => options.map((o) => o.textContent));
+      await tab.focus('#alloy');
+      for (const [key, at] of [['Home', 0], ['ArrowDown', 1], ['ArrowUp', 0], ['End', shown.length - 1], ['PageUp', shown.length - 9]]) {
+        await tab.keyboard.press(key);
+        assert.deepEqual(await selected(), { text: shown[at], active: true }, key);
+      }
+    });
+  });
+
   test('axe-core finds no accessibility violations', async () => {
     await openAfresh();
     await page.evaluate(axeSource);
@@ -260,6 +454,13 @@ describe(`the page in ${browserName}`, () => {
     assert.deepEqual(await violations(), []);
     await chooseShape(3);
     await page.click('.about summary');
+    assert.deepEqual(await violations(), []);
+    // The page's own messages and the list's selection, read against their
+    // backgrounds.
+    await typeInto('alloy-search', '1560');
+    await typeInto('size', '150');
+    await page.keyboard.type('x');
+    await typeInto('alloy-search', 'xyz');
     assert.deepEqual(await violations(), []);
   });
 
@@ -284,6 +485,10 @@ describe(`the page in ${browserName}`, () => {
     try {
       await open();
       await page.setViewport({ width: 360, height: 800 });
+      await typeInto('alloy-search', '1560');
+      await typeInto('size', '20');
+      await page.keyboard.type('x');
+      await typeInto('alloy-search', 'АК');
       await page.screenshot({ path: join(process.env.VEMLO_SCREENSHOTS, `${browserName}-360-dark.png`), fullPage: true });
       await page.evaluate(axeSource);
       const violations = await page.evaluate(async () => (await globalThis.axe.run(document)).violations.map((v) => v.id));

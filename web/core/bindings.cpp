@@ -7,12 +7,14 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
+#include "alloys/alloy_texts.h"
 #include "calc/key_filter.h"
 #include "calc/number_text.h"
 #include "calc/pipe_evaluation.h"
 #include "calc/pipe_fault_text.h"
 #include "calc/shape_inputs.h"
 #include "calc/shape_names.h"
+#include "calc/spoken_result.h"
 #include "text/folded.h"
 
 #include <emscripten/bind.h>
@@ -32,6 +34,7 @@ int FindAlloy(const std::string& text) {
 
 struct AlloyEntry {
     std::string listText;
+    std::string optionText;
     std::string first;
     std::string second;
     std::string densityText;
@@ -43,9 +46,9 @@ std::vector<AlloyEntry> Alloys() {
     for (std::size_t position = 0; position < alloys::AlloyCount; ++position) {
         const alloys::Alloy& alloy = alloys::AlloyCatalogue[position];
         const alloys::Designations designations = alloys::AlloyDesignations(position);
-        entries.push_back({std::string(alloy.listText), std::string(designations.first),
-                           std::string(designations.second), std::string(alloy.densityText),
-                           alloy.density});
+        entries.push_back({std::string(alloy.listText), alloys::AlloyOptionText(position),
+                           std::string(designations.first), std::string(designations.second),
+                           std::string(alloy.densityText), alloy.density});
     }
     return entries;
 }
@@ -110,6 +113,45 @@ int TypedCode(int code, int input) {
                            calc::AllowedCharacters(static_cast<calc::PipeInput>(input)));
 }
 
+// What a paste or an input method puts into a box: the text as a typed
+// number reads, "6 000.5" as "6000,5", anything else kept for the
+// calculation to say why it is no number. Filtering it character by
+// character would make "Ø20×2" a diameter of 202.
+std::string PastedText(const std::string& text) {
+    return calc::TypedNumberText(text, calc::Thousands::Dropped);
+}
+
+std::string RefusedKeyText(int code, int input) {
+    if (code < 0 || code > 0xFFFF)
+        return {};
+    return std::string(
+        calc::RefusedKeyText(static_cast<calc::PipeInput>(input), static_cast<char16_t>(code)));
+}
+
+std::string ResultAlloyText(int position) {
+    if (position < 0 || position >= static_cast<int>(alloys::AlloyCount))
+        return {};
+    return alloys::ResultAlloyText(static_cast<std::size_t>(position));
+}
+
+// hiddenPosition is -1 when the search hides no selected alloy.
+std::string AlloySearchText(const std::string& search, bool anyShown, int hiddenPosition) {
+    std::optional<std::size_t> hidden;
+    if (hiddenPosition >= 0 && hiddenPosition < static_cast<int>(alloys::AlloyCount))
+        hidden = static_cast<std::size_t>(hiddenPosition);
+    return alloys::AlloySearchText(search, anyShown, hidden);
+}
+
+std::string SpokenResult(const std::string& lateralArea, const std::string& mass) {
+    return calc::SpokenResult(lateralArea, mass);
+}
+
+// The page's only text of its own, for a browser that cannot run this
+// module: the page's build writes it into the page, where it waits hidden.
+constexpr const char* NoWebAssemblyText =
+    "Калькулятор не запустился: браузер не выполняет WebAssembly. Откройте страницу в "
+    "современном браузере (Chrome, Firefox, Edge, Safari) или включите в нём WebAssembly.";
+
 // The conversions, for the tests that run the core's tables here too. NaN
 // stands for a failure: neither gives NaN otherwise.
 double NumberFromText(const std::string& text) {
@@ -126,6 +168,7 @@ EMSCRIPTEN_BINDINGS(vemlo_core) {
     using namespace emscripten;
     value_object<AlloyEntry>("AlloyEntry")
         .field("listText", &AlloyEntry::listText)
+        .field("optionText", &AlloyEntry::optionText)
         .field("first", &AlloyEntry::first)
         .field("second", &AlloyEntry::second)
         .field("densityText", &AlloyEntry::densityText)
@@ -144,6 +187,12 @@ EMSCRIPTEN_BINDINGS(vemlo_core) {
     function("mainDimensionCaption", &MainDimensionCaption);
     function("hasLateralArea", &HasLateralArea);
     function("typedCode", &TypedCode);
+    function("pastedText", &PastedText);
+    function("refusedKeyText", &RefusedKeyText);
+    function("resultAlloyText", &ResultAlloyText);
+    function("alloySearchText", &AlloySearchText);
+    function("spokenResult", &SpokenResult);
+    constant("noWebAssemblyText", std::string(NoWebAssemblyText));
     function("numberFromText", &NumberFromText);
     function("textFromNumber", &calc::TextFromNumber);
     function("roundToDecimals", &RoundToDecimals);

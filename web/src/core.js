@@ -17,9 +17,10 @@ function fromVector(vector) {
   return items;
 }
 
-// The 82 alloys in the order of the window's list: {listText, first, second,
-// densityText, density}; `second` is empty for a grade listed under one
-// designation only.
+// The 82 alloys in the order of the window's list: {listText, optionText,
+// first, second, densityText, density}; optionText is the entry as the page's
+// list shows it, `second` is empty for a grade listed under one designation
+// only.
 export const alloys = Object.freeze(fromVector(core.alloys()).map((alloy) => Object.freeze(alloy)));
 
 // The shapes in the order of their numbers 0-3, as `vemlo-calc --shape` names them.
@@ -73,6 +74,34 @@ export function typedCharacter(character, input) {
   return code === 0 ? '' : String.fromCharCode(code);
 }
 
+// A pasted or composed text as a typed number reads: "6 000.5" is "6000,5";
+// anything else stays, for the calculation to say why it is no number.
+export function pastedText(text) {
+  return core.pastedText(String(text));
+}
+
+// Why the box for an input refused a typed character; empty where it takes it.
+export function refusedKeyText(character, input) {
+  return core.refusedKeyText(character.codePointAt(0), inputNames.indexOf(input));
+}
+
+// "Сплав 1560 (АМг6), плотность 2,64 г/см³", for a position in `alloys`.
+export function resultAlloyText(position) {
+  return core.resultAlloyText(position);
+}
+
+// What a search left of the alloy list: nothing shown, the selected alloy
+// (a position, or null) hidden, or both; empty when neither.
+export function alloySearchText(search, anyShown, hiddenSelection) {
+  return core.alloySearchText(String(search), anyShown, hiddenSelection ?? -1);
+}
+
+// The results as a screen reader says them: "Масса 0,31 кг, боковая
+// поверхность 62831,85 мм²"; empty without a mass.
+export function spokenResult(lateralArea, mass) {
+  return core.spokenResult(lateralArea ?? '', mass);
+}
+
 function text(value) {
   return value === undefined || value === null ? '' : String(value);
 }
@@ -93,7 +122,8 @@ export function computePipe({ shape, size, height, wall, radius, length, count, 
   const alloyText = text(alloy);
   if (shape === undefined || shape === null || text(shape) === '')
     return answer(undefined, '', '', core.noShapeText);
-  const number = shapeNumber(shape);
+  // A shape's number needs no crossing into the core, which a name does.
+  const number = Number.isInteger(shape) && shape >= 0 && shape < shapeNames.length ? shape : shapeNumber(shape);
   if (number === undefined) return answer(undefined, '', '', core.unknownShapeText(text(shape)));
   const listed = Number.isInteger(alloyPosition) && alloyPosition >= 0 && alloyPosition < alloys.length;
   const position = listed ? alloyPosition : alloyText === '' ? null : findAlloy(alloyText);

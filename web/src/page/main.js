@@ -1,20 +1,34 @@
 // The calculator's page: the window's boxes, with every result and every
 // reason from the core. The page only shows, filters and keeps texts.
 
-import { computePipe, hasLateralArea, inputNames, mainDimensionCaption, usesInput } from '../core.js';
-import { fillAlloyList, narrowAlloyList } from './alloy_list.js';
+import { started } from './startup.js';
+import { alloySearchText, computePipe, hasLateralArea, inputNames, mainDimensionCaption, resultAlloyText,
+  spokenResult, usesInput } from '../core.js';
+import { AlloyList } from './alloy_list.js';
 import { decimalsChoices, noDecimalsLabel } from './decimals.js';
 import { filterTyping } from './keystrokes.js';
 import { loadInputs, saveInputs } from './storage.js';
 
 const form = document.getElementById('calculator');
 const boxes = Object.fromEntries(inputNames.map((name) => [name, document.getElementById(name)]));
-const alloyList = document.getElementById('alloy');
+const hints = Object.fromEntries(inputNames.map((name) => [name, document.getElementById(`${name}-hint`)]));
+const alloyList = new AlloyList(document.getElementById('alloy'), document.getElementById('alloy-value'));
 const alloySearch = document.getElementById('alloy-search');
+const searchStatus = document.getElementById('alloy-search-status');
 const decimals = document.getElementById('decimals');
 const lateralArea = document.getElementById('lateral-area');
 const mass = document.getElementById('mass');
+const resultAlloy = document.getElementById('result-alloy');
 const reason = document.getElementById('reason');
+const announcement = document.getElementById('announcement');
+
+// A screen reader hears the results once typing pauses, not at every key.
+const announceAfter = 700;
+let announceTimer = 0;
+
+// A fresh page has nothing typed and so nothing to reproach: reasons show
+// once the user has typed into a box, or when kept texts come back.
+let typed = false;
 
 function shape() {
   return Number(form.elements.shape.value);
@@ -22,8 +36,7 @@ function shape() {
 
 function inputs() {
   const texts = Object.fromEntries(inputNames.map((name) => [name, boxes[name].value]));
-  const position = alloyList.value;
-  return { shape: shape(), ...texts, alloy: position, decimals: decimals.value };
+  return { shape: shape(), ...texts, alloy: alloyList.value, decimals: decimals.value };
 }
 
 // The boxes the shape reads, with their captions, as the window shows them.
@@ -35,13 +48,27 @@ function showShape() {
   lateralArea.closest('.field').hidden = !hasLateralArea(current);
 }
 
-// The list's value is the entry's position in the catalogue.
-function compute() {
+function showSearch() {
+  searchStatus.textContent = alloySearchText(alloySearch.value, alloyList.visible().length > 0,
+    alloyList.hiddenSelection());
+}
+
+// The list's value is the entry's position in the catalogue. The page's first
+// computation, of what it restored, is shown but not announced.
+function compute({ announce = true } = {}) {
   const { alloy, ...texts } = inputs();
-  const result = computePipe({ ...texts, alloyPosition: alloy === '' ? undefined : Number(alloy) });
+  const position = alloy === '' ? undefined : Number(alloy);
+  const result = computePipe({ ...texts, alloyPosition: position });
   lateralArea.value = result.lateralArea ?? '';
   mass.value = result.mass;
-  reason.textContent = result.error;
+  resultAlloy.textContent = result.mass === '' || position === undefined ? '' : resultAlloyText(position);
+  reason.textContent = typed ? result.error : '';
+  clearTimeout(announceTimer);
+  if (announce) {
+    announceTimer = setTimeout(() => {
+      announcement.textContent = result.mass === '' ? reason.textContent : spokenResult(result.lateralArea, result.mass);
+    }, announceAfter);
+  }
   saveInputs(inputs());
 }
 
@@ -53,40 +80,53 @@ function restore() {
   for (const name of inputNames) {
     if (typeof stored[name] === 'string') boxes[name].value = stored[name];
   }
-  if (typeof stored.alloy === 'string') alloyList.value = stored.alloy;
+  if (typeof stored.alloy === 'string' && (stored.alloy === '' || alloyList.options[Number(stored.alloy)]))
+    alloyList.show(stored.alloy);
   if (typeof stored.decimals === 'string' && decimalsChoices.includes(stored.decimals))
     decimals.value = stored.decimals;
+  typed = inputNames.some((name) => boxes[name].value !== '' && !(name === 'count' && boxes[name].value === '1'));
 }
 
 // As the window's clear button: one pipe, every other box empty; the shape,
 // the alloy and the decimals stay.
 function clear() {
-  for (const name of inputNames) boxes[name].value = name === 'count' ? '1' : '';
+  for (const name of inputNames) {
+    boxes[name].value = name === 'count' ? '1' : '';
+    hints[name].textContent = '';
+  }
+  typed = false;
   compute();
   boxes.size.focus();
 }
 
 function start() {
-  fillAlloyList(alloyList);
   for (const choice of decimalsChoices) decimals.add(new Option(choice === '' ? noDecimalsLabel : choice, choice));
   decimals.value = '2';
   boxes.count.value = '1';
   restore();
   for (const name of inputNames) {
-    filterTyping(boxes[name], name);
-    boxes[name].addEventListener('input', compute);
+    filterTyping(boxes[name], name, hints[name]);
+    boxes[name].addEventListener('input', (event) => {
+      if (event.isComposing) return;
+      typed = true;
+      compute();
+    });
   }
   form.addEventListener('change', (event) => {
     if (event.target.name === 'shape') showShape();
     compute();
+    showSearch();
   });
   alloySearch.addEventListener('input', () => {
-    if (narrowAlloyList(alloyList, alloySearch.value)) compute();
+    if (alloyList.narrow(alloySearch.value)) compute();
+    showSearch();
   });
   document.getElementById('clear').addEventListener('click', clear);
   form.addEventListener('submit', (event) => event.preventDefault());
   showShape();
-  compute();
+  compute({ announce: false });
+  showSearch();
+  started();
   if (document.querySelector('link[rel="manifest"]') && 'serviceWorker' in navigator)
     navigator.serviceWorker.register('service_worker.js');
 }
