@@ -1,4 +1,6 @@
 #include "encoding/utf8.h"
+#include "estimate/list_edit.h"
+#include "estimate/list_summary.h"
 #include "estimate/list_table.h"
 #include "estimate/mass_order.h"
 #include "estimate/pasted_table.h"
@@ -53,7 +55,7 @@ std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
 void EstimateWindow::addFromCalculator() {
     const CalculatorPipe pipe = calculator_.currentPipe();
     if (!pipe.fault.empty()) {
-        tell(QStringLiteral("Не добавлено: ") + encoding::FromUtf8(pipe.fault));
+        tell(encoding::FromUtf8(::estimate::NotAddedPrefix) + encoding::FromUtf8(pipe.fault));
         return;
     }
     addPosition(pipe.position);
@@ -86,7 +88,7 @@ void EstimateWindow::removeSelected() {
 // Empties the selected cells, as a spreadsheet's Delete does; the rows stay.
 void EstimateWindow::clearSelected() {
     document_.model().setEach(table_->selectionModel()->selectedIndexes(), QVariant(),
-                              QStringLiteral("очистку"));
+                              encoding::FromUtf8(::estimate::ClearingName));
 }
 
 void EstimateWindow::paste() {
@@ -145,27 +147,11 @@ void EstimateWindow::copy() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
         return;
-    std::vector<::estimate::ClipboardRow> rows(1);
-    for (int column = 0; column < ListColumnCount; ++column)
-        rows[0].push_back(
-            {std::string(::estimate::ColumnTitle(static_cast<ListColumn>(column))), false});
-    for (const std::size_t row : selected) {
-        ::estimate::ClipboardRow& cells = rows.emplace_back();
-        for (int column = 0; column < ListColumnCount; ++column) {
-            const auto listColumn = static_cast<ListColumn>(column);
-            cells.push_back({::estimate::CellText(document_.model().list(), row, listColumn),
-                             ::estimate::IsNumberColumn(listColumn)});
-        }
-    }
-    if (selected.size() == document_.model().list().size()) {
-        for (const ::estimate::OfferLine& line :
-             ::estimate::OfferLines(document_.model().list(), document_.model().offer())) {
-            ::estimate::ClipboardRow& cells = rows.emplace_back(ListColumnCount);
-            cells[static_cast<std::size_t>(ListColumn::Name)] = {line.label, false};
-            cells[static_cast<std::size_t>(ListColumn::Cost)] = {line.amount, true};
-        }
-    }
-    QApplication::clipboard()->setMimeData(TableMimeData(rows, 1).release());
+    QApplication::clipboard()->setMimeData(
+        TableMimeData(
+            ::estimate::CopiedRows(document_.model().list(), document_.model().offer(), selected),
+            1)
+            .release());
 }
 
 } // namespace ui::estimate

@@ -1,6 +1,7 @@
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "estimate/list_csv.h"
+#include "estimate/list_edit.h"
 #include "estimate/list_limits.h"
 #include "storage/list_reading.h"
 #include "storage/save_file.h"
@@ -26,7 +27,8 @@ QString FileName(const QString& path) {
 }
 
 QString Failure(const QString& path, const QString& why) {
-    return QStringLiteral("Файл ") + FileName(path) + QStringLiteral(" не прочитан: ") + why;
+    return encoding::FromUtf8(
+        ::estimate::NotReadText(encoding::ToUtf8(FileName(path)), encoding::ToUtf8(why)));
 }
 
 } // namespace
@@ -43,12 +45,13 @@ bool EstimateWindow::openDocument(const QString& path) {
                  });
     if (!loadingSucceeded(path, loaded.reading))
         return false;
-    document_.replace({.rows = std::move(loaded.list),
-                       .offer = std::move(loaded.reading.document.offer),
-                       .cut = std::move(loaded.reading.document.cut)},
-                      QStringLiteral("открытие ") + FileName(path));
+    document_.replace(
+        {.rows = std::move(loaded.list),
+         .offer = std::move(loaded.reading.document.offer),
+         .cut = std::move(loaded.reading.document.cut)},
+        encoding::FromUtf8(::estimate::OpeningName(encoding::ToUtf8(FileName(path)))));
     document_.adopt(path);
-    tell(QStringLiteral("Открыт файл ") + FileName(path));
+    tell(encoding::FromUtf8(::estimate::OpenedText(encoding::ToUtf8(FileName(path)))));
     return true;
 }
 
@@ -99,7 +102,7 @@ void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
     document_.replace({.offer = ::estimate::NewListOffer(document_.model().offer())},
-                      QStringLiteral("новая смета"));
+                      encoding::FromUtf8(::estimate::NewListName));
     document_.adopt({});
 }
 
@@ -139,7 +142,8 @@ bool EstimateWindow::importCsv(const QString& path) {
     document_.undoStack().push(
         new ImportPositions(document_.model(), std::move(loaded.list), FileName(path)));
     selectRows(at, count);
-    tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(": ") + summary);
+    tell(encoding::FromUtf8(
+        ::estimate::ImportedText(encoding::ToUtf8(FileName(path)), encoding::ToUtf8(summary))));
     return true;
 }
 
