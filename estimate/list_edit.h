@@ -60,6 +60,8 @@ std::string OpeningName(std::string_view file);     // "открытие сме�
 // cannot: "Добавлено в смету: позиция 3", "Не добавлено в смету: …".
 std::string AddedText(std::size_t row);
 inline constexpr std::string_view NotAddedPrefix = "Не добавлено в смету: ";
+// The same in the list itself, where the list goes without saying.
+inline constexpr std::string_view NotAddedHerePrefix = "Не добавлено: ";
 
 // What a CSV import says: "Из заказ.csv: добавлено позиций: 12", and
 // "Файл заказ.csv не прочитан: строка 3: …" where it read nothing.

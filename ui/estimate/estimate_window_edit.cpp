@@ -55,7 +55,7 @@ std::size_t EstimateWindow::addPosition(const ::estimate::Position& position) {
 void EstimateWindow::addFromCalculator() {
     const CalculatorPipe pipe = calculator_.currentPipe();
     if (!pipe.fault.empty()) {
-        tell(encoding::FromUtf8(::estimate::NotAddedPrefix) + encoding::FromUtf8(pipe.fault));
+        tell(encoding::FromUtf8(::estimate::NotAddedHerePrefix) + encoding::FromUtf8(pipe.fault));
         return;
     }
     addPosition(pipe.position);
