@@ -163,6 +163,19 @@ describe('the calculator and the list', () => {
   });
 });
 
+test('the calculator still computes once a long list has grown the memory', () => {
+  const pipe = { shape: 1, size: '40', wall: '2', radius: '3', length: '6000', count: '10', alloy: '1560', decimals: '3' };
+  const before = core.computePipe(pipe);
+  const [header, ...records] = new TextDecoder().decode(fixture('list.csv')).split('\r\n');
+  const rows = records.slice(0, 5).join('\r\n');
+  const csv = new TextEncoder().encode(`${header}\r\n${Array(10000).fill(rows).join('\r\n')}\r\n`);
+  const list = new List();
+  assert.equal(list.importCsv(csv, 'long.csv').error, null);
+  assert.equal(list.rowCount, 50000);
+  assert.deepEqual(core.computePipe(pipe), before);
+  list.dispose();
+});
+
 describe('the list leaves the page', () => {
   test('selected rows copy with the titles; the whole list with its totals', () => {
     const list = fixtureList();
