@@ -13,10 +13,10 @@
 // fault as a value where asked, which keeps reading free of exceptions.
 #include <array>
 #include <cmath>
-#include <istream>
+#include <cstddef>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <streambuf>
 #include <utility>
 
 namespace estimate {
@@ -269,25 +269,63 @@ private:
     std::string error_;
 };
 
-// The input's pieces as a stream for the JSON reader, which takes them a
-// byte at a time from the buffer and asks for the next piece at its end.
-class PieceBuffer : public std::streambuf {
+// The input's pieces as characters for the JSON reader, which takes them a
+// byte at a time and asks for the next piece at the end of one. Not a
+// stream: the browser's build would carry the C++ library's locales for it.
+class Pieces {
 public:
-    explicit PieceBuffer(const std::function<std::string_view()>& source) : source_(source) {}
+    explicit Pieces(const std::function<std::string_view()>& source) : source_(source) {}
 
-protected:
-    int_type underflow() override {
-        const std::string_view piece = source_();
-        if (piece.empty())
-            return traits_type::eof();
-        // Only read: the buffer is never written through.
-        char* const begin = const_cast<char*>(piece.data());
-        setg(begin, begin, begin + piece.size());
-        return traits_type::to_int_type(*begin);
+    // Whether a byte is left, fetching the next piece where one is used up.
+    bool more() {
+        while (at_ == piece_.size() && !ended_) {
+            piece_ = source_();
+            at_ = 0;
+            ended_ = piece_.empty();
+        }
+        return at_ < piece_.size();
     }
+    const char& current() const { return piece_[at_]; }
+    void advance() { ++at_; }
 
 private:
     const std::function<std::string_view()>& source_;
+    std::string_view piece_;
+    std::size_t at_ = 0;
+    bool ended_ = false;
+};
+
+// The pieces as the reader's input iterator: every copy stands at the same
+// place, which is all a reader of one pass asks. The default one is the end.
+class PieceIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    PieceIterator() = default;
+    explicit PieceIterator(Pieces& pieces) : pieces_(&pieces) {}
+
+    reference operator*() const { return pieces_->current(); }
+    PieceIterator& operator++() {
+        pieces_->advance();
+        return *this;
+    }
+    PieceIterator operator++(int) {
+        PieceIterator before = *this;
+        pieces_->advance();
+        return before;
+    }
+    friend bool operator==(const PieceIterator& a, const PieceIterator& b) {
+        return a.ended() == b.ended();
+    }
+
+private:
+    bool ended() const { return pieces_ == nullptr || !pieces_->more(); }
+
+    Pieces* pieces_ = nullptr;
 };
 
 // Reads the document as the JSON reader's events come, without a tree of the
@@ -526,10 +564,9 @@ DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {
 }
 
 DocumentReading ReadDocument(const std::function<std::string_view()>& source, std::size_t room) {
-    PieceBuffer buffer(source);
-    std::istream stream(&buffer);
+    Pieces pieces(source);
     DocumentEvents events(room);
-    Json::sax_parse(stream, &events);
+    Json::sax_parse(PieceIterator(pieces), PieceIterator(), &events);
     return events.reading();
 }
 
