@@ -270,33 +270,10 @@ private:
 };
 
 // The input's pieces as characters for the JSON reader, which takes them a
-// byte at a time and asks for the next piece at the end of one. Not a
-// stream: the browser's build would carry the C++ library's locales for it.
-class Pieces {
-public:
-    explicit Pieces(const std::function<std::string_view()>& source) : source_(source) {}
-
-    // Whether a byte is left, fetching the next piece where one is used up.
-    bool more() {
-        while (at_ == piece_.size() && !ended_) {
-            piece_ = source_();
-            at_ = 0;
-            ended_ = piece_.empty();
-        }
-        return at_ < piece_.size();
-    }
-    const char& current() const { return piece_[at_]; }
-    void advance() { ++at_; }
-
-private:
-    const std::function<std::string_view()>& source_;
-    std::string_view piece_;
-    std::size_t at_ = 0;
-    bool ended_ = false;
-};
-
-// The pieces as the reader's input iterator: every copy stands at the same
-// place, which is all a reader of one pass asks. The default one is the end.
+// byte at a time through this input iterator and asks for the next piece at
+// the end of one. Not a stream: the browser's build would carry the C++
+// library's locales for it. A reader of one pass advances one copy only,
+// which holds the place; the default iterator is the end.
 class PieceIterator {
 public:
     using iterator_category = std::input_iterator_tag;
@@ -306,26 +283,36 @@ public:
     using reference = const char&;
 
     PieceIterator() = default;
-    explicit PieceIterator(Pieces& pieces) : pieces_(&pieces) {}
+    explicit PieceIterator(const std::function<std::string_view()>& source) : source_(&source) {
+        fetch();
+    }
 
-    reference operator*() const { return pieces_->current(); }
+    reference operator*() const { return *next_; }
     PieceIterator& operator++() {
-        pieces_->advance();
+        if (++next_ == end_)
+            fetch();
         return *this;
     }
     PieceIterator operator++(int) {
         PieceIterator before = *this;
-        pieces_->advance();
+        ++*this;
         return before;
     }
     friend bool operator==(const PieceIterator& a, const PieceIterator& b) {
-        return a.ended() == b.ended();
+        return (a.next_ == a.end_) == (b.next_ == b.end_);
     }
 
 private:
-    bool ended() const { return pieces_ == nullptr || !pieces_->more(); }
+    // An empty piece ends the input, and the reader asks for no more.
+    void fetch() {
+        const std::string_view piece = (*source_)();
+        next_ = piece.data();
+        end_ = next_ + piece.size();
+    }
 
-    Pieces* pieces_ = nullptr;
+    const std::function<std::string_view()>* source_ = nullptr;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
 };
 
 // Reads the document as the JSON reader's events come, without a tree of the
@@ -564,9 +551,8 @@ DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {
 }
 
 DocumentReading ReadDocument(const std::function<std::string_view()>& source, std::size_t room) {
-    Pieces pieces(source);
     DocumentEvents events(room);
-    Json::sax_parse(PieceIterator(pieces), PieceIterator(), &events);
+    Json::sax_parse(PieceIterator(source), PieceIterator(), &events);
     return events.reading();
 }
 

@@ -126,6 +126,17 @@ describe('changes are undone and redone by name', () => {
     list.setCell(0, Name, 'Стойка');
     assert.equal(list.redoText, '');
   });
+
+  test('the last hundred steps are kept', () => {
+    const list = new List();
+    list.add(round);
+    for (let i = 1; i <= 100; ++i) list.setCell(0, Name, `Стойка ${i}`);
+    let steps = 0;
+    while (list.undo()) ++steps;
+    assert.equal(steps, 100);
+    assert.equal(list.rows(0, 1)[0].cells[Name], '');
+    list.dispose();
+  });
 });
 
 describe('the calculator and the list', () => {

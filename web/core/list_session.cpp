@@ -57,6 +57,8 @@ std::string JoinedName(std::string_view prefix, std::string_view name) {
 ListSession::ListSession() = default;
 
 void ListSession::commit(std::string name, HeldDocument after) {
+    if (undo_.size() == HistorySteps)
+        undo_.erase(undo_.begin());
     undo_.push_back({std::move(document_), std::move(name)});
     redo_.clear();
     document_ = std::move(after);

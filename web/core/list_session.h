@@ -90,6 +90,10 @@ public:
     std::string undoText() const;
     std::string redoText() const;
 
+    // The steps kept back: each holds a pointer a row, which a long list in
+    // a browser's tab feels after a day's edits.
+    static constexpr std::size_t HistorySteps = 100;
+
 private:
     // Every change is a whole document: a copy costs a pointer a row.
     struct Step {

@@ -189,6 +189,7 @@ export class List {
     return this.#session.summaryText();
   }
 
+  // A step back, of the last 100; false with none left.
   undo() {
     return this.#session.undo();
   }
