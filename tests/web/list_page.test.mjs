@@ -114,6 +114,7 @@ describe(`the list in ${browserName}`, () => {
       { shape: 2, inputs: { size: '60', height: '40', wall: '3', radius: '4', length: '3000', count: '12' } },
       { shape: 3, inputs: { size: '113,1', length: '2500', count: '4' } },
     ];
+    await page.click('#alloy [data-value="32"]');
     for (const { shape, inputs } of pipes) {
       await page.click(`label[for="shape-${shape}"]`);
       for (const [id, text] of Object.entries(inputs)) await typeInto(id, text);
@@ -216,9 +217,11 @@ describe(`the list in ${browserName}`, () => {
       await fresh.waitForFunction(() => document.querySelectorAll('#list-table tbody tr[data-row]').length > 0);
       assert.deepEqual(await rows(fresh), before);
       assert.equal(await totals(fresh), beforeTotals);
-      await open(fresh, `${pageUrl}#v1.AAAA`);
-      assert.match(await fresh.$eval('#list-error', (box) => box.textContent), /Ссылка/);
-      assert.deepEqual(await rows(fresh), before, 'a broken link leaves the kept list');
+      const broken = await newPage(other.browser);
+      await open(broken, `${pageUrl}#v1.!!`);
+      await broken.waitForFunction(() => document.getElementById('list-error').textContent !== '');
+      assert.match(await broken.$eval('#list-error', (box) => box.textContent), /ссылк/i);
+      assert.deepEqual(await rows(broken), before, 'a broken link leaves the kept list');
     } finally {
       await other.close();
     }
@@ -236,8 +239,9 @@ describe(`the list in ${browserName}`, () => {
   });
 
   test('axe-core finds no violations on the list and its dialogs, light and dark', async () => {
-    for (const scheme of ['light', 'dark']) {
-      await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+    // Firefox's driver has no way to choose the colour scheme.
+    for (const scheme of browserName === 'chromium' ? ['light', 'dark'] : ['light']) {
+      if (browserName === 'chromium') await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
       await page.evaluate(axeSource);
       const check = () => page.evaluate(async () => (await globalThis.axe.run(document)).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(', ')}`));
@@ -253,7 +257,7 @@ describe(`the list in ${browserName}`, () => {
       await page.keyboard.press('Escape');
       await page.click('#list-table tr[data-row="0"] .choose input');
     }
-    await page.emulateMediaFeatures([]);
+    if (browserName === 'chromium') await page.emulateMediaFeatures([]);
   });
 
   test('screenshots at 360, 768 and 1280 pixels wide', async () => {

@@ -19,6 +19,7 @@ export class ListGrid {
   #active = { row: 0, column: 1 };
   #rowHeight = 0;
   #editor = null;
+  #drawnFrom = 0;
   #onEdited;
   #onSelection;
 
@@ -40,7 +41,11 @@ export class ListGrid {
     this.#body.addEventListener('change', (event) => {
       if (event.target.matches('input[type="checkbox"]')) this.#choose(Number(event.target.dataset.row), event.target.checked);
     });
-    scroller.addEventListener('scroll', () => this.render(), { passive: true });
+    // Only a scroll that brings other rows into view redraws: a redraw
+    // replaces the rows under the pointer.
+    scroller.addEventListener('scroll', () => {
+      if (this.#firstShown() !== this.#drawnFrom) this.render();
+    }, { passive: true });
   }
 
   // The rows chosen, or the row of the active cell where none is.
@@ -89,8 +94,9 @@ export class ListGrid {
     this.#table.setAttribute('aria-rowcount', String(count + 1));
     this.#table.setAttribute('aria-colcount', String(columns.length + 1));
     const height = this.#rowHeight || 40;
-    const first = Math.max(0, Math.floor(this.#scroller.scrollTop / height) - spareRows);
-    const shown = Math.ceil(this.#scroller.clientHeight / height) + 2 * spareRows;
+    const first = this.#firstShown();
+    this.#drawnFrom = first;
+    const shown = Math.ceil(this.#scroller.clientHeight / height) + 3 * spareRows;
     const last = Math.min(count, first + shown);
     const editing = this.#editor;
     const rows = count === 0 ? [] : this.#list.rows(first, last - first);
@@ -117,6 +123,13 @@ export class ListGrid {
     })];
     this.#foot.replaceChildren(...foot);
     this.#foot.setAttribute('aria-rowindex', String(this.#list.rowCount + 2));
+  }
+
+  // The first row drawn: the spare rows above the view, moved in steps of
+  // the spare rows so that a small scroll draws nothing anew.
+  #firstShown() {
+    const top = Math.floor(this.#scroller.scrollTop / (this.#rowHeight || 40));
+    return Math.max(0, Math.floor(top / spareRows) * spareRows - spareRows);
   }
 
   #spacer(height) {
@@ -226,17 +239,17 @@ export class ListGrid {
       input.value = this.#list.editText(row, column);
       input.setAttribute('aria-label', `${columns[column].title}, ${row + 1}`);
       if (columns[column].number) input.inputMode = 'decimal';
+      // The grid's own keys would open the editor again on the same Enter.
       input.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
-          event.preventDefault();
-          this.#commit(true);
-        } else if (event.key === 'Escape') {
-          event.preventDefault();
-          this.#stopEditing(true);
-        }
+        if (event.key !== 'Enter' && event.key !== 'Escape') return;
+        event.preventDefault();
+        event.stopPropagation();
+        if (event.key === 'Enter') this.#commit(true);
+        else this.#stopEditing(true);
       });
+      // A blur of an editor that a redraw took out of the page is no commit.
       input.addEventListener('blur', () => {
-        if (this.#editor?.input === input) this.#commit(false);
+        if (this.#editor?.input === input && input.isConnected) this.#commit(false);
       });
     }
     this.#editor = { row, column, input, cell };
@@ -250,16 +263,18 @@ export class ListGrid {
   // The text into the cell as the window takes an edit; a refused text
   // keeps the editor open when the user pressed Enter.
   #commit(byKey) {
-    const { row, column, input } = this.#editor;
-    const result = this.#list.setCell(row, column, input.value);
-    this.#onEdited(result);
+    const editor = this.#editor;
+    const result = this.#list.setCell(editor.row, editor.column, editor.input.value);
     if (result.error) {
-      input.setAttribute('aria-invalid', 'true');
-      if (byKey) return;
-      this.#stopEditing(false);
+      editor.input.setAttribute('aria-invalid', 'true');
+      if (!byKey) this.#editor = null;
+      this.#onEdited(result);
+      if (!byKey) this.render();
       return;
     }
-    this.#stopEditing(byKey);
+    this.#editor = null;
+    this.#onEdited(result);
+    if (byKey) this.focusCell(editor.row, editor.column);
   }
 
   #stopEditing(refocus) {
