@@ -3,11 +3,13 @@
 //   from navigation to the first result on screen at most 300 ms in headless
 //   Chromium (the inputs of a returning visitor, kept in localStorage);
 //   the calculation through the WebAssembly module at most twice the native
-//   ComputePipe (bench/calc_bench.cpp, the same five pipes).
+//   ComputePipe (bench/calc_bench.cpp, the same five pipes);
+//   and, without a target, the list in the module: a 10 000-row CSV import,
+//   its document written and read, its CSV export and one edit.
 // Usage: node bench/web.mjs build
 
 import { execFileSync } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser } from '../tests/web/browsers.mjs';
@@ -91,6 +93,36 @@ async function webTimes() {
   return times;
 }
 
+// A 10 000-row list, as bench/estimate_bench.cpp takes one: the five rows of
+// the web tests' fixture repeated.
+async function listTimes() {
+  const { List } = await import(pathToFileURL(join(build, 'web', 'module', 'list.js')));
+  const fixture = readFileSync(new URL('../tests/web/fixtures/list.csv', import.meta.url), 'utf8');
+  const [header, ...records] = fixture.split('\r\n');
+  const rows = records.slice(0, 5).join('\r\n');
+  const csv = new TextEncoder().encode(`${header}\r\n${Array(2000).fill(rows).join('\r\n')}\r\n`);
+  const time = (what, action, runs = 7) => {
+    const times = [];
+    for (let run = 0; run < runs; ++run) {
+      const start = performance.now();
+      action(run);
+      times.push(performance.now() - start);
+    }
+    console.log(`list of 10 000 rows: ${what.padEnd(30)} ${median(times).toFixed(1).padStart(8)} ms`);
+  };
+  const list = new List();
+  time('CSV import', () => {
+    list.newList();
+    list.importCsv(csv, 'bench.csv');
+  });
+  const document = list.documentBytes();
+  time('document written', () => list.documentBytes());
+  time('document read', () => list.restore(document));
+  time('CSV export', () => list.csvBytes());
+  time('one cell edited', (run) => list.setCell(5000, 5, String(10 + run)));
+  list.dispose();
+}
+
 fileSize();
 await firstResult();
 const native = nativeTimes();
@@ -99,3 +131,4 @@ for (const [name] of pipes) {
   console.log(`ComputePipe/${name.padEnd(12)} native ${native[name].toFixed(0).padStart(5)} ns, ` +
     `WebAssembly under node ${web[name].toFixed(0).padStart(5)} ns: ${(web[name] / native[name]).toFixed(2)}x (target 2x)`);
 }
+await listTimes();

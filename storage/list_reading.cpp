@@ -1,6 +1,5 @@
 #include "storage/list_reading.h"
 
-#include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "estimate/formats/document.h"
 #include "estimate/formats/list_csv.h"
@@ -98,8 +97,7 @@ ListReading ReadCsv(QIODevice& device, std::size_t room, const ReadingProgress& 
         return Unread(*pieces.failure());
     ListReading reading;
     if (import.error)
-        reading.error =
-            "строка " + calc::TextFromCount(import.error->line) + ": " + import.error->message;
+        reading.error = estimate::ImportErrorText(*import.error);
     else
         reading.summary = estimate::ImportSummary(import);
     reading.document.rows = std::move(import.rows);

@@ -20,11 +20,15 @@ if (!coreModule || !out) {
 const source = join(dirname(fileURLToPath(import.meta.url)), 'src');
 const pageDir = join(source, 'page');
 
-// The module as others import it: the API beside the core it loads.
+// The module as others import it: the API beside the core it loads, and the
+// list, which shares the calculator's core and imports it by its name here.
 function writeModule() {
   const dir = join(out, 'module');
   mkdirSync(dir, { recursive: true });
   copyFileSync(join(source, 'core.js'), join(dir, 'vemlo.js'));
+  const list = readFileSync(join(source, 'list.js'), 'utf8');
+  if (!list.includes("from './core.js'")) throw new Error('list.js no longer imports ./core.js');
+  writeFileSync(join(dir, 'list.js'), list.replace("from './core.js'", "from './vemlo.js'"));
   copyFileSync(coreModule, join(dir, 'vemlo_core.mjs'));
 }
 

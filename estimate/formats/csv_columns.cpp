@@ -129,7 +129,9 @@ ColumnMap::ColumnMap(const Record& header) {
 }
 
 bool ColumnMap::readsPipes() const {
-    return std::ranges::any_of(PipeColumns, [&](Column column) { return at(column).has_value(); });
+    // Not std::ranges: the browser's build has the C++ library of LLVM 14.
+    return std::any_of(PipeColumns.begin(), PipeColumns.end(),
+                       [&](Column column) { return at(column).has_value(); });
 }
 
 ListRow RowFromRecord(std::span<const std::string_view> fields, const ColumnMap& columns) {

@@ -13,10 +13,10 @@
 // fault as a value where asked, which keeps reading free of exceptions.
 #include <array>
 #include <cmath>
-#include <istream>
+#include <cstddef>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <streambuf>
 #include <utility>
 
 namespace estimate {
@@ -269,25 +269,50 @@ private:
     std::string error_;
 };
 
-// The input's pieces as a stream for the JSON reader, which takes them a
-// byte at a time from the buffer and asks for the next piece at its end.
-class PieceBuffer : public std::streambuf {
+// The input's pieces as characters for the JSON reader, which takes them a
+// byte at a time through this input iterator and asks for the next piece at
+// the end of one. Not a stream: the browser's build would carry the C++
+// library's locales for it. A reader of one pass advances one copy only,
+// which holds the place; the default iterator is the end.
+class PieceIterator {
 public:
-    explicit PieceBuffer(const std::function<std::string_view()>& source) : source_(source) {}
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
 
-protected:
-    int_type underflow() override {
-        const std::string_view piece = source_();
-        if (piece.empty())
-            return traits_type::eof();
-        // Only read: the buffer is never written through.
-        char* const begin = const_cast<char*>(piece.data());
-        setg(begin, begin, begin + piece.size());
-        return traits_type::to_int_type(*begin);
+    PieceIterator() = default;
+    explicit PieceIterator(const std::function<std::string_view()>& source) : source_(&source) {
+        fetch();
+    }
+
+    reference operator*() const { return *next_; }
+    PieceIterator& operator++() {
+        if (++next_ == end_)
+            fetch();
+        return *this;
+    }
+    PieceIterator operator++(int) {
+        PieceIterator before = *this;
+        ++*this;
+        return before;
+    }
+    friend bool operator==(const PieceIterator& a, const PieceIterator& b) {
+        return (a.next_ == a.end_) == (b.next_ == b.end_);
     }
 
 private:
-    const std::function<std::string_view()>& source_;
+    // An empty piece ends the input, and the reader asks for no more.
+    void fetch() {
+        const std::string_view piece = (*source_)();
+        next_ = piece.data();
+        end_ = next_ + piece.size();
+    }
+
+    const std::function<std::string_view()>* source_ = nullptr;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
 };
 
 // Reads the document as the JSON reader's events come, without a tree of the
@@ -526,10 +551,8 @@ DocumentReading ReadDocument(std::string_view bytes, std::size_t room) {
 }
 
 DocumentReading ReadDocument(const std::function<std::string_view()>& source, std::size_t room) {
-    PieceBuffer buffer(source);
-    std::istream stream(&buffer);
     DocumentEvents events(room);
-    Json::sax_parse(stream, &events);
+    Json::sax_parse(PieceIterator(source), PieceIterator(), &events);
     return events.reading();
 }
 

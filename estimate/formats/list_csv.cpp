@@ -130,4 +130,8 @@ CsvImport ImportCsv(csv::Reader reader, std::size_t room) {
     return import;
 }
 
+std::string ImportErrorText(const csv::ReadError& error) {
+    return "строка " + calc::TextFromCount(error.line) + ": " + error.message;
+}
+
 } // namespace estimate

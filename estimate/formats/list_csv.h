@@ -36,4 +36,7 @@ CsvImport ImportCsv(csv::Reader reader, std::size_t room = MaxListRows);
 // them have no section and which columns were passed over.
 std::string ImportSummary(const CsvImport& import);
 
+// Why an import read nothing, in Russian: "строка 3: …".
+std::string ImportErrorText(const csv::ReadError& error);
+
 } // namespace estimate

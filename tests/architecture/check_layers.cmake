@@ -1,9 +1,12 @@
 cmake_policy(SET CMP0007 NEW) # keep the empty field of a library that links nothing
+cmake_policy(SET CMP0057 NEW) # if(… IN_LIST …)
 # Checks the libraries' links against their layers: a library may link only
 # the libraries listed before it in LAYERS (comma-separated, from the bottom
 # up), every library of the build must have a layer, and every library's
 # folder must be named in each of DOCUMENTS.
-#   cmake -DLAYERS=calc,alloys,... -DLINKS=library_links.txt
+# The browser's core (WEB_LINKS: the libraries web/core links) links only the
+# core, and the row of `web/` in each of DOCUMENTS names exactly those.
+#   cmake -DLAYERS=calc,alloys,... -DLINKS=library_links.txt -DWEB_LINKS=calc,...
 #         -DDOCUMENTS=README.md,docs/architecture.md -P check_layers.cmake
 string(REPLACE "," ";" layers "${LAYERS}")
 string(REPLACE "," ";" documents "${DOCUMENTS}")
@@ -38,6 +41,31 @@ foreach(line IN LISTS lines)
         if(at EQUAL -1)
             get_filename_component(name ${document} NAME)
             string(APPEND faults "  ${name} does not name the folder `${folder}/`\n")
+        endif()
+    endforeach()
+endforeach()
+
+string(REPLACE "," ";" web_links "${WEB_LINKS}")
+if(NOT web_links)
+    string(APPEND faults "  the links of web/core's vemlo_core were not found\n")
+endif()
+# The core is the layers up to estimate.
+list(FIND layers estimate coreTop)
+foreach(library IN LISTS web_links)
+    list(FIND layers ${library} rank)
+    if(rank EQUAL -1 OR rank GREATER coreTop)
+        string(APPEND faults "  web/core links ${library}, which is no library of the core\n")
+    endif()
+endforeach()
+foreach(document IN LISTS documents)
+    file(STRINGS ${document} rows ENCODING UTF-8 REGEX "^\\| `web/` \\|")
+    get_filename_component(name ${document} NAME)
+    foreach(library IN LISTS layers)
+        string(FIND "${rows}" "`${library}`" at)
+        if(library IN_LIST web_links AND at EQUAL -1)
+            string(APPEND faults "  ${name}'s row of `web/` does not name ${library}, which it links\n")
+        elseif(NOT library IN_LIST web_links AND NOT at EQUAL -1)
+            string(APPEND faults "  ${name}'s row of `web/` names ${library}, which it does not link\n")
         endif()
     endforeach()
 endforeach()

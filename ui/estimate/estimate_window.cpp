@@ -1,8 +1,7 @@
 #include "ui/estimate/estimate_window.h"
 
 #include "encoding/utf8.h"
-#include "estimate/list/mass_order.h"
-#include "estimate/paper/offer_sheet.h"
+#include "estimate/list/list_commands.h"
 #include "ui/estimate/position_delegate.h"
 #include "ui/estimate/position_table.h"
 #include "ui/toolkit/picture.h"
@@ -45,6 +44,10 @@ constexpr int TellSeconds = 10;
 constexpr std::array<int, ListColumnCount> ColumnWidths = {5,  24, 16, 16, 10, 8, 10, 12,
                                                            11, 10, 10, 7,  11, 7, 14, 14};
 constexpr int WidestColumn = 40;
+
+QString ActionText(core::ListCommand command) {
+    return encoding::FromUtf8(core::CommandText(command));
+}
 
 } // namespace
 
@@ -124,8 +127,7 @@ EstimateWindow::~EstimateWindow() {
 void EstimateWindow::createActions() {
     struct ActionRow {
         QAction*& action;
-        const char* name;
-        QString text;
+        core::ListCommand command;
         QKeySequence keys;
         QStyle::StandardPixmap icon;
         void (EstimateWindow::*slot)();
@@ -136,59 +138,58 @@ void EstimateWindow::createActions() {
     const auto up = [this] { moveSelected(-1); };
     const auto down = [this] { moveSelected(+1); };
     const ActionRow rows[] = {
-        {addAction_, "addFromCalculator", "&Добавить из калькулятора",
-         QKeySequence(Qt::CTRL | Qt::Key_D), QStyle::SP_FileDialogNewFolder,
-         &EstimateWindow::addFromCalculator},
-        {duplicateAction_, "duplicate", "Д&ублировать",
+        {addAction_, core::ListCommand::AddFromCalculator, QKeySequence(Qt::CTRL | Qt::Key_D),
+         QStyle::SP_FileDialogNewFolder, &EstimateWindow::addFromCalculator},
+        {duplicateAction_, core::ListCommand::Duplicate,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), QStyle::SP_FileDialogDetailedView,
          &EstimateWindow::duplicate},
-        {removeAction_, "remove", "&Удалить строки", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+        {removeAction_, core::ListCommand::Remove, QKeySequence(Qt::CTRL | Qt::Key_Delete),
          QStyle::SP_TrashIcon, &EstimateWindow::removeSelected},
-        {clearAction_, "clear", "О&чистить", QKeySequence(Qt::Key_Delete),
+        {clearAction_, core::ListCommand::Clear, QKeySequence(Qt::Key_Delete),
          QStyle::SP_DialogResetButton, &EstimateWindow::clearSelected},
-        {pasteAction_, "paste", "Вст&авить", QKeySequence(Qt::CTRL | Qt::Key_V),
+        {pasteAction_, core::ListCommand::Paste, QKeySequence(Qt::CTRL | Qt::Key_V),
          QStyle::SP_FileDialogToParent, &EstimateWindow::paste},
-        {upAction_, "moveUp", "В&верх", QKeySequence(Qt::CTRL | Qt::Key_Up), QStyle::SP_ArrowUp,
-         nullptr},
-        {downAction_, "moveDown", "В&низ", QKeySequence(Qt::CTRL | Qt::Key_Down),
+        {upAction_, core::ListCommand::MoveUp, QKeySequence(Qt::CTRL | Qt::Key_Up),
+         QStyle::SP_ArrowUp, nullptr},
+        {downAction_, core::ListCommand::MoveDown, QKeySequence(Qt::CTRL | Qt::Key_Down),
          QStyle::SP_ArrowDown, nullptr},
-        {toCalculatorAction_, "toCalculator", "В &калькулятор",
+        {toCalculatorAction_, core::ListCommand::ToCalculator,
          QKeySequence(Qt::CTRL | Qt::Key_Return), QStyle::SP_ArrowBack,
          &EstimateWindow::toCalculator},
-        {orderByMassAction_, "orderByMass", encoding::FromUtf8(core::MassOrderMenuText),
+        {orderByMassAction_, core::ListCommand::OrderByMass,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), QStyle::SP_FileDialogContentsView,
          &EstimateWindow::orderByMass},
-        {newAction_, "new", "&Новая смета", QKeySequence(Qt::CTRL | Qt::Key_N), QStyle::SP_FileIcon,
-         &EstimateWindow::newDocument},
-        {openAction_, "open", "&Открыть…", QKeySequence(Qt::CTRL | Qt::Key_O),
+        {newAction_, core::ListCommand::New, QKeySequence(Qt::CTRL | Qt::Key_N),
+         QStyle::SP_FileIcon, &EstimateWindow::newDocument},
+        {openAction_, core::ListCommand::Open, QKeySequence(Qt::CTRL | Qt::Key_O),
          QStyle::SP_DialogOpenButton, &EstimateWindow::chooseAndOpen},
-        {saveAction_, "save", "&Сохранить", QKeySequence(Qt::CTRL | Qt::Key_S),
+        {saveAction_, core::ListCommand::Save, QKeySequence(Qt::CTRL | Qt::Key_S),
          QStyle::SP_DialogSaveButton, nullptr},
-        {saveAsAction_, "saveAs", "Сохранить &как…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        {saveAsAction_, core::ListCommand::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
          QStyle::SP_DialogSaveButton, &EstimateWindow::chooseAndSaveAs},
-        {importAction_, "importCsv", "&Импорт CSV…", QKeySequence(Qt::CTRL | Qt::Key_I),
+        {importAction_, core::ListCommand::ImportCsv, QKeySequence(Qt::CTRL | Qt::Key_I),
          QStyle::SP_ArrowRight, &EstimateWindow::chooseAndImport},
-        {exportAction_, "exportCsv", "&Экспорт CSV…", QKeySequence(Qt::CTRL | Qt::Key_E),
+        {exportAction_, core::ListCommand::ExportCsv, QKeySequence(Qt::CTRL | Qt::Key_E),
          QStyle::SP_DriveFDIcon, &EstimateWindow::chooseAndExport},
-        {exportXlsxAction_, "exportXlsx", "Экспорт в E&xcel (XLSX)…", QKeySequence(),
-         QStyle::SP_DriveFDIcon, &EstimateWindow::chooseAndExportXlsx},
-        {copyAction_, "copy", "&Копировать", QKeySequence(Qt::CTRL | Qt::Key_C),
+        {exportXlsxAction_, core::ListCommand::ExportXlsx, QKeySequence(), QStyle::SP_DriveFDIcon,
+         &EstimateWindow::chooseAndExportXlsx},
+        {copyAction_, core::ListCommand::Copy, QKeySequence(Qt::CTRL | Qt::Key_C),
          QStyle::SP_FileIcon, &EstimateWindow::copy},
-        {printAction_, "print", "&Печать…", QKeySequence(Qt::CTRL | Qt::Key_P),
+        {printAction_, core::ListCommand::Print, QKeySequence(Qt::CTRL | Qt::Key_P),
          QStyle::SP_FileDialogContentsView, &EstimateWindow::printSheet},
-        {exportPdfAction_, "exportPdf", "Экспорт в &PDF…",
+        {exportPdfAction_, core::ListCommand::ExportPdf,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), QStyle::SP_DialogSaveButton,
          &EstimateWindow::exportSheetPdf},
-        {offerAction_, "offer", "&Реквизиты…", QKeySequence(), QStyle::SP_FileDialogInfoView,
+        {offerAction_, core::ListCommand::Offer, QKeySequence(), QStyle::SP_FileDialogInfoView,
          &EstimateWindow::editOffer},
-        {printOfferAction_, "printOffer", encoding::FromUtf8(core::OfferPrintMenuText),
-         QKeySequence(), QStyle::SP_FileDialogContentsView, &EstimateWindow::printOffer},
-        {exportOfferPdfAction_, "exportOfferPdf", encoding::FromUtf8(core::OfferPdfMenuText),
-         QKeySequence(), QStyle::SP_DialogSaveButton, &EstimateWindow::exportOfferPdf},
+        {printOfferAction_, core::ListCommand::PrintOffer, QKeySequence(),
+         QStyle::SP_FileDialogContentsView, &EstimateWindow::printOffer},
+        {exportOfferPdfAction_, core::ListCommand::ExportOfferPdf, QKeySequence(),
+         QStyle::SP_DialogSaveButton, &EstimateWindow::exportOfferPdf},
     };
     for (const ActionRow& row : rows) {
-        row.action = new QAction(style()->standardIcon(row.icon), row.text, this);
-        row.action->setObjectName(row.name);
+        row.action = new QAction(style()->standardIcon(row.icon), ActionText(row.command), this);
+        row.action->setObjectName(encoding::FromUtf8(core::CommandKey(row.command)));
         row.action->setShortcut(row.keys);
         if (row.slot)
             connect(row.action, &QAction::triggered, this, row.slot);
@@ -202,14 +203,14 @@ void EstimateWindow::createActions() {
         QStringLiteral("Печать и PDF без чертежей сечений: только реквизиты, таблица и итоги"));
     tableOnlyAction_->setCheckable(true);
 
-    undoAction_ = document_.undoStack().createUndoAction(this, QStringLiteral("&Отменить"));
+    undoAction_ = document_.undoStack().createUndoAction(this, ActionText(core::ListCommand::Undo));
     undoAction_->setObjectName("undo");
     undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redoAction_ = document_.undoStack().createRedoAction(this, QStringLiteral("&Повторить"));
+    redoAction_ = document_.undoStack().createRedoAction(this, ActionText(core::ListCommand::Redo));
     redoAction_->setObjectName("redo");
     redoAction_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    closeAction_ = new QAction(QStringLiteral("&Закрыть"), this);
+    closeAction_ = new QAction(ActionText(core::ListCommand::Close), this);
     closeAction_->setObjectName("close");
     closeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     connect(closeAction_, &QAction::triggered, this, &QWidget::close);

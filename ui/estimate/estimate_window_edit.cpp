@@ -1,5 +1,7 @@
 #include "encoding/utf8.h"
 #include "estimate/formats/pasted_table.h"
+#include "estimate/list/list_edit.h"
+#include "estimate/list/list_summary.h"
 #include "estimate/list/list_table.h"
 #include "estimate/list/mass_order.h"
 #include "ui/estimate/estimate_window.h"
@@ -54,7 +56,7 @@ std::size_t EstimateWindow::addPosition(const core::Position& position) {
 void EstimateWindow::addFromCalculator() {
     const CalculatorPipe pipe = calculator_.currentPipe();
     if (!pipe.fault.empty()) {
-        tell(QStringLiteral("Не добавлено: ") + encoding::FromUtf8(pipe.fault));
+        tell(encoding::FromUtf8(core::NotAddedHerePrefix) + encoding::FromUtf8(pipe.fault));
         return;
     }
     addPosition(pipe.position);
@@ -87,7 +89,7 @@ void EstimateWindow::removeSelected() {
 // Empties the selected cells, as a spreadsheet's Delete does; the rows stay.
 void EstimateWindow::clearSelected() {
     document_.model().setEach(table_->selectionModel()->selectedIndexes(), QVariant(),
-                              QStringLiteral("очистку"));
+                              encoding::FromUtf8(core::ClearingName));
 }
 
 void EstimateWindow::paste() {
@@ -145,26 +147,10 @@ void EstimateWindow::copy() {
     const std::vector<std::size_t> selected = selectedRows();
     if (selected.empty())
         return;
-    std::vector<core::ClipboardRow> rows(1);
-    for (int column = 0; column < ListColumnCount; ++column)
-        rows[0].push_back({std::string(core::ColumnTitle(static_cast<ListColumn>(column))), false});
-    for (const std::size_t row : selected) {
-        core::ClipboardRow& cells = rows.emplace_back();
-        for (int column = 0; column < ListColumnCount; ++column) {
-            const auto listColumn = static_cast<ListColumn>(column);
-            cells.push_back({core::CellText(document_.model().list(), row, listColumn),
-                             core::IsNumberColumn(listColumn)});
-        }
-    }
-    if (selected.size() == document_.model().list().size()) {
-        for (const core::OfferLine& line :
-             core::OfferLines(document_.model().list(), document_.model().offer())) {
-            core::ClipboardRow& cells = rows.emplace_back(ListColumnCount);
-            cells[static_cast<std::size_t>(ListColumn::Name)] = {line.label, false};
-            cells[static_cast<std::size_t>(ListColumn::Cost)] = {line.amount, true};
-        }
-    }
-    QApplication::clipboard()->setMimeData(TableMimeData(rows, 1).release());
+    QApplication::clipboard()->setMimeData(
+        TableMimeData(
+            core::CopiedRows(document_.model().list(), document_.model().offer(), selected), 1)
+            .release());
 }
 
 } // namespace ui::estimate

@@ -1,6 +1,7 @@
 #include "calc/count_text.h"
 #include "encoding/utf8.h"
 #include "estimate/formats/list_csv.h"
+#include "estimate/list/list_edit.h"
 #include "estimate/list/list_limits.h"
 #include "storage/list_reading.h"
 #include "storage/save_file.h"
@@ -27,7 +28,8 @@ QString FileName(const QString& path) {
 }
 
 QString Failure(const QString& path, const QString& why) {
-    return QStringLiteral("Файл ") + FileName(path) + QStringLiteral(" не прочитан: ") + why;
+    return encoding::FromUtf8(
+        core::NotReadText(encoding::ToUtf8(FileName(path)), encoding::ToUtf8(why)));
 }
 
 } // namespace
@@ -47,9 +49,9 @@ bool EstimateWindow::openDocument(const QString& path) {
     document_.replace({.rows = std::move(loaded.list),
                        .offer = std::move(loaded.reading.document.offer),
                        .cut = std::move(loaded.reading.document.cut)},
-                      QStringLiteral("открытие ") + FileName(path));
+                      encoding::FromUtf8(core::OpeningName(encoding::ToUtf8(FileName(path)))));
     document_.adopt(path);
-    tell(QStringLiteral("Открыт файл ") + FileName(path));
+    tell(encoding::FromUtf8(core::OpenedText(encoding::ToUtf8(FileName(path)))));
     return true;
 }
 
@@ -100,7 +102,7 @@ void EstimateWindow::newDocument() {
     if (!askToReplace())
         return;
     document_.replace({.offer = core::NewListOffer(document_.model().offer())},
-                      QStringLiteral("новая смета"));
+                      encoding::FromUtf8(core::NewListName));
     document_.adopt({});
 }
 
@@ -140,7 +142,8 @@ bool EstimateWindow::importCsv(const QString& path) {
     document_.undoStack().push(
         new ImportPositions(document_.model(), std::move(loaded.list), FileName(path)));
     selectRows(at, count);
-    tell(QStringLiteral("Из ") + FileName(path) + QStringLiteral(": ") + summary);
+    tell(encoding::FromUtf8(
+        core::ImportedText(encoding::ToUtf8(FileName(path)), encoding::ToUtf8(summary))));
     return true;
 }
 

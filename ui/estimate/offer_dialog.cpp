@@ -1,6 +1,7 @@
 #include "ui/estimate/offer_dialog.h"
 
 #include "encoding/utf8.h"
+#include "estimate/list/list_notices.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -52,7 +53,7 @@ const core::OfferSwitchTraits& SwitchOf(bool core::Offer::*member) {
 
 OfferDialog::OfferDialog(const core::Offer& offer, QWidget* parent) : QDialog(parent) {
     setObjectName("offerDialog");
-    setWindowTitle(QStringLiteral("Реквизиты сметы"));
+    setWindowTitle(encoding::FromUtf8(core::OfferDialogTitle));
 
     std::array<QFormLayout*, core::OfferGroupCount> forms{};
     std::array<QVBoxLayout*, 2> columns{new QVBoxLayout, new QVBoxLayout};

@@ -1,5 +1,7 @@
 #include "ui/estimate/position_commands.h"
 
+#include "encoding/utf8.h"
+#include "estimate/list/list_edit.h"
 #include "ui/estimate/position_model.h"
 
 #include <algorithm>
@@ -7,16 +9,14 @@
 namespace ui::estimate {
 namespace {
 
-// The undo menu reads «Отменить добавление», «Отменить вставку»: the names are
-// lower case, in the accusative.
 QString NameOf(Insertion insertion) {
     switch (insertion) {
     case Insertion::Addition:
-        return QStringLiteral("добавление");
+        return encoding::FromUtf8(core::AdditionName);
     case Insertion::Duplication:
-        return QStringLiteral("дублирование");
+        return encoding::FromUtf8(core::DuplicationName);
     case Insertion::Paste:
-        return QStringLiteral("вставку");
+        return encoding::FromUtf8(core::PasteName);
     }
     return {};
 }
@@ -37,8 +37,8 @@ void InsertPositions::undo() {
 
 ImportPositions::ImportPositions(PositionModel& model, core::PositionList rows,
                                  const QString& fileName)
-    : QUndoCommand(QStringLiteral("импорт ") + fileName), model_(model), at_(model.list().size()),
-      rows_(std::move(rows)) {}
+    : QUndoCommand(encoding::FromUtf8(core::ImportName(encoding::ToUtf8(fileName)))), model_(model),
+      at_(model.list().size()), rows_(std::move(rows)) {}
 
 void ImportPositions::redo() {
     model_.appendList(std::move(rows_));
@@ -49,7 +49,7 @@ void ImportPositions::undo() {
 }
 
 RemovePositions::RemovePositions(PositionModel& model, std::vector<std::size_t> rows)
-    : QUndoCommand(QStringLiteral("удаление")), model_(model), at_(std::move(rows)) {
+    : QUndoCommand(encoding::FromUtf8(core::RemovalName)), model_(model), at_(std::move(rows)) {
     std::sort(at_.begin(), at_.end());
     at_.erase(std::unique(at_.begin(), at_.end()), at_.end());
 }
@@ -65,7 +65,7 @@ void RemovePositions::undo() {
 
 EditPosition::EditPosition(PositionModel& model, std::size_t at, core::ListRow after,
                            core::ListColumn column)
-    : QUndoCommand(QStringLiteral("изменение: ") + HeaderText(column)), model_(model), at_(at),
+    : QUndoCommand(encoding::FromUtf8(core::EditName(column))), model_(model), at_(at),
       before_(model.list().row(at)), after_(std::move(after)) {}
 
 void EditPosition::redo() {
@@ -94,8 +94,8 @@ void ReplacePositions::undo() {
 
 ReorderPositions::ReorderPositions(PositionModel& model, std::vector<std::size_t> order,
                                    const QString& columnTitle)
-    : QUndoCommand(QStringLiteral("сортировку: ") + columnTitle), model_(model),
-      order_(std::move(order)), back_(order_.size()) {
+    : QUndoCommand(encoding::FromUtf8(core::SortName(encoding::ToUtf8(columnTitle)))),
+      model_(model), order_(std::move(order)), back_(order_.size()) {
     for (std::size_t to = 0; to < order_.size(); ++to)
         back_[order_[to]] = to;
 }
@@ -109,7 +109,7 @@ void ReorderPositions::undo() {
 }
 
 MovePositions::MovePositions(PositionModel& model, std::vector<std::size_t> rows, int step)
-    : QUndoCommand(QStringLiteral("перемещение")), model_(model), rows_(std::move(rows)),
+    : QUndoCommand(encoding::FromUtf8(core::MoveName)), model_(model), rows_(std::move(rows)),
       step_(step) {
     std::sort(rows_.begin(), rows_.end());
 }
@@ -137,7 +137,8 @@ void MovePositions::undo() {
 }
 
 SetOffer::SetOffer(PositionModel& model, core::Offer offer)
-    : QUndoCommand(QStringLiteral("реквизиты")), model_(model), other_(std::move(offer)) {}
+    : QUndoCommand(encoding::FromUtf8(core::OfferChangeName)), model_(model),
+      other_(std::move(offer)) {}
 
 void SetOffer::redo() {
     other_ = model_.replaceOffer(std::move(other_));

@@ -2,9 +2,9 @@
 
 #include "alloys/alloy_catalogue.h"
 #include "alloys/alloy_lookup.h"
-#include "calc/number_text.h"
 #include "encoding/utf8.h"
 #include "estimate/formats/pasted_table.h"
+#include "estimate/list/list_edit.h"
 #include "estimate/list/section_text.h"
 #include "ui/estimate/position_commands.h"
 
@@ -19,7 +19,6 @@
 namespace ui::estimate {
 namespace {
 
-using calc::PipeInput;
 using core::ListRow;
 
 // Up to this many separate blocks of rows come and go with a signal each,
@@ -52,87 +51,28 @@ ListColumn ColumnOf(const QModelIndex& index) {
 }
 
 bool IsEditable(ListColumn column) {
-    switch (column) {
-    case ListColumn::Name:
-    case ListColumn::Section:
-    case ListColumn::Alloy:
-    case ListColumn::Length:
-    case ListColumn::Count:
-    case ListColumn::Decimals:
-    case ListColumn::Price:
-    case ListColumn::PriceBasis:
-    case ListColumn::Coating:
-        return true;
-    default:
-        return false;
-    }
+    return core::IsEditableColumn(column);
 }
 
 // The row with the edited value; nothing where the value fits no column.
+// The alloy and the price basis come as numbers from their editors' lists.
 std::optional<ListRow> Edited(ListRow row, ListColumn column, const QVariant& value) {
-    core::Position& position = row.position;
-    const std::string text = encoding::ToUtf8(value.toString());
-    // A number's decimal point is its comma.
-    const auto number = [&](std::string& into) {
-        into = text;
-        calc::MakeDecimalComma(into);
-    };
-    // A length, count or amount reads as a pasted one, and keeps the number
-    // as read: "385 000" is 385000, and "1,200" shows as 1,2.
-    const auto typedNumber = [&](std::string& into) { into = core::PastedNumberText(text); };
-    switch (column) {
-    case ListColumn::Name:
-        position.name = text;
-        break;
-    case ListColumn::Section:
-        core::SetSectionFromEditText(position, text);
-        break;
-    case ListColumn::Alloy: {
-        row.unknownAlloy.clear();
-        if (value.isNull()) { // emptied
-            position.alloy.reset();
-            break;
-        }
+    if (column == ListColumn::Alloy || column == ListColumn::PriceBasis) {
+        if (value.isNull()) // emptied: no alloy, or a price per kg as a file without the basis
+            return column == ListColumn::Alloy ? core::WithAlloy(std::move(row), std::nullopt)
+                                               : core::WithPriceBasis(std::move(row), std::nullopt);
         bool ok = false;
-        const int alloy = value.toInt(&ok);
-        if (!ok || alloy < 0 || alloy >= static_cast<int>(alloys::AlloyCount))
-            return std::nullopt;
-        position.alloy = static_cast<std::size_t>(alloy);
-        break;
-    }
-    case ListColumn::Length:
-        typedNumber(position.input(PipeInput::Length));
-        break;
-    case ListColumn::Count:
-        row.wantedMass.clear(); // the count typed answers it
-        typedNumber(position.input(PipeInput::Count));
-        break;
-    case ListColumn::Decimals:
-        number(position.decimals);
-        break;
-    case ListColumn::Price:
-        typedNumber(position.price);
-        break;
-    case ListColumn::PriceBasis: {
-        row.unknownPriceBasis.clear();
-        if (value.isNull()) { // emptied: a price per kg, as a file without the basis
-            position.priceBasis = core::PriceBasis::Kilogram;
-            break;
+        const int number = value.toInt(&ok);
+        if (column == ListColumn::Alloy) {
+            if (!ok || number < 0 || number >= static_cast<int>(alloys::AlloyCount))
+                return std::nullopt;
+            return core::WithAlloy(std::move(row), static_cast<std::size_t>(number));
         }
-        bool ok = false;
-        const int basis = value.toInt(&ok);
-        if (!ok || basis < 0 || basis >= static_cast<int>(core::PriceBasisCount))
+        if (!ok || number < 0 || number >= static_cast<int>(core::PriceBasisCount))
             return std::nullopt;
-        position.priceBasis = static_cast<core::PriceBasis>(basis);
-        break;
+        return core::WithPriceBasis(std::move(row), static_cast<core::PriceBasis>(number));
     }
-    case ListColumn::Coating:
-        typedNumber(position.coatingPerSquareMetre);
-        break;
-    default:
-        return std::nullopt;
-    }
-    return row;
+    return core::EditedRow(std::move(row), column, encoding::ToUtf8(value.toString()));
 }
 
 // What a pasted cell puts in its column: numbers as the list keeps them, the
@@ -398,7 +338,7 @@ bool PositionModel::paste(const QModelIndexList& selected,
     }
     if (changed.empty() && added.empty())
         return false;
-    const QString name = QStringLiteral("вставку");
+    const QString name = encoding::FromUtf8(core::PasteName);
     undoStack_.beginMacro(name);
     if (!changed.empty())
         undoStack_.push(

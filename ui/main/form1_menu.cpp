@@ -1,7 +1,8 @@
 #include "ui/main/form1_menu.h"
 
-#include "calc/count_text.h"
 #include "encoding/utf8.h"
+#include "estimate/list/list_commands.h"
+#include "estimate/list/list_edit.h"
 #include "estimate/list/mass_order.h"
 #include "storage/kept_document.h"
 #include "ui/estimate/mass_order_dialog.h"
@@ -32,7 +33,8 @@ struct MenuItem {
 
 // Shortcuts that no text box takes for its editing, on X11 as elsewhere.
 const MenuItem MenuItems[] = {
-    {"addToEstimate", "Добавить в смету", QKeySequence(Qt::CTRL | Qt::Key_D),
+    {core::CommandKey(core::ListCommand::AddToList).data(),
+     core::CommandText(core::ListCommand::AddToList).data(), QKeySequence(Qt::CTRL | Qt::Key_D),
      &EstimateMenu::addToEstimate},
     {"orderByMass", core::MassOrderMenuText.data(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
      &EstimateMenu::orderByMass},
@@ -160,7 +162,7 @@ estimate::CalculatorPipe EstimateMenu::currentPipe() {
 void EstimateMenu::addToEstimate() {
     const estimate::CalculatorPipe pipe = currentPipe();
     if (!pipe.fault.empty()) {
-        notify(QStringLiteral("Не добавлено в смету: ") + encoding::FromUtf8(pipe.fault));
+        notify(encoding::FromUtf8(core::NotAddedPrefix) + encoding::FromUtf8(pipe.fault));
         return;
     }
     addPosition(pipe.position);
@@ -181,8 +183,7 @@ void EstimateMenu::orderByMass() {
 // At the end of the list, told over the results.
 void EstimateMenu::addPosition(const core::Position& position) {
     const std::size_t row = window().addPosition(position);
-    const QString added = QStringLiteral("Добавлено в смету: позиция ") +
-                          encoding::FromUtf8(calc::TextFromCount(row + 1));
+    const QString added = encoding::FromUtf8(core::AddedText(row));
     const QString& unsaved = window().saveError();
     notify(unsaved.isEmpty() ? added : added + QStringLiteral(", но не сохранено: ") + unsaved);
     addition_ = added;

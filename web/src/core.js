@@ -7,6 +7,9 @@ import createVemloCore from './vemlo_core.mjs';
 
 const core = await createVemloCore();
 
+// The module itself, for list.js, which binds the list on the same memory.
+export const coreModule = core;
+
 // The input texts in the order of the window's boxes Текст2..Текст7.
 export const inputNames = Object.freeze(['size', 'height', 'wall', 'radius', 'length', 'count']);
 
@@ -138,9 +141,16 @@ export function computePipe({ shape, size, height, wall, radius, length, count, 
 // The calculation itself, for a density in g/cm³ (NaN: no alloy) and the six
 // input texts in the order of inputNames. The texts go to the core as UTF-8
 // one after another, the answer comes back the same way (pipe_call.cpp).
-// The module's memory never grows, so its views are taken once.
-const heapBytes = core.HEAPU8;
-const heapWords = core.HEAPU32;
+// The module's memory grows with a long list (list.js), which leaves views
+// of the old memory empty: they are taken again after any call that may
+// have grown it.
+let heapBytes = core.HEAPU8;
+let heapWords = core.HEAPU32;
+function takeViews() {
+  if (heapBytes.buffer === core.HEAPU8.buffer) return;
+  heapBytes = core.HEAPU8;
+  heapWords = core.HEAPU32;
+}
 const lengthsAt = core._vemlo_input_lengths() >> 2;
 const answerLayout = core.answerLayout();
 const answerAt = core._vemlo_answer();
@@ -163,6 +173,7 @@ export function evaluatePipe(shape, density, texts, decimals) {
     inputCapacity = Math.max(needed, 256);
     inputAt = core._vemlo_reserve(inputCapacity);
   }
+  takeViews();
   let at = inputAt;
   for (let i = 0; i <= texts.length; ++i) {
     const size = writeUtf8(i < texts.length ? texts[i] : decimals, at);
@@ -170,6 +181,7 @@ export function evaluatePipe(shape, density, texts, decimals) {
     at += size;
   }
   core._vemlo_evaluate(shape, density);
+  takeViews();
   const fault = heapWords[faultAt];
   const lateralSize = heapWords[lateralAreaLengthAt];
   return {

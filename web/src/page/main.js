@@ -7,6 +7,7 @@ import { alloySearchText, computePipe, hasLateralArea, inputNames, mainDimension
 import { AlloyList } from './alloy_list.js';
 import { decimalsChoices, noDecimalsLabel } from './decimals.js';
 import { filterTyping } from './keystrokes.js';
+import { startList } from './list/list_page.js';
 import { loadInputs, saveInputs } from './storage.js';
 
 const form = document.getElementById('calculator');
@@ -99,6 +100,29 @@ function clear() {
   boxes.size.focus();
 }
 
+// The calculator's pipe as the list takes it, and a row of the list shown
+// back in the calculator ("В калькулятор").
+function pipe() {
+  const { shape: kind, alloy, decimals: places, ...texts } = inputs();
+  return { shape: kind, alloy: alloy === '' ? -1 : Number(alloy), inputs: inputNames.map((name) => texts[name]), decimals: places };
+}
+
+function showPipe(shown) {
+  if (shown.shape >= 0) form.elements.shape.value = String(shown.shape);
+  inputNames.forEach((name, i) => { boxes[name].value = shown.inputs[i]; });
+  if (shown.alloy >= 0) {
+    alloySearch.value = '';
+    alloyList.narrow('');
+    alloyList.show(String(shown.alloy));
+  }
+  if (decimalsChoices.includes(shown.decimals)) decimals.value = shown.decimals;
+  typed = true;
+  showShape();
+  compute();
+  showSearch();
+  boxes.size.focus();
+}
+
 function start() {
   for (const choice of decimalsChoices) decimals.add(new Option(choice === '' ? noDecimalsLabel : choice, choice));
   decimals.value = '2';
@@ -126,6 +150,7 @@ function start() {
   showShape();
   compute({ announce: false });
   showSearch();
+  startList({ pipe, show: showPipe, actions: document.querySelector('.actions') });
   started();
   if (document.querySelector('link[rel="manifest"]') && 'serviceWorker' in navigator)
     navigator.serviceWorker.register('service_worker.js');
