@@ -150,8 +150,10 @@ function start() {
   showShape();
   compute({ announce: false });
   showSearch();
-  startList({ pipe, show: showPipe, actions: document.querySelector('.actions') });
   started();
+  // The list, which may be long, is read after the calculator's first result
+  // is on screen.
+  requestAnimationFrame(() => setTimeout(() => startList({ pipe, show: showPipe, actions: document.querySelector('.actions') })));
   if (document.querySelector('link[rel="manifest"]') && 'serviceWorker' in navigator)
     navigator.serviceWorker.register('service_worker.js');
 }
