@@ -177,6 +177,27 @@ describe(`the list in ${browserName}`, () => {
     assert.deepEqual((await rows()).map((cells) => cells.slice(1)), before.map((cells) => cells.slice(1)));
   });
 
+  test('"В калькулятор" shows a row in the calculator', async () => {
+    await page.click('#list-table tr[data-row="2"] .choose input');
+    await command('toCalculator');
+    assert.deepEqual(await page.evaluate(() => [document.querySelector('input[name="shape"]:checked').value,
+      ...['size', 'height', 'wall', 'radius', 'length', 'count'].map((id) => document.getElementById(id).value)]),
+    ['2', '60', '40', '3', '4', '3000', '12']);
+    await page.click('#list-table tr[data-row="2"] .choose input');
+  });
+
+  test('a tap edits a cell on a phone', async () => {
+    await page.setViewport({ width: 360, height: 740, hasTouch: true, isMobile: true });
+    const cell = await page.$('#list-table tr[data-row="0"] td[data-column="1"]');
+    await cell.tap();
+    const editor = await page.waitForSelector('#list-table tr[data-row="0"] td[data-column="1"] input');
+    await editor.evaluate((box) => box.select());
+    await page.keyboard.type('Стойка');
+    await page.keyboard.press('Enter');
+    assert.equal((await rows())[0][columns.name], 'Стойка');
+    await page.setViewport({ width: 1280, height: 900 });
+  });
+
   test('keeps the list in the browser and finds it after a reload', async () => {
     const before = await rows();
     const beforeTotals = await totals();
