@@ -254,10 +254,9 @@ export class ListGrid {
     }
     this.#editor = { row, column, input, cell };
     cell.replaceChildren(input);
-    if (!previous) {
-      input.focus();
-      input.select();
-    }
+    // An editor a redraw moved into the new cell keeps the typing there.
+    input.focus();
+    if (!previous) input.select();
   }
 
   // The text into the cell as the window takes an edit; a refused text

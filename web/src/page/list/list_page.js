@@ -103,8 +103,8 @@ export function startList(calculator) {
     act(rows);
   };
 
-  const openBytes = (bytes, name) => {
-    const csv = /\.csv$/i.test(name);
+  // A document replaces the list; a CSV file's rows join it.
+  const openBytes = (bytes, name, csv = /\.csv$/i.test(name)) => {
     const result = csv ? list.importCsv(bytes, name) : list.open(bytes, name);
     tell(result);
     if (!result.error) changed();
@@ -134,7 +134,7 @@ export function startList(calculator) {
     orderByMass: withRows(([row]) => orderRow(row)),
     new: () => { list.newList(); grid.select([]); changed(); },
     open: () => chooseFile(fileInput, openBytes),
-    importCsv: () => chooseFile(fileInput, (bytes, name) => { tell(list.importCsv(bytes, name)); changed(); }),
+    importCsv: () => chooseFile(fileInput, (bytes, name) => openBytes(bytes, name, true)),
     download: () => download(list.documentBytes(), fileName('.json'), 'application/json'),
     exportCsv: () => download(list.csvBytes(), fileName('.csv'), 'text/csv'),
     copy: () => {
