@@ -143,11 +143,12 @@ export function computePipe({ shape, size, height, wall, radius, length, count, 
 // one after another, the answer comes back the same way (pipe_call.cpp).
 // The module's memory grows with a long list (list.js), which leaves views
 // of the old memory empty: they are taken again after any call that may
-// have grown it.
+// have grown it. An empty view tells, at a fraction of the time that
+// comparing the buffers takes.
 let heapBytes = core.HEAPU8;
 let heapWords = core.HEAPU32;
 function takeViews() {
-  if (heapBytes.buffer === core.HEAPU8.buffer) return;
+  if (heapBytes.length !== 0) return;
   heapBytes = core.HEAPU8;
   heapWords = core.HEAPU32;
 }
@@ -202,12 +203,20 @@ function writeUtf8(text, at) {
   return text.length;
 }
 
+// Four characters a string: a short string grown a character at a time is
+// copied anew at each one.
 function readUtf8(at, size) {
+  const end = at + size;
   let text = '';
-  for (let i = 0; i < size; ++i) {
-    const byte = heapBytes[at + i];
-    if (byte > 0x7f) return decoder.decode(heapBytes.subarray(at, at + size));
-    text += String.fromCharCode(byte);
+  for (let i = at; i < end; i += 4) {
+    const a = heapBytes[i];
+    const b = i + 1 < end ? heapBytes[i + 1] : 0;
+    const c = i + 2 < end ? heapBytes[i + 2] : 0;
+    const d = i + 3 < end ? heapBytes[i + 3] : 0;
+    if ((a | b | c | d) > 0x7f) return decoder.decode(heapBytes.subarray(at, end));
+    text += end - i >= 4 ? String.fromCharCode(a, b, c, d)
+      : end - i === 3 ? String.fromCharCode(a, b, c)
+        : end - i === 2 ? String.fromCharCode(a, b) : String.fromCharCode(a);
   }
   return text;
 }
