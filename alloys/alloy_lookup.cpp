@@ -2,8 +2,10 @@
 
 #include "alloys/alloy_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace alloys {
@@ -139,12 +141,22 @@ private:
     // A power of two, four times the texts: slots are found with a mask.
     static constexpr std::size_t SlotCount = 1024;
 
-    // FNV-1a, a few operations a byte.
+    // The length and the first and last bytes, read eight at a time: most
+    // texts differ there, and a text of a million rows is hashed in a few
+    // operations rather than a few a byte. The comparison settles the rest.
     static std::size_t Hash(std::string_view text) {
-        std::uint64_t hash = 0xCBF29CE484222325;
-        for (const char c : text)
-            hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001B3;
-        return static_cast<std::size_t>(hash);
+        if (text.empty())
+            return 0;
+        constexpr std::size_t Word = sizeof(std::uint64_t);
+        const auto word = [](const char* bytes, std::size_t size) {
+            std::uint64_t value = 0;
+            std::memcpy(&value, bytes, size);
+            return value;
+        };
+        const std::size_t edge = std::min(text.size(), Word);
+        const std::uint64_t mixed = (word(text.data(), edge) * 0x9E3779B97F4A7C15) ^
+                                    word(text.data() + text.size() - edge, edge) ^ text.size();
+        return static_cast<std::size_t>((mixed * 0xFF51AFD7ED558CCD) >> 32);
     }
 
     void insert(std::string_view text, std::size_t position) {
