@@ -2,7 +2,6 @@
 
 #include "alloys/alloy_catalogue.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -145,17 +144,17 @@ private:
     // texts differ there, and a text of a million rows is hashed in a few
     // operations rather than a few a byte. The comparison settles the rest.
     static std::size_t Hash(std::string_view text) {
-        if (text.empty())
-            return 0;
-        constexpr std::size_t Word = sizeof(std::uint64_t);
-        const auto word = [](const char* bytes, std::size_t size) {
-            std::uint64_t value = 0;
-            std::memcpy(&value, bytes, size);
-            return value;
-        };
-        const std::size_t edge = std::min(text.size(), Word);
-        const std::uint64_t mixed = (word(text.data(), edge) * 0x9E3779B97F4A7C15) ^
-                                    word(text.data() + text.size() - edge, edge) ^ text.size();
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        if (text.size() >= sizeof first) {
+            // Of a fixed size, the copies are single loads.
+            std::memcpy(&first, text.data(), sizeof first);
+            std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
+        } else {
+            for (const char c : text)
+                first = (first << 8) | static_cast<std::uint8_t>(c);
+        }
+        const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15) ^ last ^ text.size();
         return static_cast<std::size_t>((mixed * 0xFF51AFD7ED558CCD) >> 32);
     }
 
