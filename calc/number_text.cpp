@@ -368,15 +368,29 @@ double powerOfTen(double exponent) {
 } // namespace
 
 NumberReading ReadNumberText(std::string_view text) {
-    // Most texts of a list are whole numbers of a few digits, exact doubles
-    // read in one pass.
-    if (!text.empty() && text.size() <= SignificantDigits) {
-        std::uint64_t whole = 0;
+    // Most texts of a list are numbers of a few digits with a comma or none:
+    // read in one pass, the digits and the power of ten are exact doubles,
+    // and one division rounds their quotient, as for any text of few digits.
+    if (text.size() <= SignificantDigits) {
+        std::uint64_t digits = 0;
+        std::size_t decimals = 0;
+        bool comma = false;
         std::size_t i = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (i == text.size())
-            return {static_cast<double>(whole), NumberTextFault::None};
+        for (; i < text.size(); ++i) {
+            if (isDigit(text[i])) {
+                digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+                decimals += comma ? 1 : 0;
+            } else if (text[i] == ',' && !comma) {
+                comma = true;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && text.size() > (comma ? 1U : 0U)) {
+            const auto value = static_cast<double>(digits);
+            return {decimals == 0 ? value : value / ExactPowersOfTen[decimals],
+                    NumberTextFault::None};
+        }
     }
     const Grammar grammar = check(text);
     if (!grammar.valid)

@@ -42,6 +42,26 @@ TEST_P(NumberFromTextReads, TheNearestDoubleOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextReads,
                          testing::ValuesIn(ReadTable("number_from_text.tsv")), RowName());
 
+// Short texts of digits and a comma are read in a pass of their own; with a
+// sign in front they take the general way, which must give the same double.
+TEST(NumberFromText, ReadsShortTextsAsTheGeneralWayDoes) {
+    std::uint64_t state = 2024;
+    for (int i = 0; i < 50000; ++i) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        const std::size_t length = 1 + (state >> 60);
+        std::string text;
+        for (std::size_t at = 0; at < length; ++at)
+            text += static_cast<char>('0' + (state >> (4 * at + 3)) % 10);
+        if (i % 4 != 0)
+            text.insert((state >> 13) % (length + 1), 1, ',');
+        const std::optional<double> plain = calc::NumberFromText(text);
+        const std::optional<double> withSign = calc::NumberFromText("+" + text);
+        ASSERT_TRUE(plain.has_value()) << text;
+        ASSERT_TRUE(withSign.has_value()) << text;
+        EXPECT_EQ(Bits(*plain), Bits(*withSign)) << text;
+    }
+}
+
 class TextFromNumberWrites : public testing::TestWithParam<TableRow> {};
 
 TEST_P(TextFromNumberWrites, FifteenSignificantDigits) {
