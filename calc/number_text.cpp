@@ -571,13 +571,13 @@ std::string TextFromNumber(double value) {
     return FormattedText(value < 0, rounded.significant(), rounded.exponent);
 }
 
-std::optional<std::string> TextOfDecimalFraction(std::int64_t whole, int decimals) {
+std::string TextOfDecimalFraction(std::int64_t whole, int decimals) {
     // The double nearest to such a quotient lies far within half a unit of
     // its fifteenth digit, so those digits are the whole number's.
     constexpr std::int64_t LargestWhole = 999'999'999'999'999;
     if (decimals < 0 || decimals > MaxExactPowerOfTen || whole > LargestWhole ||
         whole < -LargestWhole)
-        return std::nullopt;
+        return {};
     if (whole == 0)
         return "0";
     const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
@@ -692,8 +692,9 @@ std::string TextFromRounded(double value, double decimals) {
         // does, to the whole number that the rounded value is a fraction of.
         const double shifted = value * ExactPowersOfTen[static_cast<std::size_t>(places)] + 0.5;
         constexpr double FifteenDigitsEnd = 1e15;
+        // Written where it is returned: a short text moved is a copy.
         if (std::fabs(shifted) < FifteenDigitsEnd)
-            return *TextOfDecimalFraction(static_cast<std::int64_t>(shifted), places);
+            return TextOfDecimalFraction(static_cast<std::int64_t>(shifted), places);
     }
     const std::optional<double> scale = DecimalScale(decimals);
     const std::optional<double> rounded = scale ? RoundToScale(value, *scale) : std::nullopt;

@@ -61,10 +61,10 @@ std::string TextFromNumber(double value);
 
 // The text of whole / 10^decimals, as TextFromNumber writes the double
 // nearest to it: 12345 and 3 give "12,345", 5 and 3 "0,005". Its digits are
-// the whole number's, with no rounding to find them. Nothing for a whole
+// the whole number's, with no rounding to find them. Empty for a whole
 // number of more than fifteen digits or decimals outside 0 to 22, where the
 // double's text may differ.
-std::optional<std::string> TextOfDecimalFraction(std::int64_t whole, int decimals);
+std::string TextOfDecimalFraction(std::int64_t whole, int decimals);
 
 // TextFromNumber of the value rounded to the decimals as RoundToDecimals
 // rounds it (DecimalScale, RoundToScale), or of the value itself where the

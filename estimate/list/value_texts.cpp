@@ -6,8 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
-#include <utility>
 
 namespace estimate {
 namespace {
@@ -70,9 +68,10 @@ std::string MetresText(const PositionValues& values) {
     const double millimetres = values.pipe.count * values.pipe.length;
     if (std::trunc(values.pipe.count) == values.pipe.count &&
         std::trunc(values.pipe.length) == values.pipe.length && millimetres < LargestWholeDigits) {
-        if (std::optional<std::string> text =
-                calc::TextOfDecimalFraction(static_cast<std::int64_t>(millimetres), MetreShift))
-            return std::move(*text);
+        std::string text =
+            calc::TextOfDecimalFraction(static_cast<std::int64_t>(millimetres), MetreShift);
+        if (!text.empty())
+            return text;
     }
     return calc::TextFromNumber(values.metres);
 }

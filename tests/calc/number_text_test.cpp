@@ -123,7 +123,7 @@ TEST(TextOfDecimalFraction, WritesTheWholeNumbersDigitsOrRefuses) {
     const struct {
         std::int64_t whole;
         int decimals;
-        std::optional<std::string> text;
+        const char* text;
     } cases[] = {
         {12345, 3, "12,345"},
         {5, 3, "0,005"},
@@ -138,10 +138,10 @@ TEST(TextOfDecimalFraction, WritesTheWholeNumbersDigitsOrRefuses) {
         {999'999'999'999'999, 0, "999999999999999"},
         {999'999'999'999'999, 15, "0,999999999999999"},
         {123'456'789'012'345, 22, "1,23456789012345E-08"},
-        {1'000'000'000'000'000, 0, std::nullopt},
-        {-1'000'000'000'000'000, 3, std::nullopt},
-        {5, -1, std::nullopt},
-        {5, 23, std::nullopt},
+        {1'000'000'000'000'000, 0, ""},
+        {-1'000'000'000'000'000, 3, ""},
+        {5, -1, ""},
+        {5, 23, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(calc::TextOfDecimalFraction(c.whole, c.decimals), c.text)
@@ -163,15 +163,14 @@ TEST(TextOfDecimalFraction, AgreesWithTheMovedCommaAndReadsBackAsTheQuotient) {
         if (i % 3 == 0)
             whole -= whole % 100;
         const int decimals = static_cast<int>((state >> 7) % 23);
-        const std::optional<std::string> text = calc::TextOfDecimalFraction(whole, decimals);
-        ASSERT_TRUE(text.has_value()) << whole;
+        const std::string text = calc::TextOfDecimalFraction(whole, decimals);
         const std::string moved = calc::TextTimesPowerOfTen(
             calc::TextFromCount(static_cast<std::size_t>(whole)), -decimals);
-        EXPECT_EQ(*text, moved) << whole << " / 10^" << decimals;
+        EXPECT_EQ(text, moved) << whole << " / 10^" << decimals;
         const double quotient =
             static_cast<double>(whole) / std::pow(10.0, static_cast<double>(decimals));
-        EXPECT_EQ(calc::NumberFromText(*text), quotient) << *text;
-        EXPECT_EQ(calc::TextFromNumber(quotient), *text);
+        EXPECT_EQ(calc::NumberFromText(text), quotient) << text;
+        EXPECT_EQ(calc::TextFromNumber(quotient), text);
     }
 }
 
