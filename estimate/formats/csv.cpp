@@ -489,7 +489,10 @@ void AppendFields(std::string& out, std::optional<std::string_view> raw,
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0 || raw)
             *to++ = Separator;
-        to = NeedsTextMark(fields[i]) ? nullptr : bytes::CopyUnquoted(fields[i], to);
+        // The glance first, where it costs no call.
+        to = MayNeedTextMark(fields[i]) && NeedsTextMark(fields[i])
+                 ? nullptr
+                 : bytes::CopyUnquoted(fields[i], to);
         if (!to) {
             out.resize(start + first.size());
             if (raw)
