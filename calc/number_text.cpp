@@ -512,8 +512,9 @@ std::string FractionText(bool negative, DecimalFraction fraction) {
                              std::string_view(digits.data(), static_cast<std::size_t>(length)),
                              length - 1 - fraction.decimals);
     }
-    // "-", fifteen digits, a comma and "0,000" fit. The digits go two at a
-    // time, from the last: half the divisions of one at a time.
+    // "-", fifteen digits, a comma and "0,000" fit. The decimals are written
+    // one by one, from the last, zeros before the first digit too, and the
+    // whole part two digits at a time: half the divisions of one at a time.
     static constexpr std::array<char, 200> Pairs = [] {
         std::array<char, 200> pairs{};
         for (std::size_t n = 0; n < 100; ++n) {
@@ -526,6 +527,12 @@ std::string FractionText(bool negative, DecimalFraction fraction) {
     std::array<char, 24> buffer{};
     char* const end = buffer.data() + buffer.size();
     char* begin = end;
+    for (int i = 0; i < fraction.decimals; ++i) {
+        *--begin = static_cast<char>('0' + fraction.whole % Ten);
+        fraction.whole /= Ten;
+    }
+    if (fraction.decimals > 0)
+        *--begin = ',';
     for (; fraction.whole >= Hundred; fraction.whole /= Hundred) {
         begin -= 2;
         std::memcpy(begin, &Pairs[2 * (fraction.whole % Hundred)], 2);
@@ -535,21 +542,6 @@ std::string FractionText(bool negative, DecimalFraction fraction) {
         std::memcpy(begin, &Pairs[2 * fraction.whole], 2);
     } else {
         *--begin = static_cast<char>('0' + fraction.whole);
-    }
-    const std::ptrdiff_t decimals = fraction.decimals;
-    if (decimals > 0 && decimals >= end - begin) {
-        // Zeros before the first digit, and "0," before them.
-        while (end - begin < decimals)
-            *--begin = '0';
-        *--begin = ',';
-        *--begin = '0';
-    } else if (decimals > 0) {
-        // The whole part moves a place to the left, making room for the comma.
-        char* const comma = end - decimals;
-        for (char* c = begin; c != comma; ++c)
-            c[-1] = *c;
-        --begin;
-        comma[-1] = ',';
     }
     if (negative)
         *--begin = '-';
