@@ -501,9 +501,11 @@ std::string FractionText(bool negative, DecimalFraction fraction) {
         fraction.whole /= Ten;
         --fraction.decimals;
     }
-    const int leadingZeros = fraction.decimals + LowestFixedExponent;
-    if (leadingZeros >= 0 && static_cast<double>(fraction.whole) <
-                                 ExactPowersOfTen[static_cast<std::size_t>(leadingZeros)]) {
+    // The first digit stands more than four places after the comma where the
+    // whole number is below 10^(decimals - 4).
+    const int beyondFourth = fraction.decimals + LowestFixedExponent;
+    if (beyondFourth >= 0 && static_cast<double>(fraction.whole) <
+                                 ExactPowersOfTen[static_cast<std::size_t>(beyondFourth)]) {
         std::array<char, 20> digits{};
         const char* const end =
             std::to_chars(digits.data(), digits.data() + digits.size(), fraction.whole).ptr;
