@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace alloys {
@@ -139,12 +140,22 @@ private:
     // A power of two, four times the texts: slots are found with a mask.
     static constexpr std::size_t SlotCount = 1024;
 
-    // FNV-1a, a few operations a byte.
+    // The length and the first and last bytes, read eight at a time: most
+    // texts differ there, and a text of a million rows is hashed in a few
+    // operations rather than a few a byte. The comparison settles the rest.
     static std::size_t Hash(std::string_view text) {
-        std::uint64_t hash = 0xCBF29CE484222325;
-        for (const char c : text)
-            hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001B3;
-        return static_cast<std::size_t>(hash);
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        if (text.size() >= sizeof first) {
+            // Of a fixed size, the copies are single loads.
+            std::memcpy(&first, text.data(), sizeof first);
+            std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
+        } else {
+            for (const char c : text)
+                first = (first << 8) | static_cast<std::uint8_t>(c);
+        }
+        const std::uint64_t mixed = (first * 0x9E3779B97F4A7C15) ^ last ^ text.size();
+        return static_cast<std::size_t>((mixed * 0xFF51AFD7ED558CCD) >> 32);
     }
 
     void insert(std::string_view text, std::size_t position) {

@@ -289,20 +289,25 @@ Decimal decimalOf(const ScaledDigits& scaled) {
     return result;
 }
 
+// A value that is the double nearest to whole / 10^decimals.
+struct DecimalFraction {
+    std::uint64_t whole; // one to fifteen digits
+    int decimals;
+};
+
 // Most values the program shows were rounded to a few decimals: the value is
 // the double nearest to n / 10^d for a whole n of at most fifteen digits. The
 // fifteen-digit rounding of such a value is n / 10^d itself (the value lies
 // within half an ulp of it, far inside half a unit of the fifteenth digit),
-// so its digits are n's, found without rounding digits at all. False where
-// the value is of no such kind. The digits are written where they stay: a
-// copy of them just written would wait for the writes to land.
-bool shortDecimal(double magnitude, Decimal& result) {
+// so its digits are n's, found without rounding digits at all. Nothing where
+// the value is of no such kind.
+std::optional<DecimalFraction> shortDecimal(double magnitude) {
     constexpr double LargestWhole = 1e15; // fifteen digits
     for (int decimals = 0; decimals < SignificantDigits; ++decimals) {
         const double scale = ExactPowersOfTen[static_cast<std::size_t>(decimals)];
         const double scaled = magnitude * scale;
         if (!(scaled < LargestWhole))
-            return false;
+            return std::nullopt;
         // Half up, by the cast's truncation: cheaper than a call of nearbyint.
         // Signed, as fifteen digits are, the casts are one instruction each.
         const auto whole = static_cast<std::int64_t>(scaled + 0.5);
@@ -313,24 +318,12 @@ bool shortDecimal(double magnitude, Decimal& result) {
         if (std::fabs(scaled - static_cast<double>(whole)) > scaled * FarFromWhole ||
             static_cast<double>(whole) / scale != magnitude)
             continue;
-        // The first decimals that fit leave no zero at n's end, but for n's
-        // whole-number zeros, which the count drops.
-        char* const end =
-            std::to_chars(result.digits.data(), result.digits.data() + result.digits.size(), whole)
-                .ptr;
-        const auto length = static_cast<int>(end - result.digits.data());
-        result.count = length;
-        while (result.count > 1 && result.digits[static_cast<std::size_t>(result.count - 1)] == '0')
-            --result.count;
-        result.exponent = length - 1 - decimals;
-        return true;
+        return DecimalFraction{static_cast<std::uint64_t>(whole), decimals};
     }
-    return false;
+    return std::nullopt;
 }
 
 void roundToSignificantDigits(double magnitude, Decimal& result) {
-    if (shortDecimal(magnitude, result))
-        return;
     if (const std::optional<ScaledDigits> scaled = scaledFifteenDigits(magnitude))
         result = decimalOf(*scaled);
     else
@@ -375,15 +368,29 @@ double powerOfTen(double exponent) {
 } // namespace
 
 NumberReading ReadNumberText(std::string_view text) {
-    // Most texts of a list are whole numbers of a few digits, exact doubles
-    // read in one pass.
-    if (!text.empty() && text.size() <= SignificantDigits) {
-        std::uint64_t whole = 0;
+    // Most texts of a list are numbers of a few digits with a comma or none:
+    // read in one pass, the digits and the power of ten are exact doubles,
+    // and one division rounds their quotient, as for any text of few digits.
+    if (text.size() <= SignificantDigits) {
+        std::uint64_t digits = 0;
+        std::size_t decimals = 0;
+        bool comma = false;
         std::size_t i = 0;
-        for (; i < text.size() && isDigit(text[i]); ++i)
-            whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
-        if (i == text.size())
-            return {static_cast<double>(whole), NumberTextFault::None};
+        for (; i < text.size(); ++i) {
+            if (isDigit(text[i])) {
+                digits = digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+                decimals += comma ? 1 : 0;
+            } else if (text[i] == ',' && !comma) {
+                comma = true;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && text.size() > (comma ? 1U : 0U)) {
+            const auto value = static_cast<double>(digits);
+            return {decimals == 0 ? value : value / ExactPowersOfTen[decimals],
+                    NumberTextFault::None};
+        }
     }
     const Grammar grammar = check(text);
     if (!grammar.valid)
@@ -484,6 +491,65 @@ std::string FormattedText(bool negative, std::string_view significant, int expon
     return text.text();
 }
 
+// FormattedText of a decimal fraction: its digits written from the last,
+// with the comma among them, and no zero after the comma's last digit. Only
+// a fraction whose first digit stands more than four places after the comma
+// takes exponent notation, written the general way.
+std::string FractionText(bool negative, DecimalFraction fraction) {
+    constexpr std::uint64_t Ten = 10;
+    while (fraction.decimals > 0 && fraction.whole % Ten == 0) {
+        fraction.whole /= Ten;
+        --fraction.decimals;
+    }
+    // The first digit stands more than four places after the comma where the
+    // whole number is below 10^(decimals - 4).
+    const int beyondFourth = fraction.decimals + LowestFixedExponent;
+    if (beyondFourth >= 0 && static_cast<double>(fraction.whole) <
+                                 ExactPowersOfTen[static_cast<std::size_t>(beyondFourth)]) {
+        std::array<char, 20> digits{};
+        const char* const end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), fraction.whole).ptr;
+        const auto length = static_cast<int>(end - digits.data());
+        return FormattedText(negative,
+                             std::string_view(digits.data(), static_cast<std::size_t>(length)),
+                             length - 1 - fraction.decimals);
+    }
+    // "-", fifteen digits, a comma and "0,000" fit. The decimals are written
+    // one by one, from the last, zeros before the first digit too, and the
+    // whole part two digits at a time: half the divisions of one at a time.
+    static constexpr std::array<char, 200> Pairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t n = 0; n < 100; ++n) {
+            pairs[2 * n] = static_cast<char>('0' + n / 10);
+            pairs[2 * n + 1] = static_cast<char>('0' + n % 10);
+        }
+        return pairs;
+    }();
+    constexpr std::uint64_t Hundred = 100;
+    std::array<char, 24> buffer{};
+    char* const end = buffer.data() + buffer.size();
+    char* begin = end;
+    for (int i = 0; i < fraction.decimals; ++i) {
+        *--begin = static_cast<char>('0' + fraction.whole % Ten);
+        fraction.whole /= Ten;
+    }
+    if (fraction.decimals > 0)
+        *--begin = ',';
+    for (; fraction.whole >= Hundred; fraction.whole /= Hundred) {
+        begin -= 2;
+        std::memcpy(begin, &Pairs[2 * (fraction.whole % Hundred)], 2);
+    }
+    if (fraction.whole >= Ten) {
+        begin -= 2;
+        std::memcpy(begin, &Pairs[2 * fraction.whole], 2);
+    } else {
+        *--begin = static_cast<char>('0' + fraction.whole);
+    }
+    if (negative)
+        *--begin = '-';
+    return std::string(begin, end);
+}
+
 } // namespace
 
 std::string TextFromNumber(double value) {
@@ -491,9 +557,25 @@ std::string TextFromNumber(double value) {
         return {};
     if (value == 0.0)
         return "0";
+    const double magnitude = std::fabs(value);
+    if (const std::optional<DecimalFraction> fraction = shortDecimal(magnitude))
+        return FractionText(value < 0, *fraction);
     Decimal rounded;
-    roundToSignificantDigits(std::fabs(value), rounded);
+    roundToSignificantDigits(magnitude, rounded);
     return FormattedText(value < 0, rounded.significant(), rounded.exponent);
+}
+
+std::string TextOfDecimalFraction(std::int64_t whole, int decimals) {
+    // The double nearest to such a quotient lies far within half a unit of
+    // its fifteenth digit, so those digits are the whole number's.
+    constexpr std::int64_t LargestWhole = 999'999'999'999'999;
+    if (decimals < 0 || decimals > MaxExactPowerOfTen || whole > LargestWhole ||
+        whole < -LargestWhole)
+        return {};
+    if (whole == 0)
+        return "0";
+    const auto magnitude = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    return FractionText(whole < 0, {magnitude, decimals});
 }
 
 namespace {
@@ -594,6 +676,23 @@ std::optional<double> RoundToScale(double value, double scale) {
     if (!std::isfinite(result))
         return std::nullopt;
     return result;
+}
+
+std::string TextFromRounded(double value, double decimals) {
+    const int places =
+        decimals >= 0 && decimals <= MaxExactPowerOfTen ? static_cast<int>(decimals) : -1;
+    if (places >= 0 && decimals == places) {
+        // RoundToScale's sum; below 10^15 the cast truncates it as its trunc
+        // does, to the whole number that the rounded value is a fraction of.
+        const double shifted = value * ExactPowersOfTen[static_cast<std::size_t>(places)] + 0.5;
+        constexpr double FifteenDigitsEnd = 1e15;
+        // Written where it is returned: a short text moved is a copy.
+        if (std::fabs(shifted) < FifteenDigitsEnd)
+            return TextOfDecimalFraction(static_cast<std::int64_t>(shifted), places);
+    }
+    const std::optional<double> scale = DecimalScale(decimals);
+    const std::optional<double> rounded = scale ? RoundToScale(value, *scale) : std::nullopt;
+    return TextFromNumber(rounded.value_or(value));
 }
 
 std::optional<double> RoundToDecimals(double value, std::string_view decimalsText) {

@@ -59,6 +59,19 @@ NumberReading ReadNumberText(std::string_view text);
 // Infinity and NaN, which no calculation passes on, give the empty text.
 std::string TextFromNumber(double value);
 
+// The text of whole / 10^decimals, as TextFromNumber writes the double
+// nearest to it: 12345 and 3 give "12,345", 5 and 3 "0,005". Its digits are
+// the whole number's, with no rounding to find them. Empty for a whole
+// number of more than fifteen digits or decimals outside 0 to 22, where the
+// double's text may differ.
+std::string TextOfDecimalFraction(std::int64_t whole, int decimals);
+
+// TextFromNumber of the value rounded to the decimals as RoundToDecimals
+// rounds it (DecimalScale, RoundToScale), or of the value itself where the
+// rounding fails. Whole decimals, whose rounding leaves a whole number of
+// at most fifteen digits, need no division and no search for the digits.
+std::string TextFromRounded(double value, double decimals);
+
 // A number text of at most fifteen significant digits, as TextFromNumber
 // writes them, times 10^power: the same digits, written by the same rules
 // ("62831,85" and -6 give "0,06283185"). Empty for a text that is no such

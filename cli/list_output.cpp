@@ -5,6 +5,8 @@ namespace {
 
 // Large enough that writes cost little, small enough that memory stays flat.
 constexpr std::size_t WriteSize = 1 << 16;
+// Records of at least this size are written as they are.
+constexpr std::size_t DirectSize = WriteSize / 4;
 // A list with many rows that are no pipes would otherwise cost one write of
 // standard error per row.
 constexpr std::size_t MessagesSize = 1 << 13;
@@ -29,11 +31,12 @@ void ListOutput::header(const estimate::csv::Record& header) {
 }
 
 // Bytes that would overfill the buffer first write what it holds, so that it
-// never grows beyond its size.
+// never grows beyond its size. A batch of rows, which fills most of it,
+// goes out from where it was made rather than be copied in first.
 void ListOutput::records(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() > WriteSize)
+    if (buffer_.size() + bytes.size() > WriteSize || bytes.size() >= DirectSize)
         flush();
-    if (bytes.size() >= WriteSize)
+    if (bytes.size() >= DirectSize)
         write(bytes);
     else
         buffer_ += bytes;

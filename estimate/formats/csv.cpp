@@ -470,26 +470,44 @@ bool Reader::decode(Fields& fields, std::optional<std::string_view> raw) {
     return true;
 }
 
-// Most records need no quotes: they are copied into room made once, and a
-// record with a field that needs quotes starts over the longer way.
-void AppendRecord(std::string& out, std::span<const std::string_view> fields) {
-    std::size_t size = LineEnd.size() + (fields.empty() ? 0 : fields.size() - 1);
+namespace {
+
+// Most records need no quotes: they are copied into room made once, after a
+// read record's raw bytes where they follow them, and a record with a field
+// that needs quotes starts over the longer way.
+void AppendFields(std::string& out, std::optional<std::string_view> raw,
+                  std::span<const std::string_view> fields) {
+    const std::string_view first = raw.value_or(std::string_view());
+    // A separator after each field but the last, and after the raw bytes.
+    const std::size_t separators = fields.size() + (raw ? 1 : 0);
+    std::size_t size = first.size() + LineEnd.size() + (separators > 0 ? separators - 1 : 0);
     for (const std::string_view field : fields)
         size += field.size();
     const std::size_t start = out.size();
     out.resize(start + size);
-    char* to = out.data() + start;
+    char* to = std::copy(first.begin(), first.end(), out.data() + start);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
+        if (i > 0 || raw)
             *to++ = Separator;
-        to = NeedsTextMark(fields[i]) ? nullptr : bytes::CopyUnquoted(fields[i], to);
+        // The glance first, where it costs no call.
+        to = MayNeedTextMark(fields[i]) && NeedsTextMark(fields[i])
+                 ? nullptr
+                 : bytes::CopyUnquoted(fields[i], to);
         if (!to) {
-            out.resize(start);
+            out.resize(start + first.size());
+            if (raw)
+                out += Separator;
             AppendQuotingFields(out, fields);
             return;
         }
     }
     std::copy(LineEnd.begin(), LineEnd.end(), to);
+}
+
+} // namespace
+
+void AppendRecord(std::string& out, std::span<const std::string_view> fields) {
+    AppendFields(out, std::nullopt, fields);
 }
 
 std::size_t LineFeeds(std::string_view text) {
@@ -505,13 +523,7 @@ void AppendRecord(std::string& out, std::span<const std::string> fields) {
 // back, so they go out as they stand.
 void AppendRecord(std::string& out, std::string_view raw,
                   std::span<const std::string_view> fields) {
-    out += raw;
-    if (fields.empty()) {
-        out += LineEnd;
-        return;
-    }
-    out += Separator;
-    AppendRecord(out, fields);
+    AppendFields(out, raw, fields);
 }
 
 } // namespace estimate::csv

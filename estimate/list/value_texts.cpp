@@ -1,11 +1,11 @@
 #include "estimate/list/value_texts.h"
 
-#include "calc/count_text.h"
 #include "calc/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace estimate {
 namespace {
@@ -43,9 +43,7 @@ bool IsDigit(char c) {
 } // namespace
 
 std::string RoundedText(double value, double decimals) {
-    const std::optional<double> scale = calc::DecimalScale(decimals);
-    const std::optional<double> rounded = scale ? calc::RoundToScale(value, *scale) : std::nullopt;
-    return calc::TextFromNumber(rounded.value_or(value));
+    return calc::TextFromRounded(value, decimals);
 }
 
 std::string ShownText(double value, double decimals) {
@@ -69,9 +67,12 @@ std::string MetresText(const PositionValues& values) {
     // product's digits, moved, are the number's text, and cost no rounding.
     const double millimetres = values.pipe.count * values.pipe.length;
     if (std::trunc(values.pipe.count) == values.pipe.count &&
-        std::trunc(values.pipe.length) == values.pipe.length && millimetres < LargestWholeDigits)
-        return calc::TextTimesPowerOfTen(calc::TextFromCount(static_cast<std::size_t>(millimetres)),
-                                         -MetreShift);
+        std::trunc(values.pipe.length) == values.pipe.length && millimetres < LargestWholeDigits) {
+        std::string text =
+            calc::TextOfDecimalFraction(static_cast<std::int64_t>(millimetres), MetreShift);
+        if (!text.empty())
+            return text;
+    }
     return calc::TextFromNumber(values.metres);
 }
 

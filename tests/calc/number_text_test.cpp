@@ -42,6 +42,26 @@ TEST_P(NumberFromTextReads, TheNearestDoubleOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextReads,
                          testing::ValuesIn(ReadTable("number_from_text.tsv")), RowName());
 
+// Short texts of digits and a comma are read in a pass of their own; with a
+// sign in front they take the general way, which must give the same double.
+TEST(NumberFromText, ReadsShortTextsAsTheGeneralWayDoes) {
+    std::uint64_t state = 2024;
+    for (int i = 0; i < 50000; ++i) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        const std::size_t length = 1 + (state >> 60);
+        std::string text;
+        for (std::size_t at = 0; at < length; ++at)
+            text += static_cast<char>('0' + (state >> (4 * at + 3)) % 10);
+        if (i % 4 != 0)
+            text.insert((state >> 13) % (length + 1), 1, ',');
+        const std::optional<double> plain = calc::NumberFromText(text);
+        const std::optional<double> withSign = calc::NumberFromText("+" + text);
+        ASSERT_TRUE(plain.has_value()) << text;
+        ASSERT_TRUE(withSign.has_value()) << text;
+        EXPECT_EQ(Bits(*plain), Bits(*withSign)) << text;
+    }
+}
+
 class TextFromNumberWrites : public testing::TestWithParam<TableRow> {};
 
 TEST_P(TextFromNumberWrites, FifteenSignificantDigits) {
@@ -96,6 +116,99 @@ TEST_P(RoundToDecimalsGives, AddsHalfAndTruncatesOrFails) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RoundToDecimalsGives,
                          testing::ValuesIn(ReadTable("round_to_decimals.tsv")), RowName());
+
+// The digits of the whole number, placed by TextFromNumber's rules: fixed
+// notation up to four zeros after the comma, exponent notation beyond.
+TEST(TextOfDecimalFraction, WritesTheWholeNumbersDigitsOrRefuses) {
+    const struct {
+        std::int64_t whole;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {12345, 3, "12,345"},
+        {5, 3, "0,005"},
+        {1, 4, "0,0001"},
+        {1, 5, "1E-05"},
+        {1200, 4, "0,12"},
+        {1200, 0, "1200"},
+        {1000, 3, "1"},
+        {-250, 2, "-2,5"},
+        {-7, 6, "-7E-06"},
+        {0, 5, "0"},
+        {999'999'999'999'999, 0, "999999999999999"},
+        {999'999'999'999'999, 15, "0,999999999999999"},
+        {123'456'789'012'345, 22, "1,23456789012345E-08"},
+        {1'000'000'000'000'000, 0, ""},
+        {-1'000'000'000'000'000, 3, ""},
+        {5, -1, ""},
+        {5, 23, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(calc::TextOfDecimalFraction(c.whole, c.decimals), c.text)
+            << c.whole << " / 10^" << c.decimals;
+}
+
+// Against the comma moved in the count's text, a way of its own, and the
+// nearest double read back, over whole numbers of every length and every
+// number of decimals.
+TEST(TextOfDecimalFraction, AgreesWithTheMovedCommaAndReadsBackAsTheQuotient) {
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        const int digits = 1 + static_cast<int>((state >> 33) % 15);
+        auto whole = static_cast<std::int64_t>((state >> 11) % 1'000'000'000'000'000);
+        for (int d = digits; d < 15; ++d)
+            whole /= 10;
+        // Whole numbers with zeros at their end, as rounded values often are.
+        if (i % 3 == 0)
+            whole -= whole % 100;
+        const int decimals = static_cast<int>((state >> 7) % 23);
+        const std::string text = calc::TextOfDecimalFraction(whole, decimals);
+        const std::string moved = calc::TextTimesPowerOfTen(
+            calc::TextFromCount(static_cast<std::size_t>(whole)), -decimals);
+        EXPECT_EQ(text, moved) << whole << " / 10^" << decimals;
+        const double quotient =
+            static_cast<double>(whole) / std::pow(10.0, static_cast<double>(decimals));
+        EXPECT_EQ(calc::NumberFromText(text), quotient) << text;
+        EXPECT_EQ(calc::TextFromNumber(quotient), text);
+    }
+}
+
+// The same text as rounding first and writing the rounded value, the
+// composition it stands for, whatever the value and the decimals: ties,
+// negative values, sums beyond fifteen digits, fractional, negative and
+// overflowing decimals, and values that no rounding takes.
+TEST(TextFromRounded, WritesWhatRoundingAndWritingGive) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {0.0,      -0.0,      2.5,
+                             0.125,    -0.125,    48.31449999,
+                             1.005,    1e-7,      123.456e3,
+                             -3.7,     -0.2,      999999999999999.4,
+                             1e15,     5e14,      1e300,
+                             -1e300,   1e-300,    0.000012345,
+                             infinity, -infinity, std::numeric_limits<double>::quiet_NaN()};
+    const double decimals[] = {0, 1, 2, 3, 4, 7, 15, 22, 23, -1, -2, 2.5, 400, -400};
+    const auto composed = [](double value, double places) {
+        const std::optional<double> scale = calc::DecimalScale(places);
+        const std::optional<double> rounded =
+            scale ? calc::RoundToScale(value, *scale) : std::nullopt;
+        return calc::TextFromNumber(rounded.value_or(value));
+    };
+    for (const double value : values) {
+        for (const double places : decimals)
+            EXPECT_EQ(calc::TextFromRounded(value, places), composed(value, places))
+                << value << " to " << places;
+    }
+    std::uint64_t state = 777;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        const double value = static_cast<double>(state >> 11) * 0x1p-53 *
+                             std::pow(10.0, static_cast<double>(state % 19) - 6.0);
+        const auto places = static_cast<double>((state >> 5) % 16);
+        EXPECT_EQ(calc::TextFromRounded(value, places), composed(value, places))
+            << value << " to " << places;
+    }
+}
 
 } // namespace
 
